@@ -12,29 +12,38 @@
 QString FrequencyText(double mhz);
 // The frequency in 10 Hz units as exactly eight digits: 27.5 -> "02750000".
 QString TenHzCount(double mhz);
-// Reads a typed frequency ("446.00625", " 446 "); "." only, no group
-// separators, no exponent. Empty for anything that is not a plain number.
+// Reads a typed frequency ("446.00625", " 446 ", "446.", ".5"): blanks at
+// both ends are ignored, an optional sign, digits and at most one ".".
+// "." whatever the user's locale; no group separators, no exponent, no
+// "inf"/"nan". Empty for anything that is not such a plain number.
 std::optional<double> ParseFrequency(const QString &text);
 
 // Four-byte packed BCD field, least significant pair first:
-// 25 06 60 44 = 446.00625 MHz. EncodeFrequencyField never validates.
+// 25 06 60 44 = 446.00625 MHz, 00 00 75 02 = 27.5 MHz. Never validates: a
+// count of more than eight digits (1000 MHz and above) keeps its last eight.
 void EncodeFrequencyField(double mhz, uint8_t *field4);
 // Empty when any nibble is A..F (FF FF FF FF among them): no frequency.
 std::optional<double> DecodeFrequencyField(const uint8_t *field4);
 
 // Two-byte tone code, low byte first: "67.0" -> 70 06, "D023N" -> 23 80,
-// "D754I" -> 54 C7, empty text -> FF FF.
+// "D754I" -> 54 C7, empty text -> FF FF. A text starting with "D" is a DCS
+// code whose fifth character "I"/"i" means inverted (anything else normal);
+// any other text is read as hertz. Never validates, but a text that is not
+// a number is stored as no tone (FF FF) rather than as noise.
 void EncodeToneCode(const QString &tone, uint8_t *code2);
-// FF FF gives the empty text. Returns false, leaving tone as it was, for a
-// code that is neither no tone nor a valid CTCSS or DCS form.
+// FF FF gives the empty text; a high nibble 8 gives "D...N", C gives
+// "D...I"; four decimal digits give tenths of hertz ("67.0"). Returns false,
+// leaving tone as it was, for any other code (23 FF, for one).
 bool DecodeToneCode(const uint8_t *code2, QString &tone);
 
 // Cuts a frequency down onto the channel step grid: 5 kHz for a whole
 // kilohertz, 6.25 kHz otherwise. 446.007 -> 446.005; 145.1234 -> 145.11875.
+// Never rounds up. A value already on the grid comes back as passed.
 double RoundToStep(double mhz);
-// Normalises a typed tone: "" stays "", numbers are clamped to 30..290 and
-// formatted "0.0" ("6x" -> "290.0"), a well-formed DCS code stays, anything
-// else becomes "D777N".
+// Normalises a typed tone: "" stays "". A text starting with a digit is read
+// as a number, clamped to 30..290 and formatted "0.0" ("25" -> "30.0"; one
+// that does not read, "6x", -> "290.0"). "D" + three octal digits + N/I/n/i
+// stays as typed; anything else (d023N, D028N, D0235) becomes "D777N".
 QString CheckToneText(const QString &typed);
 
 // The 206 entries of a tone list: noneText, 39 CTCSS tones, 83 DCS codes
@@ -44,8 +53,8 @@ QStringList ToneList(const QString &noneText);
 const QStringList &CtcssTones();
 const QStringList &DcsCodes();
 
-// One character per byte, every value 0x00..0xFF included.
+// One character per byte (Latin-1), every value 0x00..0xFF included.
 QString BytesToText(const uint8_t *bytes, int count);
-// "10110" -> "22".
+// Reads a text of "0" and "1" as a binary number: "10110" -> "22".
 QString BitTextToNumber(const QString &bits);
 QString ReverseText(const QString &text);
