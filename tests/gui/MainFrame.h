@@ -3,6 +3,7 @@
 // scripted message boxes, file dialogs, port list and desktop, and a way to
 // act on the modal dialog a command opens.
 
+#include "DialogWatch.h"
 #include "ScriptedFileChooser.h"
 #include "core/Maindb.h"
 #include "core/Workspace.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -55,30 +55,9 @@ struct Frame {
     }
 };
 
-// Acts on the modal dialog that the next command opens, once it is shown.
-// A command that opens none leaves the watch running only for a bounded
-// time, so it cannot act on a later test's dialog with this test's gone
-// variables.
+// Acts on the modal dialog that the next command opens, once it is shown,
+// and again while it stays up; see TDialogWatch for the bounds.
 inline void WhenDialogShows(std::function<void(QWidget *)> act)
 {
-    constexpr int PollMs = 10;
-    constexpr int GiveUpMs = 15000;
-    auto *poll = new QTimer;
-    poll->setInterval(PollMs);
-    auto *waited = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, waited] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        *waited += PollMs;
-        if (dialog || *waited >= GiveUpMs) {
-            poll->stop();
-            poll->deleteLater();
-            delete waited;
-            if (dialog)
-                act(dialog);
-            else
-                qWarning("WhenDialogShows: no dialog came up");
-        }
-    });
-    poll->start();
+    TDialogWatch::Start(std::move(act));
 }
-

@@ -2,35 +2,26 @@
 // each way of answering. A timer answers the modal box, so nothing waits on
 // a user.
 
+#include "DialogWatch.h"
 #include "localisation/DesktopMsgBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-#include <chrono>
-
-using namespace std::chrono_literals;
 
 namespace {
 
 enum class TAnswer { Click, Escape, Close };
 
-// Answers the next message box that comes up, and notes how it looked.
+// Answers the next message box that comes up, and notes how it looked. The
+// box is answered again for as long as it stays up; a box that does not come
+// up leaves seen false.
 class TBoxAnswerer : public QObject {
 public:
-    // The box must appear well within this; otherwise it is answered all
-    // the same (the test then fails on seen) rather than blocking.
-    static constexpr auto GiveUpAfter = 5s;
-    static constexpr auto Poll = 10ms;
-
     TBoxAnswerer(TAnswer how, QMessageBox::StandardButton button) : m_how(how), m_button(button)
     {
-        m_timer.setInterval(Poll);
-        connect(&m_timer, &QTimer::timeout, this, &TBoxAnswerer::Look);
-        m_timer.start();
-        m_elapsed.start();
+        TDialogWatch::Start([this](QWidget *widget) { Answer(widget); }, this);
     }
 
     bool seen = false;
@@ -41,30 +32,22 @@ public:
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 
 private:
-    static QMessageBox *OpenBox()
+    void Answer(QWidget *widget)
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-                return box;
-        return nullptr;
-    }
-
-    void Look()
-    {
-        QMessageBox *box = OpenBox();
+        auto *box = qobject_cast<QMessageBox *>(widget);
         if (!box) {
-            if (m_elapsed.elapsed() > std::chrono::milliseconds(GiveUpAfter).count())
-                m_timer.stop();
+            widget->close();
             return;
         }
-        m_timer.stop();
-        seen = true;
-        icon = box->icon();
-        buttons = box->standardButtons();
-        caption = box->windowTitle();
-        text = box->text();
-        if (box->defaultButton())
-            defaultButton = box->standardButton(box->defaultButton());
+        if (!seen) {
+            seen = true;
+            icon = box->icon();
+            buttons = box->standardButtons();
+            caption = box->windowTitle();
+            text = box->text();
+            if (box->defaultButton())
+                defaultButton = box->standardButton(box->defaultButton());
+        }
         switch (m_how) {
         case TAnswer::Click:
             box->button(m_button)->click();
@@ -80,8 +63,6 @@ private:
 
     TAnswer m_how;
     QMessageBox::StandardButton m_button;
-    QTimer m_timer;
-    QElapsedTimer m_elapsed;
 };
 
 } // namespace

@@ -18,19 +18,28 @@
 
 namespace {
 
-// Clicks Ok of the transfer dialog the next command opens; once its attempt
-// has come to rest the dialog is closed, unless it closes by itself first.
+// Clicks Ok of the transfer dialog the next command opens, once Ok can be
+// clicked; once its attempt has come to rest the dialog is closed, unless it
+// closes by itself first. The dialog stays up while the transfer runs: the
+// watch's later looks find Ok clicked and do nothing.
 void OkThenCloseWhenSettled(QList<TTransferOutcome> *outcomes)
 {
-    WhenDialogShows([outcomes](QWidget *widget) {
+    WhenDialogShows([outcomes, clicked = false](QWidget *widget) mutable {
         auto *dialog = qobject_cast<TTransferDialog *>(widget);
-        QVERIFY(dialog);
+        if (!dialog) {
+            widget->close();
+            QFAIL(qPrintable(widget->objectName() + QStringLiteral(" is no transfer dialog")));
+        }
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        if (clicked || !ok->isEnabled())
+            return;
+        clicked = true;
         QObject::connect(dialog, &TTransferDialog::Settled, dialog, [dialog, outcomes](TTransferOutcome o) {
             outcomes->append(o);
             if (o != TTransferOutcome::Success || dialog->objectName() == QStringLiteral("fWriteRadio"))
                 QTimer::singleShot(0, dialog, &QDialog::reject);
         });
-        dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        ok->click();
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -374,9 +375,17 @@ private slots:
                 dialog->reject();
                 return;
             }
+            // Typed into the name field, as a user does: selectFile() leaves
+            // the field alone once it has the focus, and the dialog then takes
+            // the folder for the answer, opens it and stays up.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                QFAIL("the file dialog has no name field");
+            }
             dialog->setDirectory(dir.path());
-            dialog->selectFile(dir.filePath(typed));
-            static_cast<QDialog *>(dialog)->accept();
+            name->setText(typed);
+            static_cast<QDialog *>(dialog)->accept(); // protected in QFileDialog
         });
         const QString path = chooser.ChooseReportFile();
         QCOMPARE(shownName, QStringLiteral("sdReport"));
