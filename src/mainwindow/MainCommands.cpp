@@ -128,6 +128,9 @@ void TMainCommands::BatchChannelEdit()
 
 void TMainCommands::ReadFromRadio()
 {
+    // A read replaces everything being edited, as New and Open do.
+    if (!m_frame.FileCommands().OfferSave())
+        return;
     // The read has applied its model, band, settings and messages to ws
     // already; only its channels are left to take.
     TMainServices &s = m_frame.Services();

@@ -32,6 +32,8 @@ private:
     void About();
     void ChannelEdit();
     void BatchChannelEdit();
+    // The read dialog, after OfferSave: a save the user asked for and did
+    // not get stops the read before the dialog opens.
     void ReadFromRadio();
     void WriteToRadio();
 

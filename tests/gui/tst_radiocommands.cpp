@@ -5,6 +5,7 @@
 
 #include "MainFrame.h"
 #include "editing/ChInfo.h"
+#include "image/DataFile.h"
 #include "image/FileCommands.h"
 #include "link/FlowHarness.h"
 #include "link/TransferDialog.h"
@@ -51,6 +52,8 @@ class TestRadioCommands : public QObject {
 private slots:
     void readLoadsTheRadio();
     void failedReadKeepsTheTable();
+    void readOffersSave_data();
+    void readOffersSave();
     void writeSendsTheTable();
     void portCommandKeepsDevicePath();
 };
@@ -67,6 +70,7 @@ void TestRadioCommands::readLoadsTheRadio()
     f.show();
     f.ws->All.PortName = bench.radio.DevicePath();
     TypeChannel(*f.ws, 5, QStringLiteral("455"));
+    f.ws->All.Modified = false; // the question before a read: readOffersSave
     f.window->FileCommands().SetFileName(QStringLiteral("/old/file.dat"));
     QList<TTransferOutcome> outcomes;
     OkThenCloseWhenSettled(&outcomes);
@@ -106,6 +110,69 @@ void TestRadioCommands::failedReadKeepsTheTable()
     QCOMPARE(TableTexts(*f.ws), table);
     QCOMPARE(f.ws->All.ModelName, model);
     QVERIFY(!f.ws->All.Modified);
+}
+
+// Read replaces what is being edited, so it first offers to save it as New
+// and Open do: No reads over the edits; a save asked for and not had (its
+// dialog cancelled, its file unwritable) stops the read before its dialog
+// opens, the table kept.
+void TestRadioCommands::readOffersSave_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveTo"); // in the frame's folder; empty: the save dialog cancelled
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<int>("boxes"); // the question, a save failure, ReadOk
+    QTest::newRow("unmodified: no question") << false << int(IdYes) << "" << true << 1;
+    QTest::newRow("No: read over the edits") << true << int(IdNo) << "" << true << 2;
+    QTest::newRow("Yes: saved, then read") << true << int(IdYes) << "saved.dat" << true << 2;
+    QTest::newRow("Yes, save dialog cancelled: no read") << true << int(IdYes) << "" << false << 1;
+    QTest::newRow("Yes, save fails: no read") << true << int(IdYes) << "missing/saved.dat" << false << 2;
+}
+
+void TestRadioCommands::readOffersSave()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, reads);
+    QFETCH(int, boxes);
+    auto radioData = FilledWorkspace();
+    TRadioSim sim(radioData->All.ModelCode);
+    sim.SetMemory(MemoryFromWorkspace(*radioData));
+    PtyBench bench(sim);
+    QVERIFY(bench.start());
+
+    Frame f;
+    f.show();
+    f.ws->All.PortName = bench.radio.DevicePath();
+    TypeChannel(*f.ws, 5, QStringLiteral("455"));
+    f.ws->All.Modified = modified;
+    const QStringList edited = TableTexts(*f.ws);
+    f.box.answers = {answer};
+    if (!saveTo.isEmpty())
+        f.chooser.saveAnswers = {f.dir.filePath(saveTo)};
+    QList<TTransferOutcome> outcomes; // stays empty when no read dialog opens
+    OkThenCloseWhenSettled(&outcomes);
+    f.window->Dispatch(CmdRead);
+
+    const QStringList shown = f.box.texts();
+    QCOMPARE(shown.size(), boxes);
+    QCOMPARE(shown.first(), modified ? f.ws->Language.SaveProgram : f.ws->Language.ReadOk);
+    QCOMPARE(shown.last() == f.ws->Language.ReadOk, reads);
+    QCOMPARE(f.chooser.saveAsked, modified && answer == IdYes ? 1 : 0);
+    QCOMPARE(outcomes, reads ? QList<TTransferOutcome>{TTransferOutcome::Success} : QList<TTransferOutcome>{});
+    QCOMPARE(TableTexts(*f.ws), reads ? TableTexts(*radioData) : edited);
+    QCOMPARE(f.ws->All.Modified, reads || modified);
+
+    // What was saved is the table as it stood before the read.
+    const QString saved = f.dir.filePath(QStringLiteral("saved.dat"));
+    QCOMPARE(QFile::exists(saved), saveTo == QStringLiteral("saved.dat"));
+    if (QFile::exists(saved)) {
+        auto back = NewWorkspace();
+        QVERIFY(LoadDataFile(saved, *back).ok());
+        QCOMPARE(TableTexts(*back), edited);
+    }
 }
 
 void TestRadioCommands::writeSendsTheTable()
