@@ -35,6 +35,7 @@ void TBlockSequence::next()
 void TBlockSequence::readHalf(int half)
 {
     const int address = m_blocks[m_index].slot.address + half * DataBytes;
+    // A reply with another echo never comes through: the frame times out.
     m_engine.SendFrame(ReadRequest(address), ReadReplyBytes,
                        [self = shared_from_this(), half](bool ok, const QByteArray &reply) {
                            if (!ok || reply.size() < ReadReplyBytes)
@@ -50,7 +51,8 @@ void TBlockSequence::readHalf(int half)
                                else
                                    self->blockDone();
                            });
-                       });
+                       },
+                       ReadEcho(address));
 }
 
 void TBlockSequence::writeHalf(int half)

@@ -56,6 +56,7 @@ void TLinkEngine::EndAttempt()
 void TLinkEngine::abandonExchange()
 {
     m_asleep = false;
+    m_echo.clear();
     m_wakeDue = false;
     m_woken = nullptr;
     m_handOn.Stop();
@@ -91,6 +92,12 @@ void TLinkEngine::replyComplete()
         if (!m_asleep || m_wakeDue)
             return;
         m_reply = m_buffer.Reply();
+        if (!m_reply.startsWith(m_echo)) {
+            // Not the reply to this frame: the exchange is dropped, and
+            // whatever else arrives wakes nobody until TryTime runs out.
+            abandonExchange();
+            return;
+        }
         if (m_side == Side::Read) {
             m_wakeDue = true;
             m_handOn.Start(StepPause, [this] { wake(); });
@@ -154,7 +161,7 @@ void TLinkEngine::wake()
         woken();
 }
 
-void TLinkEngine::SendFrame(const QByteArray &frame, int replyLength, FrameDone done)
+void TLinkEngine::SendFrame(const QByteArray &frame, int replyLength, FrameDone done, const QByteArray &echo)
 {
     await(replyLength, [this, done = std::move(done)] {
         auto finish = [this, done] {
@@ -166,6 +173,7 @@ void TLinkEngine::SendFrame(const QByteArray &frame, int replyLength, FrameDone 
         else
             finish();
     });
+    m_echo = echo;
     m_line.Send(frame);
     StartTryTime();
 }

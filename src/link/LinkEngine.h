@@ -65,7 +65,10 @@ public:
 
     // SendFrame: the frame queued, TryTime, the reply of replyLength awaited.
     // ok is false after a line error; reply holds the bytes stored for it.
-    void SendFrame(const QByteArray &frame, int replyLength, FrameDone done);
+    // A reply that does not lead with echo (when one is given) is not taken:
+    // done never runs for it, and TryTime runs out as for a reply that never
+    // came.
+    void SendFrame(const QByteArray &frame, int replyLength, FrameDone done, const QByteArray &echo = {});
     // SendAck: 0x06 and the radio's 0x06, under TryTime like a frame.
     void SendAck(Done done);
     // SendEnd: 0x45, then the drain wait: up to DrainLooks looks DrainLook
@@ -109,6 +112,7 @@ private:
     bool m_asleep = false;      // the reply is awaited
     bool m_wakeDue = false;     // the reply is complete, handed on shortly
     std::function<void()> m_woken;
+    QByteArray m_echo;          // what the awaited reply must lead with
     QByteArray m_reply;         // the reply handed to the exchange
     TStepTimer m_headTime;
     TStepTimer m_tryTime;

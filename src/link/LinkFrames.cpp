@@ -21,6 +21,11 @@ QByteArray ReadRequest(int address)
     return head(ReadCommand, address);
 }
 
+QByteArray ReadEcho(int address)
+{
+    return head(ReadEchoCommand, address);
+}
+
 QByteArray WriteFrame(int blockAddress, const TBlock &block, int half, bool frameY)
 {
     QByteArray frame = head(frameY ? WriteYCommand : WriteCommand, blockAddress + half * DataBytes);

@@ -2,6 +2,7 @@
 
 #include "core/Workspace.h"
 #include "image/WriteRead.h"
+#include "link/LinkFrames.h"
 #include "link/TransferPlan.h"
 
 #include <QDateTime>
@@ -28,9 +29,6 @@ constexpr int kWriteFrameBytes = kHeadBytes + kDataBytes;
 constexpr int kIdentBytes = 8;
 // The wake-up: 0x02 and "PROGRAN", the last letter 0x4E.
 const QByteArray kWakeUp = QByteArrayLiteral("\x02PROGRAN");
-// A read reply leads with four bytes the computer never looks at; this
-// radio sends 57 hi lo 08.
-constexpr char kReadReplyLead = kWrite;
 // Bytes 5..7 of the identification, not examined by the computer.
 const QByteArray kIdentTail = QByteArray(3, '\0');
 constexpr auto kSlowDelay = 150ms;
@@ -153,8 +151,7 @@ QByteArray TRadioSim::State::reply(FrameKind kind, const QByteArray &frame, bool
         return QByteArrayLiteral("P") + code + kIdentTail;
     case FrameKind::Read: {
         const int address = addressOf(frame);
-        QByteArray out;
-        out.append(kReadReplyLead).append(frame[1]).append(frame[2]).append(kLength);
+        QByteArray out = LinkFrames::ReadEcho(address);
         for (int i = 0; i < kDataBytes; ++i)
             out.append(memory[(address + i) % MemorySize]);
         return out;
@@ -333,6 +330,14 @@ std::optional<TRadioSim::Fault> TRadioSim::ParseFault(const QString &text, QStri
 QString TRadioSim::FaultName(FaultKind kind)
 {
     return QString::fromLatin1(kFaultNames[size_t(kind)]);
+}
+
+QList<TRadioSim::FaultKind> TRadioSim::FaultKinds()
+{
+    QList<FaultKind> kinds;
+    for (size_t i = 0; i < kFaultNames.size(); ++i)
+        kinds.append(FaultKind(i));
+    return kinds;
 }
 
 namespace {

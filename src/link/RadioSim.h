@@ -34,6 +34,8 @@ public:
     // "no-answer@12", or "garbage" for frame 1. Null with error set on a bad text.
     static std::optional<Fault> ParseFault(const QString &text, QString *error);
     static QString FaultName(FaultKind kind);
+    // Every kind, in the order of their names.
+    static QList<FaultKind> FaultKinds();
 
     // What the radio does after the bytes fed so far.
     struct Output {

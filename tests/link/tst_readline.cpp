@@ -3,6 +3,7 @@
 // do not open.
 
 #include "ReadHarness.h"
+#include "SpoiltEchoLine.h"
 #include "support/TestLine.h"
 
 #include <QSignalSpy>
@@ -60,6 +61,43 @@ private slots:
         LoadReadChannels(*run.ws, run.flow->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
         QCOMPARE(run.ws->EnMsg.MessageA, g_source->EnMsg.MessageA);
+    }
+
+    // A read reply whose echo is not the request's is no reply: the frame
+    // times out with the Retry question, and its bytes are never taken as
+    // channel 1 (block 0x0010).
+    void spoiltEchoIsAFrameThatNeverCame_data()
+    {
+        AddSpoiltEchoRows(0x0010);
+    }
+    void spoiltEchoIsAFrameThatNeverCame()
+    {
+        QFETCH(int, at);
+        QFETCH(int, value);
+        QFETCH(int, answer);
+        SpoiltEchoLine line(0x0010, at, char(value));
+        line.Radio().SetMemory(sourceMemory());
+        ReadRun run(line, QStringLiteral("/dev/ttyTEST"));
+        run.box.answers = {answer};
+        const Snapshot before(*run.ws);
+        run.start();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
+        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        if (answer == IdCancel) {
+            QCOMPARE(run.flow->Outcome(), TTransferOutcome::TimedOut);
+            QCOMPARE(run.box.shown.size(), 1);
+            QVERIFY(!run.flow->ReadDone());
+            QVERIFY(Snapshot(*run.ws) == before);
+            // Nothing was asked after the spoilt reply: no acknowledgement,
+            // no further block.
+            QCOMPARE(line.Radio().Frames().last(), LinkFrames::ReadRequest(0x0010));
+            return;
+        }
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
+        QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.ReadOk}));
+        LoadReadChannels(*run.ws, run.flow->Result());
+        QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
     }
 
     void firstLineErrorRestartsSilently()

@@ -140,6 +140,62 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    // Garbage in place of a read reply is no reply: the read times out,
+    // the command answers the Retry question with Cancel and ends with 1,
+    // and the file it was to write is not touched.
+    void garbledReplyFailsTheRead_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("channel 1's block (frame 8)") << "garbage@8" << false;
+        QTest::newRow("message B's block (frame 80), over a file") << "garbage@80" << true;
+        QTest::newRow("channel 1's block, over a file") << "garbage@8" << true;
+    }
+    void garbledReplyFailsTheRead()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString image = sampleFile(dir);
+        Simulator radio({QStringLiteral("--image"), image, QStringLiteral("--fault"), fault});
+        QVERIFY(!radio.port.isEmpty());
+        const QString out = dir.filePath(QStringLiteral("read.dat"));
+        const QByteArray old = QByteArrayLiteral("what the file held before");
+        if (existing) {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const Run run = cli({QStringLiteral("read"), QStringLiteral("--port"), radio.port, QStringLiteral("-o"), out});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(CliMessages().ComError + QStringLiteral(" [cancel]")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(CliMessages().ReadOk), qPrintable(run.err));
+        if (!existing) {
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+
+    // A garbled reply while verifying is a failed frame, not a block that
+    // differs: the radio holds what was written.
+    void garbledReplyWhileVerifying()
+    {
+        QTemporaryDir dir;
+        const QString image = sampleFile(dir);
+        // The write takes 52 frames; 56 is the read-back of block 0x0000.
+        Simulator radio({QStringLiteral("--fault"), QStringLiteral("garbage@56")});
+        QVERIFY(!radio.port.isEmpty());
+        const Run run = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, image,
+                             QStringLiteral("--verify")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(CliMessages().ComError + QStringLiteral(" [cancel]")), qPrintable(run.err));
+        const QString differs = CliMessages().VerifyError.arg(QStringLiteral("0x0000 (0)"));
+        QVERIFY2(!run.err.contains(differs), qPrintable(run.err));
+    }
+
     void usage_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -2,6 +2,7 @@
 // errors, a read-back that differs, replies cut or joined, closing mid-way,
 // output that never drains; and a model of more than 16 channels.
 
+#include "SpoiltEchoLine.h"
 #include "WriteHarness.h"
 #include "support/TestLine.h"
 
@@ -65,6 +66,40 @@ private slots:
         QCOMPARE(run.flow->MismatchAddress(), 960);
         QCOMPARE(run.box.texts(), QStringList{run.ws->Language.VerifyError.arg(QStringLiteral("0x03C0 (960)"))});
         QVERIFY(run.view.okEnabled);
+    }
+
+    // A read-back reply whose echo is not the request's is a frame that did
+    // not come, not a block that differs: the radio holds the right bytes.
+    void verifyTakesASpoiltEchoForAFrameThatNeverCame_data()
+    {
+        AddSpoiltEchoRows(0x0000);
+    }
+    void verifyTakesASpoiltEchoForAFrameThatNeverCame()
+    {
+        QFETCH(int, at);
+        QFETCH(int, value);
+        QFETCH(int, answer);
+        SpoiltEchoLine line(0x0000, at, char(value));
+        WriteRun run(line, kPort);
+        run.flow->SetVerify(true);
+        run.box.answers = {answer};
+        run.start();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.flow->MismatchAddress(), -1);
+        QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
+        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        for (const TPlannedBlock &b : BuildWritePlan(*run.ws).blocks)
+            QCOMPARE(line.Radio().Memory().mid(b.slot.address, 16),
+                     QByteArray(reinterpret_cast<const char *>(b.bytes.data()), 16));
+        if (answer == IdCancel) {
+            QCOMPARE(run.flow->Outcome(), TTransferOutcome::TimedOut);
+            QCOMPARE(run.box.shown.size(), 1);
+            return;
+        }
+        // Retry writes and reads back again.
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
+        QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.WriteOk}));
+        QCOMPARE(line.Radio().Frames().count(WakeUpFrame()), 4);
     }
 
     void receiveVariants_data()

@@ -1,0 +1,255 @@
+// The fault sweep: every fault the simulated radio knows, at every frame of
+// a read, of a write and of a write with verify, answered by a user who
+// retries and by one who cancels. Each run goes on virtual time against the
+// radio in this process. Whatever the fault, the run comes to rest and stays
+// there; a read that succeeds hands over exactly what the radio holds; a
+// write that succeeds (verified or not) left the radio holding exactly what
+// was written; a verify that fails names a block the radio really holds
+// otherwise; a read that fails changes nothing.
+
+#include "ReadHarness.h"
+#include "VirtualBench.h"
+
+#include <QTest>
+#include <map>
+
+namespace {
+
+enum class Job { Read, Write, WriteVerify };
+
+// Retry (at most three times) or Cancel at the first question; Yes to
+// writing a radio that says another model.
+class SweepBox : public TMsgBox {
+public:
+    explicit SweepBox(bool retry) : m_retry(retry) {}
+    int MsgBox(const QString &, const QString &text, int kind) override
+    {
+        texts.append(text);
+        if (kind == MsgRetryCancel)
+            return m_retry && m_retries++ < 3 ? IdRetry : IdCancel;
+        if (kind == MsgYesNo || kind == MsgYesNoDefaultNo)
+            return IdYes;
+        return IdOk;
+    }
+    QStringList texts;
+
+private:
+    bool m_retry;
+    int m_retries = 0;
+};
+
+// Virtual time a run may take: three retries of a write with verify, each
+// after a handshake time-out, take well under a minute.
+constexpr milliseconds kLimit{120'000};
+// After coming to rest, how long nothing more may happen.
+constexpr milliseconds kRestLook{30'000};
+
+const char *outcomeName(TTransferOutcome outcome)
+{
+    switch (outcome) {
+    case TTransferOutcome::None: return "none";
+    case TTransferOutcome::Success: return "success";
+    case TTransferOutcome::PortError: return "port error";
+    case TTransferOutcome::ModelRefused: return "model refused";
+    case TTransferOutcome::ModelDeclined: return "model declined";
+    case TTransferOutcome::Failed: return "failed";
+    case TTransferOutcome::TimedOut: return "timed out";
+    case TTransferOutcome::VerifyFailed: return "verify failed";
+    case TTransferOutcome::Closed: return "closed";
+    }
+    return "?";
+}
+
+QByteArray bytesOf(const TBlock &block)
+{
+    return QByteArray(reinterpret_cast<const char *>(block.data()), int(block.size()));
+}
+
+// The first planned block the radio's memory does not hold, or "".
+QString blockNotHeld(const QByteArray &memory, const TWritePlan &plan)
+{
+    for (const TPlannedBlock &b : plan.blocks)
+        if (memory.mid(b.slot.address, int(b.bytes.size())) != bytesOf(b.bytes))
+            return LinkFrames::AddressText(b.slot.address);
+    return {};
+}
+
+// What a read handed over against what the radio holds; "" when equal.
+QString readDiffers(TWorkspace &read, const TReadResult &result, const QByteArray &memory)
+{
+    LoadReadChannels(read, result);
+    auto held = NewWorkspace(1);
+    if (!WorkspaceFromMemory(memory, QStringLiteral("6842"), *held))
+        return QStringLiteral("the radio's memory does not decode");
+    if (TableTexts(read) != TableTexts(*held))
+        return QStringLiteral("channels differ");
+    if (read.EnMsg.MessageA != held->EnMsg.MessageA || read.EnMsg.MessageB != held->EnMsg.MessageB)
+        return QStringLiteral("messages differ");
+    if (!(read.Fun == held->Fun))
+        return QStringLiteral("settings differ");
+    if (read.All.ModelName != held->All.ModelName || read.All.BandText != held->All.BandText)
+        return QStringLiteral("model or band differs");
+    // Every byte a later write would carry.
+    const TWritePlan a = BuildWritePlan(read);
+    const TWritePlan b = BuildWritePlan(*held);
+    for (size_t i = 0; i < a.blocks.size() && i < b.blocks.size(); ++i)
+        if (a.blocks[i].bytes != b.blocks[i].bytes)
+            return QStringLiteral("block %1 differs").arg(LinkFrames::AddressText(a.blocks[i].slot.address));
+    return {};
+}
+
+struct RunReport {
+    TTransferOutcome outcome = TTransferOutcome::None;
+    int frames = 0;  // frames the radio received
+    QString problem; // "" when every property held
+};
+
+// One run of job against a radio with fault (none when frame is 0).
+RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
+{
+    VirtualClock clock; // first in, last out: every timer is disarmed before it goes
+    PostedEvents posted;
+    TRadioSim radio(QStringLiteral("6842"));
+    if (job == Job::Read)
+        radio.SetMemory(sourceMemory());
+    if (frame > 0)
+        radio.AddFault(fault(kind, frame));
+    VirtualLine line(radio, clock);
+    SweepBox box(retry);
+    RecordingView view;
+    std::unique_ptr<TWorkspace> ws = job == Job::Read ? NewWorkspace(1) : FilledWorkspace();
+    ws->All.PortName = QStringLiteral("/dev/ttyVIRTUAL");
+    const Snapshot before(*ws);
+    int settled = 0;
+    std::unique_ptr<TReadFlow> read;
+    std::unique_ptr<TWriteFlow> write;
+    if (job == Job::Read) {
+        read = std::make_unique<TReadFlow>(*ws, line, box, view);
+        QObject::connect(read.get(), &TReadFlow::Settled, [&] { ++settled; });
+        read->Show();
+        read->Ok();
+    } else {
+        write = std::make_unique<TWriteFlow>(*ws, line, box, view);
+        write->SetVerify(job == Job::WriteVerify);
+        QObject::connect(write.get(), &TWriteFlow::Settled, [&] { ++settled; });
+        write->Show();
+        write->Ok();
+    }
+
+    RunReport report;
+    QString why;
+    if (!RunToRest(clock, posted, [&] { return settled > 0; }, kLimit, &why)) {
+        report.problem = QStringLiteral("no rest: ") + why;
+        return report;
+    }
+    report.outcome = read ? read->Outcome() : write->Outcome();
+    const qsizetype boxes = box.texts.size();
+    if (!RunUntilQuiet(clock, posted, clock.Now() + kRestLook)) {
+        report.problem = QStringLiteral("still busy %1 ms after coming to rest").arg(kRestLook.count());
+        return report;
+    }
+    if (settled != 1 || box.texts.size() != boxes) {
+        report.problem = QStringLiteral("more happened after coming to rest");
+        return report;
+    }
+    report.frames = int(radio.Frames().size());
+
+    if (read) {
+        if (report.outcome == TTransferOutcome::Success) {
+            if (!read->ReadDone())
+                report.problem = QStringLiteral("success, yet the read is not done");
+            else if (const QString d = readDiffers(*ws, read->Result(), radio.Memory()); !d.isEmpty())
+                report.problem = QStringLiteral("success with other data: ") + d;
+        } else if (read->ReadDone() || !(Snapshot(*ws) == before)) {
+            report.problem = QStringLiteral("a failed read changed the workspace");
+        }
+        return report;
+    }
+    const TWritePlan plan = BuildWritePlan(*ws);
+    if (report.outcome == TTransferOutcome::Success) {
+        if (const QString at = blockNotHeld(radio.Memory(), plan); !at.isEmpty())
+            report.problem = QStringLiteral("success, yet the radio does not hold block ") + at;
+    } else if (report.outcome == TTransferOutcome::VerifyFailed) {
+        const int address = write->MismatchAddress();
+        for (const TPlannedBlock &b : plan.blocks)
+            if (b.slot.address == address && radio.Memory().mid(address, int(b.bytes.size())) == bytesOf(b.bytes))
+                report.problem = QStringLiteral("verify names block %1, which the radio holds right")
+                                     .arg(LinkFrames::AddressText(address));
+    }
+    return report;
+}
+
+} // namespace
+
+class TestFaultSweep : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        g_source = FilledWorkspace();
+    }
+
+    // Without a fault every job succeeds: the sweep's frame counts.
+    void cleanRunsSucceed_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("read") << int(Job::Read) << 3 + 96 + 1;
+        QTest::newRow("write") << int(Job::Write) << 52;
+        QTest::newRow("write with verify") << int(Job::WriteVerify) << 52 + 3 + 96 + 1;
+    }
+    void cleanRunsSucceed()
+    {
+        QFETCH(int, job);
+        QFETCH(int, frames);
+        const RunReport report = runOnce(Job(job), TRadioSim::FaultKind::NoAnswer, 0, false);
+        QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
+        QCOMPARE(report.outcome, TTransferOutcome::Success);
+        QCOMPARE(report.frames, frames);
+    }
+
+    void sweep_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("kind");
+        const std::pair<Job, const char *> jobs[] = {
+            {Job::Read, "read"}, {Job::Write, "write"}, {Job::WriteVerify, "write with verify"}};
+        for (const auto &[job, jobName] : jobs) {
+            for (const TRadioSim::FaultKind kind : TRadioSim::FaultKinds()) {
+                const QString name = QStringLiteral("%1, %2").arg(QLatin1String(jobName), TRadioSim::FaultName(kind));
+                QTest::newRow(qPrintable(name)) << int(job) << int(kind);
+            }
+        }
+    }
+    // The fault at every frame of a clean run, once answered Retry, once
+    // Cancel.
+    void sweep()
+    {
+        QFETCH(int, job);
+        QFETCH(int, kind);
+        const int frames = runOnce(Job(job), TRadioSim::FaultKind::NoAnswer, 0, false).frames;
+        QVERIFY(frames > 0);
+        QStringList problems;
+        std::map<QString, int> outcomes;
+        int runs = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            for (const bool retry : {true, false}) {
+                const RunReport report = runOnce(Job(job), TRadioSim::FaultKind(kind), frame, retry);
+                ++runs;
+                ++outcomes[QString::fromLatin1(outcomeName(report.outcome))];
+                if (!report.problem.isEmpty())
+                    problems << QStringLiteral("frame %1, %2: %3")
+                                    .arg(frame)
+                                    .arg(retry ? QStringLiteral("Retry") : QStringLiteral("Cancel"), report.problem);
+            }
+        }
+        QStringList counts;
+        for (const auto &[outcome, count] : outcomes)
+            counts << QStringLiteral("%1 %2").arg(outcome).arg(count);
+        qInfo("%d runs: %s", runs, qPrintable(counts.join(QStringLiteral(", "))));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 10).join(u'\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaultSweep)
+#include "tst_faultsweep.moc"
