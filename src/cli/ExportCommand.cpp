@@ -4,9 +4,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Csv.h"
+#include "core/SafeSave.h"
 #include "core/Workspace.h"
-
-#include <QSaveFile>
 
 int RunExport(const QStringList &arguments)
 {
@@ -39,9 +38,8 @@ int RunExport(const QStringList &arguments)
         Out().flush();
         return ExitOk;
     }
-    QSaveFile file(target);
-    const QByteArray bytes = csv.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(QStringLiteral("%1: %2").arg(target, file.errorString()));
+    QString error;
+    if (!SaveWholeFile(target, csv.toUtf8(), &error))
+        return Fail(QStringLiteral("%1: %2").arg(target, error));
     return ExitOk;
 }

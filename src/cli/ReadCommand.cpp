@@ -4,9 +4,42 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
+#include "core/SafeSave.h"
 #include "core/Workspace.h"
 #include "image/DataFile.h"
 #include "link/QtSerialLine.h"
+
+namespace {
+
+// The read says it is complete once the radio has been read; for the command
+// that is only true once the file is saved too, so that one message waits
+// for Release and is never shown when the save fails.
+class THoldReadOkBox : public TMsgBox {
+public:
+    THoldReadOkBox(TMsgBox &box, const QString &readOk) : m_box(box), m_readOk(readOk) {}
+
+    int MsgBox(const QString &caption, const QString &text, int kind) override
+    {
+        if (kind != MsgInformation || text != m_readOk)
+            return m_box.MsgBox(caption, text, kind);
+        m_caption = caption;
+        m_held = true;
+        return IdOk;
+    }
+    void Release()
+    {
+        if (m_held)
+            m_box.MsgBox(m_caption, m_readOk, MsgInformation);
+    }
+
+private:
+    TMsgBox &m_box;
+    QString m_readOk;
+    QString m_caption;
+    bool m_held = false;
+};
+
+} // namespace
 
 int RunRead(const QStringList &arguments)
 {
@@ -38,13 +71,18 @@ int RunRead(const QStringList &arguments)
     const QString portName = PortOption(QStringLiteral("read"), parser.value(port));
     if (portName.isEmpty())
         return ExitUsage;
+    // A file that cannot be saved is refused before the radio is woken.
+    const QString path = parser.value(output);
+    if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+        return Fail(QStringLiteral("%1: %2").arg(path, problem));
 
     TWorkspace ws;
     PrepareWorkspace(ws);
     ws.All.PortName = portName;
     TQtSerialLine line;
     // Nobody is there to retry: a time-out ends the command.
-    TConsoleMsgBox box(Err(), IdNo, IdCancel);
+    TConsoleMsgBox console(Err(), IdNo, IdCancel);
+    THoldReadOkBox box(console, ws.Language.ReadOk);
     TConsoleView view(QStringLiteral("Reading"));
     TReadFlow flow(ws, line, box, view);
     const TTransferOutcome outcome = RunToRest(flow);
@@ -54,9 +92,9 @@ int RunRead(const QStringList &arguments)
         return ExitFailed;
 
     LoadReadChannels(ws, flow.Result());
-    const QString path = parser.value(output);
     const TDataFileResult saved = SaveDataFile(path, ws);
     if (!saved.ok())
         return Fail(DataFileMessage(saved, path, ws.Language));
+    box.Release();
     return ExitOk;
 }

@@ -1,8 +1,9 @@
 #include "core/IniFile.h"
 
+#include "core/SafeSave.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -258,9 +259,9 @@ bool TIniFile::SaveAs(const QString &path)
     for (const Line &l : m_lines)
         content += l.bytes + l.eol;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return Fail(failure);
+    QString error;
+    if (!SaveWholeFile(path, content, &error))
+        return Fail(failure + QStringLiteral(": ") + error);
     m_error.clear();
     return true;
 }

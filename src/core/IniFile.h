@@ -43,8 +43,9 @@ public:
     // A value that would lose blanks or quotes on reading is quoted.
     bool WriteString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the document to the file it was loaded from, or to path. False
-    // with ErrorString "Unable to write to <path>" when that fails, and
+    // Writes the document to the file it was loaded from, or to path (see
+    // SafeSave.h). False with ErrorString "Unable to write to <path>: " and
+    // the system's reason when that fails, and "Unable to write to <path>"
     // always after a failed Load (the document is not the file's content).
     bool Save();
     bool SaveAs(const QString &path);

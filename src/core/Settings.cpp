@@ -103,15 +103,19 @@ bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
     // list and the help prefix.
     TIniFile ini(QFile::exists(paths.writePath) ? paths.writePath : paths.readPath);
     const QString section = Section.toString();
-    const bool done = ini.Load()
+    const bool ready = ini.Load()
         && ini.WriteString(section, Com.toString(), all.PortName)
         && ini.WriteString(section, DefaultLanguage.toString(), QString::number(all.LanguageIndex))
         && ini.WriteString(section, PicID.toString(), QString::number(qint64(all.PicId) - 1))
-        && QDir().mkpath(QFileInfo(paths.writePath).absolutePath())
-        && ini.SaveAs(paths.writePath);
-    if (!done && error)
-        *error = QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(paths.writePath));
-    return done;
+        && QDir().mkpath(QFileInfo(paths.writePath).absolutePath());
+    if (ready && ini.SaveAs(paths.writePath))
+        return true;
+    // A failed write names the system's reason (a full disk); before that
+    // point there is only the path to name.
+    if (error)
+        *error = ready ? ini.ErrorString()
+                       : QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(paths.writePath));
+    return false;
 }
 
 void LoadLanguageList(const QString &settingsPath, const QString &languageName,

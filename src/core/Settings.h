@@ -64,7 +64,8 @@ void LoadSettings(TALL &all, const QString &settingsPath);
 
 // Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), keeping the rest
 // of the file. False with *error "Unable to write to <path>" when the file
-// cannot be written; the old file is then untouched.
+// cannot be written, followed by ": " and the system's reason when writing
+// it failed (a full disk); the old file is then untouched.
 bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error = nullptr);
 
 // Appends the language file names of the language list to fileNames and the

@@ -1,11 +1,11 @@
 #include "image/DataFile.h"
 
+#include "core/SafeSave.h"
 #include "core/Workspace.h"
 #include "image/ImageContent.h"
 #include "image/WriteRead.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 #include <vector>
 
@@ -163,10 +163,9 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTim
 {
     if (!ws.All.CurrentModel)
         return {TDataFileResult::NoModel, {}};
-    const QByteArray image = EncodeDataFile(ws, saveTime);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
-        return {TDataFileResult::CannotWrite, file.errorString()};
+    QString error;
+    if (!SaveWholeFile(path, EncodeDataFile(ws, saveTime), &error))
+        return {TDataFileResult::CannotWrite, error};
     ws.All.Modified = false;
     return {};
 }

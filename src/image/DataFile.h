@@ -54,9 +54,9 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
 // longer image is read as far as the layout goes.
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 
-// Writes the image to path through a temporary file renamed over the old
-// one: a failed save leaves the old file whole. Clears Modified on success
-// only.
+// Writes the image to path with SaveWholeFile (core/SafeSave.h): a failed
+// save leaves the old file byte for byte, CannotWrite with the reason.
+// Clears Modified on success only.
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
 // Reads path with DecodeDataFile; clears Modified on success.

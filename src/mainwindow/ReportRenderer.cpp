@@ -1,10 +1,11 @@
 #include "mainwindow/ReportRenderer.h"
 
+#include "core/SafeSave.h"
 #include "mainwindow/ReportData.h"
 #include "mainwindow/ReportLayout.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -256,17 +256,17 @@ bool WriteReportPdf(const TReportData &data, const QString &path, const QDateTim
             *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("it is a folder"));
+    QString reason = SaveTargetProblem(path);
+    if (!reason.isEmpty())
+        return fail(reason); // before the painting
 
-    // The report goes to a temporary file beside the target and replaces it
-    // only when complete, so a failed export leaves an existing file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // Painted in memory (a report is a few hundred kilobytes at most) and
+    // saved whole, so a failed export leaves an existing file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         if (layout)
             writer.setPageLayout(*layout);
         else
@@ -275,12 +275,9 @@ bool WriteReportPdf(const TReportData &data, const QString &path, const QDateTim
         writer.setCreator(QStringLiteral("Orvel"));
         painted = RenderReport(data, writer, printedAt);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return fail(file.error() != QFileDevice::NoError ? file.errorString()
-                                                         : QStringLiteral("the report could not be painted"));
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!painted)
+        return fail(QStringLiteral("the report could not be painted"));
+    if (!SaveWholeFile(path, pdf.data(), &reason))
+        return fail(reason);
     return true;
 }

@@ -37,8 +37,9 @@ int ReportPageCount(const TReportData &data, const QPagedPaintDevice &device);
 QString PrintFailedText(const QPrinter &printer);
 
 // Writes the report to a PDF file at path on the report page, or on layout
-// when given (the page set up in the preview). Written to a temporary file
-// first and renamed into place, so a failure leaves an existing file whole.
-// False with *error saying why.
+// when given (the page set up in the preview). Saved whole or not at all
+// (SaveWholeFile), so a failure leaves an existing file byte for byte; a
+// target SaveTargetProblem refuses is refused before any painting. False
+// with *error saying why: "cannot write <path>: " and the reason.
 bool WriteReportPdf(const TReportData &data, const QString &path, const QDateTime &printedAt,
                     QString *error, const QPageLayout *layout = nullptr);

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -262,7 +263,7 @@ private slots:
         QVERIFY(ini.Load());
         QVERIFY(ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
         QVERIFY(!ini.Save());
-        QCOMPARE(ini.ErrorString(), "Unable to write to " + QDir::toNativeSeparators(path));
+        QCOMPARE(ini.ErrorString(), "Unable to write to " + QDir::toNativeSeparators(path) + ": " + qt_error_string(ENOENT));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -279,7 +280,7 @@ private slots:
             QVERIFY(ini.Load());
             QVERIFY(ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("new")));
             QVERIFY(!ini.Save());
-            QCOMPARE(ini.ErrorString(), "Unable to write to " + QDir::toNativeSeparators(path));
+            QCOMPARE(ini.ErrorString(), "Unable to write to " + QDir::toNativeSeparators(path) + ": " + qt_error_string(EACCES));
         }
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!enforced)

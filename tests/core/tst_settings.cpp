@@ -1,6 +1,7 @@
 // The settings file: what start-up reads from it, what exit writes back,
 // the language list and where the file lives.
 
+#include "support/FileSizeLimit.h"
 #include "support/TempFiles.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
@@ -8,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -160,6 +162,28 @@ private slots:
         QString error;
         QVERIFY(!SaveSettings(all, {path, path}, &error));
         QCOMPARE(error, "Unable to write to " + QDir::toNativeSeparators(path));
+    }
+
+    // The disk has no room: the message names the system's reason and the
+    // old file stays byte for byte.
+    void saveWithoutRoomKeepsTheOldFile()
+    {
+        const QByteArray before("[SysInfo]\r\nCom=COM3\r\nDefaultLanguage=1\r\nPicID=4\r\n");
+        const QString path = SettingsWith(before);
+        TALL all;
+        LoadSettings(all, path);
+        all.PortName = QStringLiteral("/dev/ttyUSB0");
+        QString error;
+        bool saved = true;
+        {
+            TFileSizeLimit noRoom(0);
+            saved = SaveSettings(all, {path, path}, &error);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(error, "Unable to write to " + QDir::toNativeSeparators(path) + ": " + qt_error_string(EFBIG));
+        QCOMPARE(ReadBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("SysInfo.Ini*")}, QDir::Files),
+                 QStringList{QStringLiteral("SysInfo.Ini")});
     }
 
     void languageList_data()

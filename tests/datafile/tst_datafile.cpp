@@ -1,6 +1,7 @@
 // Data files: the block order, what a save writes, what an open restores,
 // and the files an open must refuse without touching anything.
 
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 #include "image/DataFile.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -74,6 +76,7 @@ private slots:
     void settingsAreTakenAsStored();
     void failedSaveKeepsModifiedAndReportsTheReason();
     void saveReplacesTheOldFileWhole();
+    void saveWithoutRoomKeepsTheOldFile();
     void largerModelAddsBitmapBlocks();
 };
 
@@ -311,6 +314,30 @@ void TestDataFile::saveReplacesTheOldFileWhole()
     auto ws = NewWorkspace();
     QVERIFY(SaveDataFile(path, *ws, kSaveTime).ok());
     QCOMPARE(ReadBytes(path), EncodeDataFile(*ws, kSaveTime));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("radio.dat")});
+}
+
+// The disk has no room for the new file: the old one stays byte for byte,
+// the result names the system's reason and the work is still unsaved.
+void TestDataFile::saveWithoutRoomKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("radio.dat"));
+    auto ws = NewWorkspace();
+    QVERIFY(SaveDataFile(path, *ws, kSaveTime).ok());
+    const QByteArray before = ReadBytes(path);
+    fillSample(*ws);
+    ws->All.Modified = true;
+    TDataFileResult result;
+    {
+        TFileSizeLimit noRoom(0);
+        result = SaveDataFile(path, *ws);
+    }
+    QCOMPARE(result.status, TDataFileResult::CannotWrite);
+    QCOMPARE(result.detail, qt_error_string(EFBIG));
+    QCOMPARE(DataFileMessage(result, path, ws->Language), path + QStringLiteral(": ") + qt_error_string(EFBIG));
+    QVERIFY(ws->All.Modified);
+    QCOMPARE(ReadBytes(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("radio.dat")});
 }
 

@@ -5,6 +5,7 @@
 #include "core/Workspace.h"
 #include "image/DataFile.h"
 #include "image/FileCommands.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TempFiles.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 
@@ -69,6 +71,7 @@ private slots:
     void openLoadsAndNamesTheFile();
     void saveWithAndWithoutName();
     void failedSaveKeepsOldFileAndModified();
+    void saveWithoutRoomSaysWhy();
     void saveAsAlwaysAsksForName();
     void saveAsCancelledLeavesNoName();
     void suffixAppended_data();
@@ -269,6 +272,30 @@ void TestFileCommands::failedSaveKeepsOldFileAndModified()
     QVERIFY(b.box.shown.first().text.contains(QStringLiteral("missing-folder")));
     QCOMPARE(b.files.FileName(), QString());
     QVERIFY(b.ws->All.Modified);
+}
+
+// File > Save on a disk with no room: the message names the system's
+// reason, the old file stays byte for byte and the work is still unsaved.
+void TestFileCommands::saveWithoutRoomSaysWhy()
+{
+    Bench b;
+    const QString file = path(QStringLiteral("no-room.dat"));
+    TypeChannel(*b.ws, 1, QStringLiteral("460"));
+    b.files.SetFileName(file);
+    QVERIFY(b.files.Save());
+    const QByteArray before = ReadBytes(file);
+
+    TypeChannel(*b.ws, 2, QStringLiteral("462"));
+    bool saved = true;
+    {
+        TFileSizeLimit noRoom(0);
+        saved = b.files.Save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(b.box.texts(), QStringList{file + QStringLiteral(": ") + qt_error_string(EFBIG)});
+    QCOMPARE(ReadBytes(file), before);
+    QVERIFY(b.ws->All.Modified);
+    QCOMPARE(b.files.FileName(), file);
 }
 
 void TestFileCommands::saveAsAlwaysAsksForName()

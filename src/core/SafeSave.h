@@ -1,0 +1,32 @@
+#pragma once
+// Replacing a file so that it is either the whole new file or the old one,
+// byte for byte. Every file the program writes (data files, CSV, settings
+// and language files, PDF reports) is made in memory and saved this way.
+//
+// QSaveFile writes to a temporary file beside the target and renames it over
+// the target on commit(). Left to itself it keeps what is written in a
+// buffer until then, and when writing that buffer out fails (a full disk, a
+// file size limit) Qt 6.4 renames all the same: the target becomes a
+// truncated or empty file and commit() may even return true. So nothing is
+// buffered: every write goes to the disk at once and is checked, a short
+// write is continued until it completes or the system says why it cannot,
+// and any failure cancels the save before commit().
+//
+// Errors are the system's own text ("No space left on device", "File too
+// large"), taken before the cancel, which would replace them with "Writing
+// canceled by application".
+
+#include <QByteArray>
+#include <QString>
+
+// Why a save could not replace path, or an empty text when nothing stands
+// in the way: its folder is missing, not a folder or not writable, path is a
+// folder, or path is a file whose mode grants nobody write access. The mode
+// is looked at itself, as root ignores it: a file made read-only stays
+// unless its mode is changed first.
+QString SaveTargetProblem(const QString &path);
+
+// Makes bytes the whole content of path. False, the old file untouched,
+// with *error (when given) the reason: SaveTargetProblem's, or the system's
+// when the temporary file cannot be made, written or renamed.
+bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
