@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 
+#include "cli/UnknownValueLines.h"
 #include "core/Maindb.h"
 #include "core/Workspace.h"
 #include "image/DataFile.h"
@@ -64,11 +65,16 @@ void PrepareWorkspace(TWorkspace &ws)
     StartWithModel(ws, *ws.Models.Item(0));
 }
 
-bool LoadForCli(const QString &path, TWorkspace &ws)
+bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown)
 {
     const TDataFileResult result = LoadDataFile(path, ws);
     switch (result.status) {
     case TDataFileResult::Ok:
+        if (unknown)
+            *unknown = result.unknown;
+        else if (!result.unknown.isEmpty())
+            PrintUnknownValues(QStringLiteral("warning: %1 holds values the program does not know:").arg(path),
+                               result.unknown, ws);
         return true;
     case TDataFileResult::UnknownModel: {
         QStringList known;

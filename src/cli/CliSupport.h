@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 class TChannelStore;
+struct TImageFinding;
 struct TWorkspace;
 
 enum TExitStatus : int {
@@ -42,8 +43,10 @@ private:
 // A workspace ready for work: catalogue built, built-in texts, first model
 // with its default band and an empty channel table.
 void PrepareWorkspace(TWorkspace &ws);
-// Loads path into ws; on failure prints the reason and returns false.
-bool LoadForCli(const QString &path, TWorkspace &ws);
+// Loads path into ws; on failure prints the reason and returns false. A
+// file holding values the radio does not know loads as stored: they go to
+// *unknown when given (the caller names them), else one warning names them.
+bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown = nullptr);
 
 // The display texts of columns 1..10 of a row, as the channel table shows
 // them; row 1 gives the column titles.

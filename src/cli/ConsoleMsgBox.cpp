@@ -13,6 +13,7 @@ int TConsoleMsgBox::MsgBox(const QString &caption, const QString &text, int kind
     case MsgInformation:
         break;
     case MsgYesNo:
+    case MsgYesNoDefaultNo:
         result = m_yesNo;
         answer = result == IdYes ? QStringLiteral("yes") : QStringLiteral("no");
         break;

@@ -12,6 +12,7 @@
 #include "core/Workspace.h"
 #include "image/FileChooser.h"
 #include "image/FileCommands.h"
+#include "image/ImageCheck.h"
 #include "mainwindow/MainFrm.h"
 #include "mainwindow/ReportFill.h"
 #include "mainwindow/ReportRenderer.h"
@@ -70,7 +71,8 @@ int RunReport(const QStringList &arguments)
     {
         TWorkspace probe;
         PrepareWorkspace(probe);
-        if (!LoadForCli(cmd.file(), probe))
+        QList<TImageFinding> named; // by the desktop program's open below
+        if (!LoadForCli(cmd.file(), probe, &named))
             return ExitFailed;
     }
 

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
+#include "cli/UnknownValueLines.h"
 #include "core/Workspace.h"
 #include "link/QtSerialLine.h"
 
@@ -14,13 +15,17 @@ int RunWrite(const QStringList &arguments)
                        QStringLiteral("Writes a data file into the radio on a serial port.\n"
                                       "PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as "
                                       "/dev/pts/3.\n"
+                                      "A file holding values the radio does not know (settings outside "
+                                      "their values, channels the program cannot take) is not written "
+                                      "without --force; each value is named.\n"
                                       "Exit status: 0 written (and verified), 1 the write failed or was "
                                       "refused, 2 usage error."),
                        QStringLiteral("FILE.dat"), QStringLiteral("The data file to write."));
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
                                   QStringLiteral("The serial port the radio is on."), QStringLiteral("PORT"));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Write even when the radio reports another model."));
+                                   QStringLiteral("Write even when the radio reports another model, or when "
+                                                  "the file holds values the radio does not know."));
     const QCommandLineOption verify(QStringLiteral("verify"),
                                     QStringLiteral("Read every block back after writing and report the first "
                                                    "that differs."));
@@ -39,8 +44,21 @@ int RunWrite(const QStringList &arguments)
 
     TWorkspace ws;
     PrepareWorkspace(ws);
-    if (!LoadForCli(cmd.file(), ws))
+    // The file's own findings: the write sends what the file decodes to, so
+    // every value it would send that the radio does not know is among them.
+    QList<TImageFinding> unknown;
+    if (!LoadForCli(cmd.file(), ws, &unknown))
         return ExitFailed;
+    if (!unknown.isEmpty()) {
+        if (!cmd.parser().isSet(force)) {
+            PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(cmd.file()), unknown, ws);
+            return Fail(QStringLiteral("nothing written; --force writes these values as they are"));
+        }
+        PrintUnknownValues(QStringLiteral("warning: %1 holds values the radio does not know; writing them as they "
+                                          "are (--force):")
+                               .arg(cmd.file()),
+                           unknown, ws);
+    }
     ws.All.PortName = portName;
     TQtSerialLine line;
     TConsoleMsgBox box(Err(), cmd.parser().isSet(force) ? IdYes : IdNo, IdCancel);

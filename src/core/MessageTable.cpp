@@ -27,6 +27,12 @@ const TMessageKey kKeys[] = {
     // "The data file is damaged or incomplete!"
     {"BadFile", &TLanguage::BadFile, u"数据文件已损坏或不完整！"},
     {"VerifyError", &TLanguage::VerifyError, u"校验失败：地址 %1 的数据块与写入的不一致！"},
+    // "The data file holds values the program does not know:"
+    {"UnknownValues", &TLanguage::UnknownValues, u"数据文件中有本程序不认识的数值："},
+    // "The data holds values the radio does not know. Write them to the radio anyway?"
+    {"WriteUnknown", &TLanguage::WriteUnknown, u"数据中有电台不认识的数值，仍要写入电台吗？"},
+    // "and %1 more"
+    {"MoreValues", &TLanguage::MoreValues, u"另有 %1 项"},
 };
 
 } // namespace

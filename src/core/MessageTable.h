@@ -30,6 +30,9 @@ struct TLanguage {
     QString LPortError;
     QString BadFile;      // a data file shorter than its layout
     QString VerifyError;  // read-back after a write differs; %1 is the block address
+    QString UnknownValues; // an opened data file holds values the radio does not know; a list follows
+    QString WriteUnknown; // the Yes/No question before writing such values; a list follows
+    QString MoreValues;   // the end of such a list; %1 is how many more it holds
 };
 
 // One row of the message key table: the key in the language file, the field
@@ -41,7 +44,8 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile and VerifyError).
+// language files, then BadFile, VerifyError, UnknownValues, WriteUnknown and
+// MoreValues).
 std::span<const TMessageKey> MessageKeys();
 
 // Fills every field of table with its built-in text.

@@ -119,7 +119,7 @@ void TfBFunSet::BuildLists(QGridLayout *grid)
         label->setBuddy(list);
         grid->addWidget(label, row, 0);
         grid->addWidget(list, row, 1);
-        m_lists.push_back({list, def.field});
+        m_lists.push_back({label, list, def.field});
         ++row;
     }
     grid->setRowStretch(row, 1);
@@ -202,6 +202,25 @@ void TfBFunSet::Prepare()
     }
     m_gainChanged = false;
     chVoxFunClick();
+}
+
+QString TfBFunSet::FieldCaption(int TFun::*field) const
+{
+    for (const TListControl &c : m_lists) {
+        if (c.field == field)
+            return c.label->text();
+    }
+    for (const TCheckControl &c : m_checks) {
+        if (c.field == field)
+            return c.check->text();
+    }
+    if (field == &TFun::VoxFunction)
+        return chVoxFun->text();
+    if (field == &TFun::VoxInhibitOnReceive)
+        return chVoxInhibit->text();
+    if (field == &TFun::VoxGainLevel)
+        return Label8->text();
+    return {};
 }
 
 void TfBFunSet::chVoxFunClick()

@@ -35,12 +35,16 @@ public:
     // The show-time preparation: translated (with lists) when LanguageIndex
     // is above 0, then the controls loaded from ws.Fun.
     void Prepare();
+    // The caption the dialog shows for a setting: its label, or its check
+    // box's text (translated once prepared).
+    QString FieldCaption(int TFun::*field) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     struct TListControl {
+        QLabel *label;
         QComboBox *list;
         int TFun::*field;
     };

@@ -65,6 +65,19 @@ TBlock blockAt(const QByteArray &image, int index)
     return b;
 }
 
+// The blocks that carry values, as the file stores them, for the image check.
+TImageBlocks valueBlocks(const QByteArray &image, const TMacType &model)
+{
+    TImageBlocks blocks;
+    for (int k = 1; k <= model.ChannelCount; ++k)
+        blocks.channels.push_back(blockAt(image, k));
+    const int tail = tailStart(model);
+    blocks.extendedSettings = blockAt(image, tail + ExtendedSettingsAt);
+    blocks.basicSettings = blockAt(image, tail + BasicSettingsAt);
+    blocks.modelBand = blockAt(image, tail + ModelBandAt);
+    return blocks;
+}
+
 } // namespace
 
 int DataFileSize(const TMacType &model)
@@ -156,7 +169,9 @@ TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws)
 
     ImageContent::ApplyImageValues(ws, values);
     ImageContent::FillChannelRows(ws.Channels, values.channels);
-    return {};
+    TDataFileResult result;
+    result.unknown = CheckImageBlocks(valueBlocks(image, *model), *model, ws.Bands);
+    return result;
 }
 
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTime &saveTime)

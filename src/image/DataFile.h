@@ -20,6 +20,8 @@
 // Saving replaces the file only once the new one is complete; loading
 // changes nothing unless the whole file can be taken.
 
+#include "image/ImageCheck.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -37,8 +39,14 @@ struct TDataFileResult {
         TooShort,     // shorter than the model's layout; detail: the size found
         NoModel,      // nothing to save: no current model
     };
+    TDataFileResult() = default;
+    TDataFileResult(Status s, const QString &d) : status(s), detail(d) {}
+
     Status status = Ok;
     QString detail;
+    // An image that decoded: the values in it that the radio does not know
+    // (CheckImageBlocks of its blocks as stored). They do not stop it.
+    QList<TImageFinding> unknown;
     bool ok() const { return status == Ok; }
 };
 
@@ -51,7 +59,8 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
 // Takes an image into the workspace: model, band, channels, settings and
 // messages. Refused as a whole (the workspace untouched) when the header's
 // model is unknown or the image is shorter than that model's layout. A
-// longer image is read as far as the layout goes.
+// longer image is read as far as the layout goes. Values the radio does not
+// know are taken as stored and named in the result's unknown.
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 
 // Writes the image to path with SaveWholeFile (core/SafeSave.h): a failed

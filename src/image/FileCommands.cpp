@@ -3,6 +3,7 @@
 #include "core/Workspace.h"
 #include "image/DataFile.h"
 #include "image/FileChooser.h"
+#include "image/UnknownValuesText.h"
 #include "localisation/MsgBox.h"
 
 TFileCommands::TFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, QObject *parent)
@@ -61,6 +62,9 @@ bool TFileCommands::OpenFile(const QString &path)
     }
     m_fileName = path;
     emit StatusChanged();
+    if (!result.unknown.isEmpty())
+        m_box.MsgBox(m_ws.Language.Confirmation,
+                     UnknownValuesMessage(m_ws.Language.UnknownValues, result.unknown, m_ws), MsgInformation);
     return true;
 }
 

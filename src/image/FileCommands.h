@@ -41,7 +41,9 @@ public:
     // cancelled or refused.
     bool Open();
     // Loads path: on success it becomes the file name and Modified is
-    // cleared; on failure the reason is shown and nothing changes.
+    // cleared; on failure the reason is shown and nothing changes. A file
+    // holding values the radio does not know opens as stored, and one
+    // message (UnknownValues) names them.
     bool OpenFile(const QString &path);
     // Writes the current file, or asks for a name first when there is none.
     // The file name changes only when the file was written. A failed save

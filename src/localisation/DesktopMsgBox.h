@@ -4,6 +4,7 @@
 //
 //   kind 1   information icon, OK            -> IdOk
 //   kind 2   question icon, Yes (default), No -> IdYes / IdNo; closing: IdNo
+//   kind 0x102 (MsgYesNoDefaultNo) the same with No the default
 //   kind 22  question icon, Retry (default), Cancel
 //                                            -> IdRetry / IdCancel; closing: IdCancel
 //   other    nothing is shown                -> IdOk

@@ -9,6 +9,9 @@
 enum TMsgKind : int {
     MsgInformation = 1,  // OK
     MsgYesNo = 2,        // Yes, No
+    // Yes, No with No the default (kind 2 plus the "second button is the
+    // default" flag): for a question where a hasty Enter must not do harm.
+    MsgYesNoDefaultNo = 0x102,
     MsgRetryCancel = 22, // Retry, Cancel
 };
 
@@ -25,6 +28,6 @@ class TMsgBox {
 public:
     virtual ~TMsgBox() = default;
     // Shows a modal box of the given kind and returns the pressed button.
-    // A kind other than 1, 2 and 22 shows nothing and returns IdOk.
+    // A kind other than 1, 2, 0x102 and 22 shows nothing and returns IdOk.
     virtual int MsgBox(const QString &caption, const QString &text, int kind) = 0;
 };

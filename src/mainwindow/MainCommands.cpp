@@ -8,6 +8,7 @@
 #include "image/BFunSet.h"
 #include "image/EmbeddedMessage.h"
 #include "image/FileCommands.h"
+#include "image/UnknownValuesText.h"
 #include "image/TestFrequency.h"
 #include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
@@ -15,6 +16,7 @@
 #include "localisation/Translate.h"
 #include "link/ReadRadio.h"
 #include "link/SetPort.h"
+#include "link/WriteCheck.h"
 #include "link/WriteRadio.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/CommandTable.h"
@@ -143,6 +145,13 @@ void TMainCommands::ReadFromRadio()
 void TMainCommands::WriteToRadio()
 {
     TMainServices &s = m_frame.Services();
+    // Asked before the port opens; the data cannot change while the modal
+    // write dialog is up, so one answer covers every write made from it.
+    if (const QList<TImageFinding> unknown = CheckWrite(s.ws); !unknown.isEmpty()) {
+        const QString question = UnknownValuesMessage(s.ws.Language.WriteUnknown, unknown, s.ws);
+        if (s.box.MsgBox(s.ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
+            return;
+    }
     TfWriteRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();
 }

@@ -35,6 +35,8 @@ private:
     // The read dialog, after OfferSave: a save the user asked for and did
     // not get stops the read before the dialog opens.
     void ReadFromRadio();
+    // The write dialog; first WriteUnknown (No by default) when a write
+    // would send values the radio does not know.
     void WriteToRadio();
 
     TfMainFrm &m_frame;

@@ -99,6 +99,10 @@ private slots:
                                               << int(QMessageBox::Yes);
         QTest::newRow("yes/no, closed is No") << 2 << TAnswer::Close << 0 << 7 << question << yesNo
                                               << int(QMessageBox::Yes);
+        QTest::newRow("yes/no with No default, Yes") << 0x102 << TAnswer::Click << int(QMessageBox::Yes) << 6
+                                                     << question << yesNo << int(QMessageBox::No);
+        QTest::newRow("yes/no with No default, Escape is No") << 0x102 << TAnswer::Escape << 0 << 7 << question
+                                                              << yesNo << int(QMessageBox::No);
         QTest::newRow("retry/cancel, Retry") << 22 << TAnswer::Click << int(QMessageBox::Retry) << 4
                                              << question << retryCancel << int(QMessageBox::Retry);
         QTest::newRow("retry/cancel, Cancel") << 22 << TAnswer::Click << int(QMessageBox::Cancel) << 2

@@ -25,7 +25,7 @@ public:
     // tone text.
     static bool Decode(const TBlock &block, TChannelValues &channel);
 
-private:
+    // Public for readers that look at one field as stored (the image check).
     struct Offset {
         static constexpr int Rx = 0;
         static constexpr int Tx = 4;
@@ -33,6 +33,8 @@ private:
         static constexpr int EncTone = 10;
         static constexpr int Options = 12;
     };
+
+private:
     struct OptionBit {
         static constexpr int BusyLockout = 0;
         static constexpr int BeatShift = 1;

@@ -1,0 +1,55 @@
+#include "cli/UnknownValueLines.h"
+
+#include "cli/CliSupport.h"
+#include "core/Workspace.h"
+
+namespace {
+
+QString Line(const TImageFinding &f, const TWorkspace &ws)
+{
+    const QString channel = QStringLiteral("channel %1: ").arg(f.channel);
+    const QString field = FieldTitle(f.field, ws.Channels);
+    switch (f.kind) {
+    case TImageFinding::Setting:
+        return QStringLiteral("setting %1 is %2, none of its values").arg(SettingName(f.setting), f.value);
+    case TImageFinding::Band:
+        return QStringLiteral("band %1 is none of the bands of the %2").arg(f.value, ws.All.ModelName);
+    case TImageFinding::NoChannel:
+        return channel + QStringLiteral("the bytes %1 are no channel").arg(f.value);
+    case TImageFinding::Unreadable:
+        return channel + QStringLiteral("%1 holds the bytes %2, no value").arg(field, f.value);
+    case TImageFinding::OutsideModel:
+        return channel + QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
+                             .arg(field, f.value, ws.All.ModelName)
+                             .arg(ws.All.ModelLowerLimit)
+                             .arg(ws.All.ModelUpperLimit);
+    case TImageFinding::OffStep:
+        return channel + QStringLiteral("%1 %2 is not on the channel step").arg(field, f.value);
+    case TImageFinding::UnknownTone:
+        return channel + QStringLiteral("%1 %2 is no tone the channel table takes").arg(field, f.value);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList UnknownValueLines(const QList<TImageFinding> &findings, const TWorkspace &ws)
+{
+    QStringList lines;
+    for (const TImageFinding &f : findings)
+        lines.append(Line(f, ws));
+    return lines;
+}
+
+void PrintUnknownValues(const QString &lead, const QList<TImageFinding> &findings, const TWorkspace &ws)
+{
+    Out().flush();
+    QTextStream &err = Err();
+    err << "orvel-cli: " << lead << "\n";
+    const QStringList lines = UnknownValueLines(findings, ws);
+    for (qsizetype i = 0; i < lines.size() && i < kFindingsShown; ++i)
+        err << "  " << lines[i] << "\n";
+    if (lines.size() > kFindingsShown)
+        err << "  and " << lines.size() - kFindingsShown << " more\n";
+    err.flush();
+}

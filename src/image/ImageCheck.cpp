@@ -1,0 +1,162 @@
+#include "image/ImageCheck.h"
+
+#include "core/MacType.h"
+#include "editing/ChannelStore.h"
+#include "image/FrequencyRange.h"
+#include "image/ValueFormats.h"
+#include "image/WriteRead.h"
+#include "image/blocks/ChannelBlock.h"
+#include "image/blocks/HexText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFrequencyBytes = 4; // a BCD frequency field
+constexpr int kToneBytes = 2;      // a tone code
+
+QString BytesText(const uint8_t *bytes, int count)
+{
+    QStringList pairs;
+    for (int i = 0; i < count; ++i)
+        pairs.append(ByteToHexText(bytes[i]));
+    return pairs.join(u' ');
+}
+
+bool IsBlank(const TBlock &block)
+{
+    return std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == TBlankBlock::Erased; });
+}
+
+class TChecker {
+public:
+    TChecker(const TMacType &model, const TFrqList &bands) : m_model(model), m_bands(bands) {}
+
+    void settings(const TBlock &basic, const TBlock &extended);
+    void band(const TBlock &modelBand);
+    void channel(int k, const TBlock &block);
+
+    QList<TImageFinding> findings;
+
+private:
+    void frequency(int k, TImageFinding::Field field, const uint8_t *bytes);
+    void tone(int k, TImageFinding::Field field, const uint8_t *bytes);
+    void add(TImageFinding::Kind kind, int k, TImageFinding::Field field, const QString &value)
+    {
+        findings.append({kind, nullptr, k, field, value});
+    }
+
+    const TMacType &m_model;
+    const TFrqList &m_bands;
+    TFrequencyLimits m_limits;
+};
+
+void TChecker::settings(const TBlock &basic, const TBlock &extended)
+{
+    TFun found;
+    TBWriteRead::DecodeBasicSettings(basic, found);
+    TBWriteRead::DecodeExtendedSettings(extended, found);
+    TFun known = found;
+    NormalizeSettings(known);
+    for (const TFunField &f : FunFields()) {
+        if (known.*f.member != found.*f.member)
+            findings.append({TImageFinding::Setting, f.member, 0, TImageFinding::NoField,
+                             QString::number(found.*f.member)});
+    }
+}
+
+void TChecker::band(const TBlock &modelBand)
+{
+    QString modelCode;
+    const int code = TBWriteRead::DecodeModelBand(modelBand, modelCode);
+    // The band list answers an unknown code with its first entry: only a
+    // code that comes back from the text is one the list has.
+    const QString text = m_bands.TextOf(code);
+    const bool listed = m_bands.CodeOf(text) == code;
+    m_limits = {m_model.LowerLimit, m_model.UpperLimit, 0, 0};
+    ParseBandText(text, m_limits.bandLower, m_limits.bandUpper);
+    if (!listed)
+        add(TImageFinding::Band, 0, TImageFinding::NoField, QStringLiteral("0x") + ByteToHexText(uint8_t(code)));
+    else if (!m_model.Bands.contains(text))
+        add(TImageFinding::Band, 0, TImageFinding::NoField, text.trimmed());
+}
+
+void TChecker::channel(int k, const TBlock &block)
+{
+    if (IsBlank(block))
+        return;
+    TChannelValues values;
+    if (!TBWriteRead::DecodeChannel(block, values)) {
+        add(TImageFinding::NoChannel, k, TImageFinding::NoField, BytesText(block.data(), int(block.size())));
+        return;
+    }
+    using Offset = TChannelBlock::Offset;
+    frequency(k, TImageFinding::Rx, block.data() + Offset::Rx);
+    const uint8_t *tx = block.data() + Offset::Tx;
+    const bool noTx = std::all_of(tx, tx + kFrequencyBytes, [](uint8_t b) { return b == TBlankBlock::Erased; });
+    if (!noTx)
+        frequency(k, TImageFinding::Tx, tx);
+    tone(k, TImageFinding::DecTone, block.data() + Offset::DecTone);
+    tone(k, TImageFinding::EncTone, block.data() + Offset::EncTone);
+}
+
+void TChecker::frequency(int k, TImageFinding::Field field, const uint8_t *bytes)
+{
+    const std::optional<double> mhz = DecodeFrequencyField(bytes);
+    if (!mhz) {
+        add(TImageFinding::Unreadable, k, field, BytesText(bytes, kFrequencyBytes));
+        return;
+    }
+    const QString text = FrequencyText(*mhz);
+    if (CheckFrequencyRange(*mhz, m_limits).verdict == TRangeVerdict::OutOfModel)
+        add(TImageFinding::OutsideModel, k, field, text);
+    else if (FrequencyText(RoundToStep(*mhz)) != text)
+        add(TImageFinding::OffStep, k, field, text);
+}
+
+void TChecker::tone(int k, TImageFinding::Field field, const uint8_t *bytes)
+{
+    QString text;
+    if (!DecodeToneCode(bytes, text))
+        add(TImageFinding::Unreadable, k, field, BytesText(bytes, kToneBytes));
+    else if (CheckToneText(text) != text)
+        add(TImageFinding::UnknownTone, k, field, text);
+}
+
+} // namespace
+
+QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model, const TFrqList &bands)
+{
+    TChecker checker(model, bands);
+    checker.settings(blocks.basicSettings, blocks.extendedSettings);
+    checker.band(blocks.modelBand);
+    for (size_t i = 0; i < blocks.channels.size(); ++i)
+        checker.channel(int(i) + 1, blocks.channels[i]);
+    return checker.findings;
+}
+
+QString SettingName(int TFun::*setting)
+{
+    for (const TFunField &f : FunFields()) {
+        if (f.member == setting)
+            return QString::fromLatin1(f.name);
+    }
+    return {};
+}
+
+QString FieldTitle(TImageFinding::Field field, const TChannelStore &store)
+{
+    switch (field) {
+    case TImageFinding::NoField:
+        break;
+    case TImageFinding::Rx:
+        return store.ColumnTitle(TChannelStore::ColRx);
+    case TImageFinding::Tx:
+        return store.ColumnTitle(TChannelStore::ColTx);
+    case TImageFinding::DecTone:
+        return store.ColumnTitle(TChannelStore::ColDec);
+    case TImageFinding::EncTone:
+        return store.ColumnTitle(TChannelStore::ColEnc);
+    }
+    return {};
+}

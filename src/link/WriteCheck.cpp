@@ -1,0 +1,35 @@
+#include "link/WriteCheck.h"
+
+#include "core/Workspace.h"
+#include "link/TransferPlan.h"
+
+QList<TImageFinding> CheckWrite(const TWorkspace &ws)
+{
+    const TMacType *model = ws.All.CurrentModel;
+    if (!model)
+        return {};
+    TImageBlocks blocks;
+    TBlock blank;
+    TBWriteRead::FillBlank(blank);
+    blocks.channels.assign(size_t(model->ChannelCount), blank);
+    for (const TPlannedBlock &planned : BuildWritePlan(ws).blocks) {
+        switch (planned.slot.kind) {
+        case TBlockKind::Channel:
+            if (planned.slot.channel >= 1 && planned.slot.channel <= model->ChannelCount)
+                blocks.channels[size_t(planned.slot.channel - 1)] = planned.bytes;
+            break;
+        case TBlockKind::BasicSettings:
+            blocks.basicSettings = planned.bytes;
+            break;
+        case TBlockKind::ExtendedSettings:
+            blocks.extendedSettings = planned.bytes;
+            break;
+        case TBlockKind::ModelBand:
+            blocks.modelBand = planned.bytes;
+            break;
+        default: // header, messages and bitmaps carry nothing the radio could not know
+            break;
+        }
+    }
+    return CheckImageBlocks(blocks, *model, ws.Bands);
+}

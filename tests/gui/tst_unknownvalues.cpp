@@ -1,0 +1,140 @@
+// Values the radio does not know, in the desktop program: File > Open names
+// them in one message and opens the file as stored; Write To Radio asks
+// first, No being the default: Yes writes them as they are, No sends nothing.
+
+#include "MainFrame.h"
+#include "image/DataFile.h"
+#include "image/FileCommands.h"
+#include "link/FlowHarness.h"
+#include "link/TransferDialog.h"
+#include "mainwindow/CommandTable.h"
+#include "support/Fixtures.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Where the data file keeps what the test changes (a catalogue model: 16
+// channels, 39 extra blocks; see DataFile.h), and where the radio keeps the
+// basic settings (TransferPlan.h).
+constexpr int kBlock = 16;
+constexpr int kFileSquelch = 60 * kBlock + 1;
+constexpr int kRadioSquelch = 960 + 1;
+const QByteArray kGarbage = Hex("A7 13 5C 0E 99 F0 12 34 56 78 9A BC DE F0 01 02");
+
+// A UHF file with one good channel, squelch level 198 and bytes that are
+// no channel in channel 5's slot.
+QByteArray FileWithUnknownValues()
+{
+    auto ws = NewWorkspace(0);
+    TypeChannel(*ws, 1, QStringLiteral("462.5625"));
+    QByteArray file = EncodeDataFile(*ws, QDateTime::currentDateTime());
+    file[kFileSquelch] = char(198);
+    file.replace(5 * kBlock, kBlock, kGarbage);
+    return file;
+}
+
+// Clicks Ok of the write dialog the next command opens, once Ok can be
+// clicked, and closes the dialog once the write has come to rest. The watch
+// may look again while the write runs: Ok is clicked once only.
+void WriteThenClose(QList<TTransferOutcome> *outcomes)
+{
+    WhenDialogShows([outcomes, clicked = false](QWidget *widget) mutable {
+        auto *dialog = qobject_cast<TTransferDialog *>(widget);
+        QVERIFY(dialog);
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOk"));
+        if (clicked || !ok->isEnabled())
+            return;
+        clicked = true;
+        QObject::connect(dialog, &TTransferDialog::Settled, dialog, [dialog, outcomes](TTransferOutcome o) {
+            outcomes->append(o);
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        ok->click();
+    });
+}
+
+} // namespace
+
+class TestUnknownValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openNamesThemOnce();
+    void writeAsksFirst_data();
+    void writeAsksFirst();
+};
+
+void TestUnknownValues::openNamesThemOnce()
+{
+    Frame f;
+    f.show();
+    const QString path = f.dir.filePath(QStringLiteral("unknown.dat"));
+    const QByteArray file = FileWithUnknownValues();
+    WriteBytes(path, file);
+    f.chooser.openAnswers = {path};
+    f.window->Dispatch(CmdOpen);
+
+    QCOMPARE(f.window->FileCommands().FileName(), path);
+    // The settings dialog's own caption (built in here: the frame's folder has
+    // no language file) and the channel as the Channel message numbers it.
+    const QString expected = f.ws->Language.UnknownValues + QStringLiteral("\n\nSquelch level: 198\n")
+        + f.ws->Language.Channel + QStringLiteral("5: ") + QString::fromLatin1(kGarbage.toHex(' ').toUpper());
+    QCOMPARE(f.box.texts(), QStringList{expected});
+    QCOMPARE(f.box.shown.first().kind, int(MsgInformation));
+    QCOMPARE(f.ws->Fun.SquelchLevel, 198); // as stored, not put right behind the user's back
+    QCOMPARE(ReadBytes(path), file);
+}
+
+void TestUnknownValues::writeAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes writes them as they are") << int(IdYes);
+    QTest::newRow("No sends nothing") << int(IdNo);
+}
+
+void TestUnknownValues::writeAsksFirst()
+{
+    QFETCH(int, answer);
+    Frame f;
+    f.show();
+    const QString path = f.dir.filePath(QStringLiteral("unknown.dat"));
+    WriteBytes(path, FileWithUnknownValues());
+    QVERIFY(f.window->FileCommands().OpenFile(path));
+    f.box.shown.clear();
+
+    TRadioSim sim(f.ws->All.ModelCode);
+    PtyBench bench(sim);
+    QVERIFY(bench.start());
+    f.ws->All.PortName = bench.radio.DevicePath();
+    f.box.answers = {answer};
+    QList<TTransferOutcome> outcomes;
+    bool dialogShown = false;
+    if (answer == IdYes)
+        WriteThenClose(&outcomes);
+    else
+        WhenDialogShows([&dialogShown](QWidget *dialog) {
+            dialogShown = true;
+            QTimer::singleShot(0, dialog, &QWidget::close);
+        });
+    f.window->Dispatch(CmdWrite);
+
+    // What would be sent: the squelch level; channel 5 goes as an empty slot.
+    QVERIFY(!f.box.shown.isEmpty());
+    QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
+    QCOMPARE(f.box.shown.first().text, f.ws->Language.WriteUnknown + QStringLiteral("\n\nSquelch level: 198"));
+    if (answer == IdYes) {
+        QCOMPARE(outcomes, QList<TTransferOutcome>{TTransferOutcome::Success});
+        QCOMPARE(f.box.texts().last(), f.ws->Language.WriteOk);
+        QVERIFY(EndReached(bench.radio));
+        QCOMPARE(uint8_t(bench.radio.Memory().at(kRadioSquelch)), uint8_t(198));
+    } else {
+        QCOMPARE(f.box.shown.size(), 1);
+        QVERIFY(!dialogShown);
+        QVERIFY(bench.radio.Frames().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestUnknownValues)
+#include "tst_unknownvalues.moc"
