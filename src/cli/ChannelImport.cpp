@@ -1,5 +1,7 @@
 #include "cli/ChannelImport.h"
 
+#include "cli/CliSupport.h"
+
 #include "core/Workspace.h"
 #include "image/FrequencyRange.h"
 #include "image/ValueFormats.h"
@@ -63,11 +65,11 @@ bool RowImporter::checkFrequency(const TCsvRecord &record, int col, const QStrin
     const TFrequencyCommit commit = CommitFrequencyText(text, m_limits);
     switch (commit.verdict) {
     case TRangeVerdict::NotNumber:
-        error(record, QStringLiteral("%1 \"%2\" is not a frequency in MHz").arg(what, text));
+        error(record, QStringLiteral("%1 \"%2\" is not a frequency in MHz").arg(what, Shown(text)));
         return false;
     case TRangeVerdict::OutOfModel:
         error(record, QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
-                          .arg(what, text, m_ws.All.ModelName)
+                          .arg(what, Shown(text), m_ws.All.ModelName)
                           .arg(m_limits.modelLower)
                           .arg(m_limits.modelUpper));
         return false;
@@ -95,7 +97,7 @@ bool RowImporter::optionIndex(const TCsvRecord &record, int col, int &index)
         }
     }
     error(record, QStringLiteral("%1 \"%2\" is not one of %3, 0, 1")
-                      .arg(m_store.ColumnTitle(col), text, items.join(QStringLiteral(", "))));
+                      .arg(m_store.ColumnTitle(col), Shown(text), items.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -108,7 +110,7 @@ void RowImporter::import(const TCsvRecord &record, int position)
         bool ok = false;
         channel = number.toInt(&ok);
         if (!ok || channel < 1 || channel > count) {
-            error(record, QStringLiteral("channel number \"%1\" is not between 1 and %2").arg(number).arg(count));
+            error(record, QStringLiteral("channel number \"%1\" is not between 1 and %2").arg(Shown(number)).arg(count));
             return;
         }
     } else if (channel > count) {
@@ -173,7 +175,7 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
                 if (title.compare(ws.Channels.ColumnTitle(col), Qt::CaseInsensitive) == 0)
                     found = col;
             if (found == kAbsent) {
-                report.errors.append(QStringLiteral("line %1: unknown column \"%2\"").arg(header.line).arg(title));
+                report.errors.append(QStringLiteral("line %1: unknown column \"%2\"").arg(header.line).arg(Shown(title)));
             } else if (map[found] != kAbsent) {
                 report.errors.append(QStringLiteral("line %1: column \"%2\" appears twice").arg(header.line).arg(title));
             } else {

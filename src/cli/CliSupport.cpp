@@ -26,6 +26,32 @@ int Fail(const QString &message)
     return ExitFailed;
 }
 
+QString Shown(const QString &text)
+{
+    // Long enough for any frequency, tone or option text, short enough for a line.
+    constexpr qsizetype kShownLength = 40;
+    QString shown;
+    qsizetype end = qMin(text.size(), kShownLength);
+    if (end < text.size() && text[end - 1].isHighSurrogate())
+        --end; // never half a character
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    if (text.size() > kShownLength)
+        shown += QStringLiteral("... (%1 characters)").arg(text.size());
+    return shown;
+}
+
 TCommandParser::TCommandParser(const QString &command, const QString &description,
                                const QString &positionalName, const QString &positionalHelp)
     : m_command(command)

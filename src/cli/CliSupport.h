@@ -23,6 +23,14 @@ QTextStream &Err();
 // Prints "orvel-cli: message" on stderr and returns ExitFailed.
 int Fail(const QString &message);
 
+// A text from a file or the command line as a message shows it: control
+// characters escaped (\n, \t, \x1B), so nothing reaches the terminal as a
+// command, and a long text cut to its start with the length named.
+QString Shown(const QString &text);
+
+// How many of a command's row errors are printed before "... and N more".
+inline constexpr int kErrorsShown = 20;
+
 // A command's parser: --help plus the command's own options. Parse returns
 // ExitOk to go on, or the status to stop with after printing help (0) or a
 // usage error (2). positional is how many file arguments the command takes.

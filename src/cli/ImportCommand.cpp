@@ -5,10 +5,10 @@
 #include "cli/ChannelImport.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "core/BoundedRead.h"
 #include "core/Workspace.h"
 #include "image/DataFile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -25,13 +25,17 @@ QString findBand(const TMacType &model, const QString &wanted)
 
 bool readCsv(const QString &path, QList<TCsvRecord> &records)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const TBoundedRead read = ReadFileBounded(path, kTextFileLimit);
+    if (read.status == TBoundedRead::TooLarge) {
+        Fail(QStringLiteral("%1: %2, which no channel table is").arg(path, TooLargeText(kTextFileLimit)));
+        return false;
+    }
+    if (!read.ok()) {
+        Fail(QStringLiteral("%1: %2").arg(path, read.error));
         return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(file.readAll());
+    const QString text = utf8.decode(read.bytes);
     if (utf8.hasError()) {
         Fail(QStringLiteral("%1: not UTF-8 text").arg(path));
         return false;
@@ -84,14 +88,14 @@ int RunImport(const QStringList &arguments)
     } else if (p.isSet(model)) {
         const TMacType *chosen = ws.Models.FindByCode(p.value(model));
         if (!chosen)
-            return Fail(QStringLiteral("unknown model code \"%1\"").arg(p.value(model)));
+            return Fail(QStringLiteral("unknown model code \"%1\"").arg(Shown(p.value(model))));
         StartWithModel(ws, *chosen);
     }
     if (p.isSet(band)) {
         const QString text = findBand(*ws.All.CurrentModel, p.value(band));
         if (text.isEmpty())
             return Fail(QStringLiteral("\"%1\" is not a band of the %2 (%3)")
-                            .arg(p.value(band), ws.All.ModelName,
+                            .arg(Shown(p.value(band)), ws.All.ModelName,
                                  ws.All.CurrentModel->Bands.join(QStringLiteral(", "))));
         SelectBand(ws.All, text);
     }
@@ -103,8 +107,11 @@ int RunImport(const QStringList &arguments)
     for (const QString &warning : report.warnings)
         Err() << "orvel-cli: warning: " << cmd.file() << " " << warning << Qt::endl;
     if (!report.errors.isEmpty()) {
-        for (const QString &error : report.errors)
+        for (const QString &error : report.errors.first(qMin(report.errors.size(), qsizetype(kErrorsShown))))
             Err() << "orvel-cli: " << cmd.file() << " " << error << Qt::endl;
+        if (report.errors.size() > kErrorsShown)
+            Err() << "orvel-cli: " << cmd.file() << " ... and " << report.errors.size() - kErrorsShown
+                  << " more" << Qt::endl;
         return Fail(QStringLiteral("nothing written: %1 row(s) could not be taken").arg(report.errors.size()));
     }
 

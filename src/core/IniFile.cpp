@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include "core/BoundedRead.h"
 #include "core/SafeSave.h"
 
 #include <QDir>
@@ -86,14 +87,15 @@ bool TIniFile::Load()
     m_encoding = TTextEncoding::Utf8;
     m_eol = kNativeEol;
 
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFile::exists(m_path))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TBoundedRead read = ReadFileBounded(m_path, kTextFileLimit);
+    if (!read.ok()) {
         m_readFailed = true;
-        return Fail(QStringLiteral("Unable to read %1").arg(QDir::toNativeSeparators(m_path)));
+        const QString why = read.status == TBoundedRead::TooLarge ? TooLargeText(kTextFileLimit) : read.error;
+        return Fail(QStringLiteral("Unable to read %1: %2").arg(QDir::toNativeSeparators(m_path), why));
     }
-    Parse(file.readAll());
+    Parse(read.bytes);
     return true;
 }
 

@@ -29,7 +29,8 @@ public:
     explicit TIniFile(const QString &path);
 
     // Reads the file. A missing file is an empty document (true). False when
-    // the file exists but cannot be read; the document is then empty, so
+    // the file exists but cannot be read or is larger than kTextFileLimit
+    // (no settings or language file is); the document is then empty, so
     // reads give their defaults, and Save refuses to replace the file.
     bool Load();
 

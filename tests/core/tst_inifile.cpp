@@ -2,6 +2,7 @@
 // that leave every other byte alone, UTF-8/GBK files and safe saving.
 
 #include "support/TempFiles.h"
+#include "core/BoundedRead.h"
 #include "core/IniFile.h"
 #include "core/TextEncoding.h"
 
@@ -304,6 +305,43 @@ private slots:
         QVERIFY(!ini.SaveAs(elsewhere));
         QCOMPARE(ini.ErrorString(), "Unable to write to " + QDir::toNativeSeparators(elsewhere));
         QVERIFY(!QFile::exists(elsewhere));
+    }
+
+    // Settings and language files are a few kilobytes; a larger file is not
+    // read at all, so an endless or huge one cannot take all memory.
+    void sizeIsBounded_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("exactly the bound") << kTextFileLimit << true;
+        QTest::newRow("one byte more") << kTextFileLimit + 1 << false;
+    }
+
+    void sizeIsBounded()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, loaded);
+        QByteArray content("[S]\nk=v\n;");
+        content += QByteArray(size - content.size(), 'x');
+        const QString path = PathWith(content);
+        TIniFile ini(path);
+        QCOMPARE(ini.Load(), loaded);
+        QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")),
+                 loaded ? QStringLiteral("v") : QStringLiteral("d"));
+        if (!loaded) {
+            QVERIFY2(ini.ErrorString().contains(QStringLiteral("larger than 1 MiB")), qPrintable(ini.ErrorString()));
+            QVERIFY(!ini.Save());
+            QCOMPARE(ReadBytes(path), content);
+        }
+    }
+
+    void endlessFileIsRefused()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("needs /dev/zero");
+#endif
+        TIniFile ini(QStringLiteral("/dev/zero"));
+        QVERIFY(!ini.Load());
     }
 };
 

@@ -8,15 +8,53 @@
 #include <QString>
 #include <QStringList>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 struct CliRun {
     int status = -1; // -1: did not finish in time
     QString out;
     QString err;
 };
 
-inline CliRun RunProcess(const QString &program, const QStringList &arguments, int timeoutMs = 30000)
+// Limits the child sets on itself before the program starts, as `ulimit`
+// would; -1 leaves a limit as it is. A file size limit of 0 makes every
+// write fail as on a full disk (the signal it raises is ignored, so the
+// program sees the error).
+struct ChildLimits {
+    qint64 fileSize = -1;     // bytes
+    qint64 addressSpace = -1; // bytes
+};
+
+inline void ApplyChildLimits(QProcess &p, const ChildLimits &limits)
+{
+#ifdef Q_OS_UNIX
+    if (limits.fileSize < 0 && limits.addressSpace < 0)
+        return;
+    p.setChildProcessModifier([limits] {
+        if (limits.fileSize >= 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{rlim_t(limits.fileSize), rlim_t(limits.fileSize)};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (limits.addressSpace >= 0) {
+            const rlimit space{rlim_t(limits.addressSpace), rlim_t(limits.addressSpace)};
+            ::setrlimit(RLIMIT_AS, &space);
+        }
+    });
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(limits);
+#endif
+}
+
+inline CliRun RunProcess(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
+                         const ChildLimits &limits = {})
 {
     QProcess p;
+    ApplyChildLimits(p, limits);
     p.start(program, arguments);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
