@@ -52,7 +52,7 @@ void TBlockSequence::readHalf(int half)
                                    self->blockDone();
                            });
                        },
-                       ReadEcho(address));
+                       ReadEchoChecked(address));
 }
 
 void TBlockSequence::writeHalf(int half)

@@ -92,7 +92,7 @@ void TLinkEngine::replyComplete()
         if (!m_asleep || m_wakeDue)
             return;
         m_reply = m_buffer.Reply();
-        if (!m_reply.startsWith(m_echo)) {
+        if (!m_echo.isEmpty() && m_reply.mid(LinkFrames::ReadEchoCheckedAt, m_echo.size()) != m_echo) {
             // Not the reply to this frame: the exchange is dropped, and
             // whatever else arrives wakes nobody until TryTime runs out.
             abandonExchange();

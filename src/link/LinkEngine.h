@@ -65,9 +65,9 @@ public:
 
     // SendFrame: the frame queued, TryTime, the reply of replyLength awaited.
     // ok is false after a line error; reply holds the bytes stored for it.
-    // A reply that does not lead with echo (when one is given) is not taken:
-    // done never runs for it, and TryTime runs out as for a reply that never
-    // came.
+    // A reply that does not hold echo (when one is given) from byte
+    // LinkFrames::ReadEchoCheckedAt on is not taken: done never runs for it,
+    // and TryTime runs out as for a reply that never came.
     void SendFrame(const QByteArray &frame, int replyLength, FrameDone done, const QByteArray &echo = {});
     // SendAck: 0x06 and the radio's 0x06, under TryTime like a frame.
     void SendAck(Done done);
@@ -112,7 +112,7 @@ private:
     bool m_asleep = false;      // the reply is awaited
     bool m_wakeDue = false;     // the reply is complete, handed on shortly
     std::function<void()> m_woken;
-    QByteArray m_echo;          // what the awaited reply must lead with
+    QByteArray m_echo;          // what the awaited reply must repeat of its frame
     QByteArray m_reply;         // the reply handed to the exchange
     TStepTimer m_headTime;
     TStepTimer m_tryTime;

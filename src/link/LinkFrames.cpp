@@ -26,6 +26,11 @@ QByteArray ReadEcho(int address)
     return head(ReadEchoCommand, address);
 }
 
+QByteArray ReadEchoChecked(int address)
+{
+    return ReadEcho(address).sliced(ReadEchoCheckedAt);
+}
+
 QByteArray WriteFrame(int blockAddress, const TBlock &block, int half, bool frameY)
 {
     QByteArray frame = head(frameY ? WriteYCommand : WriteCommand, blockAddress + half * DataBytes);

@@ -4,7 +4,7 @@
 //   wake-up      02 | 200 ms | 50 52 4F 47 52 41 4E  ("PROGRAN", 2 ms apart)
 //   ident req    02                  -> 8 bytes, model code in bytes 1..4
 //   acknowledge  06                  -> 06
-//   read         52 hi lo 08         -> 57 hi lo 08 (the echo), then 8 memory bytes
+//   read         52 hi lo 08         -> ?? hi lo 08 (the echo), then 8 memory bytes
 //   write        57 hi lo 08 d0..d7  -> 1 byte, not examined
 //   write Y      59 hi lo 08 d0..d7  -> 1 byte (extended settings block)
 //   end          45                  -> nothing
@@ -30,12 +30,14 @@ inline constexpr int WakeLetterCount = int(sizeof WakeLetters);
 
 inline constexpr int DataBytes = 8;       // memory bytes per frame
 inline constexpr int IdentReplyBytes = 8;
-// A read reply leads with the radio's echo of the request: 0x57 in place of
-// the 0x52, then the address and the length that were asked for. A reply
-// with any other echo is no reply to the request: its bytes may belong to
-// another address, or be noise.
+// A read reply leads with four bytes: a letter of the radio's (0x57 from the
+// simulated radio; never examined, since radios need not agree on it), then
+// the address and the length that were asked for. A reply whose address or
+// length differs is no reply to the request: its bytes may belong to another
+// address, or be noise.
 inline constexpr char ReadEchoCommand = 0x57;
 inline constexpr int ReadEchoBytes = 4;
+inline constexpr int ReadEchoCheckedAt = 1; // address high, address low, length
 inline constexpr int ReadReplyBytes = ReadEchoBytes + DataBytes;
 inline constexpr int ReadReplyDataAt = ReadEchoBytes;
 inline constexpr int WriteReplyBytes = 1;
@@ -44,8 +46,12 @@ inline constexpr int ModelCodeAt = 1;     // identification bytes 1..4
 inline constexpr int ModelCodeLength = 4;
 
 QByteArray ReadRequest(int address);
-// The echo a reply to ReadRequest(address) must lead with: 57 hi lo 08.
+// The echo the simulated radio leads its reply to ReadRequest(address) with:
+// 57 hi lo 08.
 QByteArray ReadEcho(int address);
+// The bytes a reply to ReadRequest(address) must hold from ReadEchoCheckedAt
+// on: hi lo 08.
+QByteArray ReadEchoChecked(int address);
 // half 0: block bytes 0..7 to address; half 1: bytes 8..15 to address + 8.
 QByteArray WriteFrame(int blockAddress, const TBlock &block, int half, bool frameY);
 // The model code of an identification reply ("6842"), one character per

@@ -46,7 +46,9 @@ private:
 };
 
 // Rows for a test of spoilt echoes against the read request of address,
-// with the answer to the Retry question that follows.
+// with the answer to the Retry question that follows; kNoQuestion where the
+// reply is taken as it is.
+inline constexpr int kNoQuestion = -1;
 inline void AddSpoiltEchoRows(int address)
 {
     QTest::addColumn<int>("at");
@@ -54,9 +56,9 @@ inline void AddSpoiltEchoRows(int address)
     QTest::addColumn<int>("answer");
     const int high = (address >> 8) & 0xFF;
     const int nextHalf = (address + LinkFrames::DataBytes) & 0xFF;
-    QTest::newRow("command 59 (a write Y frame), Cancel") << 0 << 0x59 << int(IdCancel);
     QTest::newRow("address high byte, Cancel") << 1 << (high ^ 0x01) << int(IdCancel);
     QTest::newRow("address low byte: the next half's, Cancel") << 2 << nextHalf << int(IdCancel);
     QTest::newRow("length 07, Cancel") << 3 << 0x07 << int(IdCancel);
-    QTest::newRow("command 15 (a refusal), Retry") << 0 << 0x15 << int(IdRetry);
+    QTest::newRow("address low byte, Retry") << 2 << nextHalf << int(IdRetry);
+    QTest::newRow("the letter before the address is not examined") << 0 << 0x52 << kNoQuestion;
 }

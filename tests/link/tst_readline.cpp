@@ -82,6 +82,13 @@ private slots:
         const Snapshot before(*run.ws);
         run.start();
         QVERIFY(run.waitSettled());
+        if (answer == kNoQuestion) {
+            QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
+            QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ReadOk});
+            LoadReadChannels(*run.ws, run.flow->Result());
+            QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
+            return;
+        }
         QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
         QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
         if (answer == IdCancel) {

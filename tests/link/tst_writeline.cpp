@@ -86,6 +86,11 @@ private slots:
         run.start();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->MismatchAddress(), -1);
+        if (answer == kNoQuestion) {
+            QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
+            QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteOk});
+            return;
+        }
         QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
         QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
         for (const TPlannedBlock &b : BuildWritePlan(*run.ws).blocks)
