@@ -1,11 +1,13 @@
 // orvel-cli as a user runs it: exit statuses, what info prints, export and
-// import, and the rows import must refuse.
+// import, the rows import must refuse, and the files -o must not spoil.
 
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/Csv.h"
+#include "core/Maindb.h"
+#include "core/Workspace.h"
 #include "image/DataFile.h"
 
 #include <QFile>
@@ -15,6 +17,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,52 @@ void writeText(const QString &path, const QString &text)
 {
     WriteBytes(path, text.toUtf8());
 }
+
+// Run with room for only `room` bytes in any file, as on a nearly full disk.
+Run cliWithRoom(qint64 room, const QStringList &arguments)
+{
+    return RunProcess(QStringLiteral(ORVEL_CLI), arguments, 30000, ChildLimits{room, -1});
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The messages orvel-cli shows: those of the language set beside it.
+const TLanguage &cliMessages()
+{
+    static TWorkspace ws;
+    static const bool loaded = (DataModuleCreate(ws, AppFolderOf(QStringLiteral(ORVEL_CLI))), true);
+    Q_UNUSED(loaded);
+    return ws.Language;
+}
+
+// A pseudo-terminal whose other end the test holds: whatever a command sends
+// to the port arrives here. The test keeps the port open too, so what was
+// sent stays readable after the command closes it.
+struct HeldPort {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QString path = master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0
+        ? QString::fromLocal8Bit(::ptsname(master))
+        : QString();
+    int port = path.isEmpty() ? -1 : ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ~HeldPort()
+    {
+        for (int fd : {port, master})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    QByteArray received() const
+    {
+        QByteArray bytes;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, n);
+        return bytes;
+    }
+};
 
 // The save time sits in bytes 8..13 of the header.
 QByteArray withoutSaveTime(QByteArray file)
@@ -55,6 +107,12 @@ private slots:
     void importRefusesBadRowsAndWritesNothing_data();
     void importRefusesBadRowsAndWritesNothing();
     void csvQuotingRoundTrips();
+    void saveWithoutRoomKeepsTheOldFile_data();
+    void saveWithoutRoomKeepsTheOldFile();
+    void readOnlyOutputIsRefused_data();
+    void readOnlyOutputIsRefused();
+    void readSavedWithoutRoomKeepsTheOldFile();
+    void readRefusesAMissingFolderBeforeTheRadio();
     void consoleBoxesAnswerAsStarted_data();
     void consoleBoxesAnswerAsStarted();
 
@@ -297,6 +355,108 @@ void TestCli::csvQuotingRoundTrips()
     QCOMPARE(records[0].fields, fields);
     QCOMPARE(records[1].line, 4);
     QCOMPARE(records[1].fields, QStringList{QStringLiteral("x")});
+}
+
+// The room runs out while the file is saved: exit 1, the system's reason,
+// the old file byte for byte and no temporary file left beside it.
+void TestCli::saveWithoutRoomKeepsTheOldFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // -o FILE follows
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("old");
+    const QByteArray sample = ReadBytes(m_sample);
+    QTest::newRow("import") << QStringList{QStringLiteral("import"), path("room.csv")} << "old.dat" << sample;
+    QTest::newRow("export") << QStringList{QStringLiteral("export"), m_sample} << "old.csv"
+                            << QByteArray("Channel No.,RX Frequency\r\n1,460.00000\r\n");
+}
+
+void TestCli::saveWithoutRoomKeepsTheOldFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, old);
+    writeText(path("room.csv"), QStringLiteral("1,460.0125\n2,461.0125\n"));
+    QTemporaryDir folder;
+    const QString target = folder.filePath(name);
+    WriteBytes(target, old);
+
+    const Run r = cliWithRoom(0, arguments + QStringList{QStringLiteral("-o"), target});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(target + QStringLiteral(": ") + qt_error_string(EFBIG)), qPrintable(r.err));
+    QCOMPARE(r.err.count(u'\n'), 1);
+    QCOMPARE(ReadBytes(target), old);
+    QCOMPARE(filesIn(folder.path()), QStringList{name});
+}
+
+// Even for root, whom the mode does not stop, a read-only file stays as it
+// is, mode and all.
+void TestCli::readOnlyOutputIsRefused_data()
+{
+    saveWithoutRoomKeepsTheOldFile_data();
+}
+
+void TestCli::readOnlyOutputIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, old);
+    writeText(path("room.csv"), QStringLiteral("1,460.0125\n"));
+    QTemporaryDir folder;
+    const QString target = folder.filePath(name);
+    WriteBytes(target, old);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(target, readOnly));
+    const auto mode = [&] { return QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser); };
+
+    const Run r = cli(arguments + QStringList{QStringLiteral("-o"), target});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("is not writable")), qPrintable(r.err));
+    QCOMPARE(ReadBytes(target), old);
+    QCOMPARE(mode(), readOnly);
+    QCOMPARE(filesIn(folder.path()), QStringList{name});
+}
+
+// The radio is read in full, then the save finds room for only part of the
+// data file (the port's lock file of a few dozen bytes still fits): the
+// read is not reported complete and the old file stays.
+void TestCli::readSavedWithoutRoomKeepsTheOldFile()
+{
+    SimulatorProcess radio(QStringLiteral(ORVEL_CLI), {QStringLiteral("--pace"), QStringLiteral("off")});
+    QVERIFY(!radio.port.isEmpty());
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("old.dat"));
+    const QByteArray old = ReadBytes(m_sample);
+    WriteBytes(target, old);
+
+    const Run r = cliWithRoom(512, {QStringLiteral("read"), QStringLiteral("--port"), radio.port, QStringLiteral("-o"), target});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(target + QStringLiteral(": ") + qt_error_string(EFBIG)), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(cliMessages().ReadOk), qPrintable(r.err));
+    QCOMPARE(ReadBytes(target), old);
+    QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("old.dat")});
+    // The save, not the transfer, failed: the radio saw a whole session.
+    radio.process.setReadChannel(QProcess::StandardError);
+    QElapsedTimer wait;
+    wait.start();
+    QByteArray said = radio.process.readAll();
+    while (!said.contains("session 1 ended") && wait.elapsed() < 5000) {
+        radio.process.waitForReadyRead(100);
+        said += radio.process.readAll();
+    }
+    QVERIFY2(said.contains("session 1 ended"), said.constData());
+}
+
+// A file that could not be saved is refused before a byte goes to the port.
+void TestCli::readRefusesAMissingFolderBeforeTheRadio()
+{
+    HeldPort port;
+    QVERIFY(port.port >= 0);
+    const QString target = path("missing/x.dat");
+    const Run r = cli({QStringLiteral("read"), QStringLiteral("--port"), port.path, QStringLiteral("-o"), target});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QStringLiteral("orvel-cli: %1: %2\n").arg(target, qt_error_string(ENOENT)));
+    QCOMPARE(port.received(), QByteArray());
+    QVERIFY(!QFile::exists(path("missing")));
 }
 
 void TestCli::consoleBoxesAnswerAsStarted_data()

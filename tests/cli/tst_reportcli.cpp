@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -33,6 +34,9 @@ private slots:
     void initTestCase();
     void refusalsKeepTheOldFile_data();
     void refusalsKeepTheOldFile();
+    void withoutRoomKeepsTheOldFile_data();
+    void withoutRoomKeepsTheOldFile();
+    void readOnlyReportIsKept();
     void pdfInEachLanguage_data();
     void pdfInEachLanguage();
 
@@ -90,6 +94,50 @@ void TestReportCli::refusalsKeepTheOldFile()
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     QCOMPARE(ReadBytes(output), QByteArray("the old report"));
+}
+
+// The disk fills while the report is saved, before its first byte or just
+// before its end: exit 1, the system's reason, the old report byte for byte.
+void TestReportCli::withoutRoomKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("missing"); // bytes the room lacks; -1: no room at all
+    QTest::newRow("no room") << qint64(-1);
+    QTest::newRow("room for all but the last kilobyte") << qint64(1024);
+}
+
+void TestReportCli::withoutRoomKeepsTheOldFile()
+{
+    QFETCH(qint64, missing);
+    QTemporaryDir folder;
+    qint64 room = 0;
+    if (missing > 0) {
+        const QString whole = folder.filePath(QStringLiteral("whole.pdf"));
+        QCOMPARE(cli({QStringLiteral("report"), m_file, QStringLiteral("-o"), whole}).status, 0);
+        room = QFileInfo(whole).size() - missing;
+        QVERIFY(QFile::remove(whole));
+    }
+    const QString output = folder.filePath(QStringLiteral("old.pdf"));
+    WriteBytes(output, "the old report");
+    const CliRun r = RunProcess(QStringLiteral(ORVEL_CLI), {QStringLiteral("report"), m_file, QStringLiteral("-o"), output},
+                                60000, ChildLimits{room, -1});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("cannot write %1: %2").arg(output, qt_error_string(EFBIG))), qPrintable(r.err));
+    QCOMPARE(ReadBytes(output), QByteArray("the old report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
+}
+
+// Root is not stopped by a file's mode; the report respects it all the same.
+void TestReportCli::readOnlyReportIsKept()
+{
+    const QString output = path("read-only.pdf");
+    WriteBytes(output, "the old report");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(output, readOnly));
+    const CliRun r = cli({QStringLiteral("report"), m_file, QStringLiteral("-o"), output});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("is not writable")), qPrintable(r.err));
+    QCOMPARE(ReadBytes(output), QByteArray("the old report"));
+    QCOMPARE(QFile::permissions(output) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
 }
 
 void TestReportCli::pdfInEachLanguage_data()
