@@ -1,9 +1,14 @@
 #include "core/SafeSave.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +28,46 @@ bool cancel(QSaveFile &file, QString *error)
     return fail(error, reason);
 }
 
+// Why the temporary file's data could not be made to reach the disk, or an
+// empty text. Qt 6.4's commit() syncs and closes the file itself but takes
+// no notice when either fails, and renames all the same; a network or quota
+// file system may refuse the data only then. So it is synced here, where a
+// failure can still cancel the save.
+QString syncProblem(QSaveFile &file)
+{
+#ifdef Q_OS_UNIX
+    int synced = 0;
+    do {
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+        synced = ::fdatasync(file.handle());
+#else
+        synced = ::fsync(file.handle()); // no fdatasync (macOS)
+#endif
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0)
+        return qt_error_string(errno);
+#else
+    // Windows: the file is written unbuffered and commit() flushes it to the
+    // disk; that flush is left to Qt.
+    Q_UNUSED(file);
+#endif
+    return {};
+}
+
+// Why this process may not make files in folder, or an empty text.
+QString folderProblem(const QFileInfo &folder)
+{
+#ifdef Q_OS_UNIX
+    // The system's own answer names its reason: a read-only file system
+    // (EROFS) is no matter of permission.
+    if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    return {};
+#else
+    return folder.isWritable() ? QString() : qt_error_string(EACCES);
+#endif
+}
+
 } // namespace
 
 QString SaveTargetProblem(const QString &path)
@@ -37,8 +82,8 @@ QString SaveTargetProblem(const QString &path)
         return qt_error_string(ENOENT);
     if (!folder.isDir())
         return qt_error_string(ENOTDIR);
-    if (!folder.isWritable())
-        return qt_error_string(EACCES);
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        return problem;
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!(target.permissions() & anyWrite) || !target.isWritable())) {
         // The words QSaveFile itself uses for a file its user may not write,
@@ -66,6 +111,10 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
     }
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return cancel(file, error);
+    if (const QString problem = syncProblem(file); !problem.isEmpty()) {
+        file.cancelWriting();
+        return fail(error, problem);
+    }
     if (!file.commit())
         return fail(error, file.errorString());
     return true;

@@ -10,7 +10,9 @@
 // truncated or empty file and commit() may even return true. So nothing is
 // buffered: every write goes to the disk at once and is checked, a short
 // write is continued until it completes or the system says why it cannot,
-// and any failure cancels the save before commit().
+// the data is synced to the disk and that too is checked (commit() would
+// ignore a failed sync: a network or quota file system may refuse the data
+// only then), and any failure cancels the save before commit().
 //
 // Errors are the system's own text ("No space left on device", "File too
 // large"), taken before the cancel, which would replace them with "Writing
@@ -20,7 +22,8 @@
 #include <QString>
 
 // Why a save could not replace path, or an empty text when nothing stands
-// in the way: its folder is missing, not a folder or not writable, path is a
+// in the way: its folder is missing, not a folder or not writable (with the
+// system's reason: "Permission denied", "Read-only file system"), path is a
 // folder, or path is a file whose mode grants nobody write access. The mode
 // is looked at itself, as root ignores it: a file made read-only stays
 // unless its mode is changed first.
@@ -28,5 +31,5 @@ QString SaveTargetProblem(const QString &path);
 
 // Makes bytes the whole content of path. False, the old file untouched,
 // with *error (when given) the reason: SaveTargetProblem's, or the system's
-// when the temporary file cannot be made, written or renamed.
+// when the temporary file cannot be made, written, synced or renamed.
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error);

@@ -11,6 +11,11 @@
 #include <QTest>
 #include <cerrno>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
+
 namespace {
 
 const QByteArray kOld("the old file, which must survive\n");
@@ -19,6 +24,51 @@ QByteArray NewContent()
 {
     return QByteArray(4096, 'n');
 }
+
+// A small file system on a folder, first writable and then made read-only,
+// seen by this test process alone: it moves to a mount namespace of its own,
+// whose mounts reach no other process and end with it. Needs the right to
+// mount, which root has; mounted() says whether it could be had.
+class TReadOnlyMount {
+public:
+    explicit TReadOnlyMount(const QString &folder) : m_folder(QFile::encodeName(folder)) {}
+    ~TReadOnlyMount()
+    {
+#ifdef Q_OS_LINUX
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+#endif
+    }
+    TReadOnlyMount(const TReadOnlyMount &) = delete;
+    TReadOnlyMount &operator=(const TReadOnlyMount &) = delete;
+
+    // Mounts the folder writable; an empty text, else why it cannot be.
+    QString mount()
+    {
+#ifdef Q_OS_LINUX
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            return qt_error_string(errno);
+        m_mounted = true;
+        return {};
+#else
+        return QStringLiteral("no mount namespaces here");
+#endif
+    }
+    // Makes the mounted file system read-only.
+    QString makeReadOnly()
+    {
+#ifdef Q_OS_LINUX
+        if (::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return qt_error_string(errno);
+#endif
+        return {};
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -36,13 +86,28 @@ private slots:
             QFile::remove(m_dir.filePath(name));
     }
 
+    // Each save is synced to the disk before it takes the old file's place;
+    // here the sync succeeds (a failing one needs a network or quota file
+    // system), so these rows show only that it never stops a good save.
+    void savesTheWholeContent_data()
+    {
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("over an old file") << true << NewContent();
+        QTest::newRow("a new file") << false << NewContent();
+        QTest::newRow("nothing, over an old file") << true << QByteArray();
+        QTest::newRow("a megabyte") << true << QByteArray(1024 * 1024, 'm');
+    }
     void savesTheWholeContent()
     {
+        QFETCH(bool, oldFile);
+        QFETCH(QByteArray, content);
         const QString target = path("file.dat");
-        WriteBytes(target, kOld);
+        if (oldFile)
+            WriteBytes(target, kOld);
         QString error;
-        QVERIFY2(SaveWholeFile(target, NewContent(), &error), qPrintable(error));
-        QCOMPARE(ReadBytes(target), NewContent());
+        QVERIFY2(SaveWholeFile(target, content, &error), qPrintable(error));
+        QCOMPARE(ReadBytes(target), content);
         QCOMPARE(files(), QStringList{QStringLiteral("file.dat")});
     }
 
@@ -111,6 +176,32 @@ private slots:
         QCOMPARE(QFile::permissions(readOnly) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), mode);
         QFile::setPermissions(readOnly, mode | QFile::WriteOwner);
         QDir(m_dir.filePath(QStringLiteral("folder"))).removeRecursively();
+    }
+
+    // A read-only file system is named as one, not as a permission: root,
+    // whom no permission stops, is stopped by it all the same.
+    void readOnlyFileSystemIsNamed()
+    {
+        const QString folder = path("mounted");
+        QVERIFY(QDir().mkpath(folder));
+        const QString old = folder + QStringLiteral("/old.dat");
+        const QString fresh = folder + QStringLiteral("/new.dat");
+        {
+            TReadOnlyMount mounted(folder);
+            if (const QString why = mounted.mount(); !why.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("cannot mount a file system here: ") + why));
+            WriteBytes(old, kOld);
+            QCOMPARE(mounted.makeReadOnly(), QString());
+            for (const QString &target : {old, fresh}) {
+                QCOMPARE(SaveTargetProblem(target), qt_error_string(EROFS));
+                QString error;
+                QVERIFY(!SaveWholeFile(target, NewContent(), &error));
+                QCOMPARE(error, qt_error_string(EROFS));
+            }
+            QCOMPARE(ReadBytes(old), kOld);
+            QVERIFY(!QFile::exists(fresh));
+        }
+        QVERIFY(QDir(folder).removeRecursively());
     }
 
     void writableTargetHasNoProblem()
