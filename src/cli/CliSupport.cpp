@@ -26,30 +26,35 @@ int Fail(const QString &message)
     return ExitFailed;
 }
 
+QString Escaped(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else if (c == u'\t')
+            escaped += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            escaped += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 QString Shown(const QString &text)
 {
     // Long enough for any frequency, tone or option text, short enough for a line.
     constexpr qsizetype kShownLength = 40;
-    QString shown;
-    qsizetype end = qMin(text.size(), kShownLength);
-    if (end < text.size() && text[end - 1].isHighSurrogate())
+    if (text.size() <= kShownLength)
+        return Escaped(text);
+    qsizetype end = kShownLength;
+    if (text[end - 1].isHighSurrogate())
         --end; // never half a character
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar c = text[i];
-        if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\r')
-            shown += QStringLiteral("\\r");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            shown += c;
-    }
-    if (text.size() > kShownLength)
-        shown += QStringLiteral("... (%1 characters)").arg(text.size());
-    return shown;
+    return Escaped(text.first(end)) + QStringLiteral("... (%1 characters)").arg(text.size());
 }
 
 TCommandParser::TCommandParser(const QString &command, const QString &description,
@@ -99,7 +104,7 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
         if (unknown)
             *unknown = result.unknown;
         else if (!result.unknown.isEmpty())
-            PrintUnknownValues(QStringLiteral("warning: %1 holds values the program does not know:").arg(path),
+            PrintUnknownValues(QStringLiteral("warning: %1 holds values the program does not know:").arg(Escaped(path)),
                                result.unknown, ws);
         return true;
     case TDataFileResult::UnknownModel: {
@@ -107,18 +112,18 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
         for (int i = 0; i < ws.Models.Count(); ++i)
             known.append(ws.Models.Item(i)->Code);
         Fail(QStringLiteral("%1: model code \"%2\" is not one of ours (%3)")
-                 .arg(path, result.detail, known.join(QStringLiteral(", "))));
+                 .arg(Escaped(path), Shown(result.detail), known.join(QStringLiteral(", "))));
         return false;
     }
     case TDataFileResult::TooShort:
-        Fail(QStringLiteral("%1: not a complete data file (%2 bytes)").arg(path, result.detail));
+        Fail(QStringLiteral("%1: not a complete data file (%2 bytes)").arg(Escaped(path), result.detail));
         return false;
     case TDataFileResult::CannotOpen:
     case TDataFileResult::CannotWrite:
     case TDataFileResult::NoModel:
         break;
     }
-    Fail(QStringLiteral("%1: %2").arg(path, result.detail));
+    Fail(QStringLiteral("%1: %2").arg(Escaped(path), result.detail));
     return false;
 }
 

@@ -23,9 +23,14 @@ QTextStream &Err();
 // Prints "orvel-cli: message" on stderr and returns ExitFailed.
 int Fail(const QString &message);
 
-// A text from a file or the command line as a message shows it: control
-// characters escaped (\n, \t, \x1B), so nothing reaches the terminal as a
-// command, and a long text cut to its start with the length named.
+// A text from a file or the command line with its control characters
+// escaped (\n, \t, \x1B), so nothing reaches the terminal as a command, and
+// nothing cut: how a message shows a file path or a port, which the user
+// must be able to find again.
+QString Escaped(const QString &text);
+
+// A value from a file or the command line as a message shows it: Escaped,
+// and a long text cut to its start with the length named.
 QString Shown(const QString &text);
 
 // How many of a command's row errors are printed before "... and N more".

@@ -40,6 +40,6 @@ int RunExport(const QStringList &arguments)
     }
     QString error;
     if (!SaveWholeFile(target, csv.toUtf8(), &error))
-        return Fail(QStringLiteral("%1: %2").arg(target, error));
+        return Fail(QStringLiteral("%1: %2").arg(Escaped(target), error));
     return ExitOk;
 }

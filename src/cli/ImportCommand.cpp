@@ -27,22 +27,22 @@ bool readCsv(const QString &path, QList<TCsvRecord> &records)
 {
     const TBoundedRead read = ReadFileBounded(path, kTextFileLimit);
     if (read.status == TBoundedRead::TooLarge) {
-        Fail(QStringLiteral("%1: %2, which no channel table is").arg(path, TooLargeText(kTextFileLimit)));
+        Fail(QStringLiteral("%1: %2, which no channel table is").arg(Escaped(path), TooLargeText(kTextFileLimit)));
         return false;
     }
     if (!read.ok()) {
-        Fail(QStringLiteral("%1: %2").arg(path, read.error));
+        Fail(QStringLiteral("%1: %2").arg(Escaped(path), read.error));
         return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(read.bytes);
     if (utf8.hasError()) {
-        Fail(QStringLiteral("%1: not UTF-8 text").arg(path));
+        Fail(QStringLiteral("%1: not UTF-8 text").arg(Escaped(path)));
         return false;
     }
     QString error;
     if (!ParseCsv(text, records, error)) {
-        Fail(QStringLiteral("%1 %2").arg(path, error));
+        Fail(QStringLiteral("%1 %2").arg(Escaped(path), error));
         return false;
     }
     return true;
@@ -104,13 +104,14 @@ int RunImport(const QStringList &arguments)
     if (!readCsv(cmd.file(), records))
         return ExitFailed;
     const TImportReport report = ImportChannels(records, ws);
+    const QString shownFile = Escaped(cmd.file());
     for (const QString &warning : report.warnings)
-        Err() << "orvel-cli: warning: " << cmd.file() << " " << warning << Qt::endl;
+        Err() << "orvel-cli: warning: " << shownFile << " " << warning << Qt::endl;
     if (!report.errors.isEmpty()) {
         for (const QString &error : report.errors.first(qMin(report.errors.size(), qsizetype(kErrorsShown))))
-            Err() << "orvel-cli: " << cmd.file() << " " << error << Qt::endl;
+            Err() << "orvel-cli: " << shownFile << " " << error << Qt::endl;
         if (report.errors.size() > kErrorsShown)
-            Err() << "orvel-cli: " << cmd.file() << " ... and " << report.errors.size() - kErrorsShown
+            Err() << "orvel-cli: " << shownFile << " ... and " << report.errors.size() - kErrorsShown
                   << " more" << Qt::endl;
         return Fail(QStringLiteral("nothing written: %1 row(s) could not be taken").arg(report.errors.size()));
     }
@@ -118,6 +119,6 @@ int RunImport(const QStringList &arguments)
     const QString target = p.value(output);
     const TDataFileResult saved = SaveDataFile(target, ws);
     if (!saved.ok())
-        return Fail(QStringLiteral("%1: %2").arg(target, saved.detail));
+        return Fail(QStringLiteral("%1: %2").arg(Escaped(target), saved.detail));
     return ExitOk;
 }

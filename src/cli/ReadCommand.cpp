@@ -74,7 +74,7 @@ int RunRead(const QStringList &arguments)
     // A file that cannot be saved is refused before the radio is woken.
     const QString path = parser.value(output);
     if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
-        return Fail(QStringLiteral("%1: %2").arg(path, problem));
+        return Fail(QStringLiteral("%1: %2").arg(Escaped(path), problem));
 
     TWorkspace ws;
     PrepareWorkspace(ws);
@@ -94,7 +94,7 @@ int RunRead(const QStringList &arguments)
     LoadReadChannels(ws, flow.Result());
     const TDataFileResult saved = SaveDataFile(path, ws);
     if (!saved.ok())
-        return Fail(DataFileMessage(saved, path, ws.Language));
+        return Fail(DataFileMessage(saved, Escaped(path), ws.Language));
     box.Release();
     return ExitOk;
 }

@@ -62,7 +62,7 @@ int RunReport(const QStringList &arguments)
     const QFileInfo input(cmd.file());
     const QFileInfo target(cmd.parser().value(output));
     if (input.exists() && target.exists() && input.canonicalFilePath() == target.canonicalFilePath()) {
-        Err() << "orvel-cli report: the report would overwrite its data file " << cmd.file() << Qt::endl;
+        Err() << "orvel-cli report: the report would overwrite its data file " << Escaped(cmd.file()) << Qt::endl;
         return ExitUsage;
     }
 
@@ -83,7 +83,7 @@ int RunReport(const QStringList &arguments)
     if (cmd.parser().isSet(language)) {
         QString error;
         if (!UseLanguage(ws, settings.readPath, cmd.parser().value(language), &error)) {
-            Err() << "orvel-cli report: " << error << Qt::endl;
+            Err() << "orvel-cli report: " << Escaped(error) << Qt::endl;
             return ExitUsage;
         }
     }
@@ -101,6 +101,6 @@ int RunReport(const QStringList &arguments)
     FillReport(ws, ReportHeaderOf(frame));
     QString error;
     if (!WriteReportPdf(ws.Report, cmd.parser().value(output), QDateTime::currentDateTime(), &error))
-        return Fail(error);
+        return Fail(Escaped(error)); // it names the path
     return ExitOk;
 }

@@ -148,12 +148,13 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
         options.modelCode = parser.value(model);
         if (options.modelCode.size() != kModelCodeLength
             || QString::fromLatin1(options.modelCode.toLatin1()) != options.modelCode)
-            return usage(QStringLiteral("--model takes a code of four characters, not \"%1\"").arg(options.modelCode));
+            return usage(
+                QStringLiteral("--model takes a code of four characters, not \"%1\"").arg(Shown(options.modelCode)));
     }
     options.saveTo = parser.value(saveTo);
     if (!options.saveTo.isEmpty() && !ws.Models.FindByCode(options.modelCode))
         return usage(QStringLiteral("--save-to needs a catalogue model: a data file cannot hold model \"%1\"")
-                         .arg(options.modelCode));
+                         .arg(Shown(options.modelCode)));
     return -1;
 }
 
@@ -168,9 +169,9 @@ void saveMemory(const QByteArray &memory, const QString &modelCode, const QStrin
     }
     const TDataFileResult saved = SaveDataFile(path, ws);
     if (saved.ok())
-        Err() << "  saved to " << path << Qt::endl;
+        Err() << "  saved to " << Escaped(path) << Qt::endl;
     else
-        Err() << "  not saved: " << DataFileMessage(saved, path, ws.Language) << Qt::endl;
+        Err() << "  not saved: " << DataFileMessage(saved, Escaped(path), ws.Language) << Qt::endl;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void TConsoleView::Finish()
 QString PortOption(const QString &command, const QString &value)
 {
     if (DeviceOfPortName(value).isEmpty()) {
-        Err() << "orvel-cli " << command << ": \"" << value
+        Err() << "orvel-cli " << command << ": \"" << Escaped(value)
               << "\" names no serial port (give COMn or a device path such as /dev/ttyUSB0)" << Qt::endl;
         return {};
     }

@@ -1,10 +1,16 @@
 #pragma once
 // Reading a whole file that the user or another program gave us, with a
 // bound on its size. What the program reads this way (a CSV channel table,
-// the settings file, a language file) is a few kilobytes; a file far larger
-// is not one of them, and reading it whole could take all memory. The bound
-// holds whatever the file claims as its size: a device such as /dev/zero or
-// a pipe reports none and never ends.
+// the settings file, a language file, a data file) is a few kilobytes; a
+// file far larger is not one of them, and reading it whole could take all
+// memory. The bound holds whatever the file claims as its size: a device
+// such as /dev/zero reports none and never ends.
+//
+// Only a regular file or a character device is opened. A FIFO, a socket or
+// a pipe (/dev/stdin fed by one) may never send a byte nor end, and opening
+// or reading it would wait for ever; such a path is refused before it is
+// opened, as "not a regular file". A folder is left to the open, which says
+// what it is.
 
 #include <QByteArray>
 #include <QString>
@@ -15,13 +21,18 @@ inline constexpr qint64 kTextFileLimit = 1024 * 1024;
 struct TBoundedRead {
     enum Status { Ok, CannotOpen, TooLarge };
     Status status = Ok;
-    QByteArray bytes;   // the whole file when Ok, else empty
-    QString error;      // the system's reason for CannotOpen, else empty
+    QByteArray bytes;   // the bytes read when Ok, else empty
+    QString error;      // the system's reason (or "not a regular file") for CannotOpen, else empty
     bool ok() const { return status == Ok; }
 };
 
-// Reads path whole when it holds at most limit bytes.
+// Reads path whole when it holds at most limit bytes; TooLarge when more.
 TBoundedRead ReadFileBounded(const QString &path, qint64 limit);
+
+// Reads at most the first limit bytes of path, for a reader that never looks
+// further (a data file is read as far as its layout goes); the rest of a
+// longer file is left unread, never TooLarge.
+TBoundedRead ReadFileStart(const QString &path, qint64 limit);
 
 // "larger than 1 MiB": the reason a TooLarge file was refused, for messages.
 QString TooLargeText(qint64 limit);

@@ -1,11 +1,11 @@
 #include "image/DataFile.h"
 
+#include "core/BoundedRead.h"
 #include "core/SafeSave.h"
 #include "core/Workspace.h"
 #include "image/ImageContent.h"
 #include "image/WriteRead.h"
 
-#include <QFile>
 #include <optional>
 #include <vector>
 
@@ -187,16 +187,13 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTim
 
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TDataFileResult::CannotOpen, file.errorString()};
     // A data file is a kilobyte; anything far larger is not one of ours, and
     // only the layout's length is ever looked at.
     constexpr qint64 kReadLimit = 64 * 1024;
-    const QByteArray image = file.read(kReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return {TDataFileResult::CannotOpen, file.errorString()};
-    TDataFileResult result = DecodeDataFile(image, ws);
+    const TBoundedRead read = ReadFileStart(path, kReadLimit);
+    if (!read.ok())
+        return {TDataFileResult::CannotOpen, read.error};
+    TDataFileResult result = DecodeDataFile(read.bytes, ws);
     if (result.ok())
         ws.All.Modified = false;
     return result;

@@ -68,7 +68,9 @@ TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 // Clears Modified on success only.
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
-// Reads path with DecodeDataFile; clears Modified on success.
+// Reads path with DecodeDataFile; clears Modified on success. Only its
+// first 64 KiB are read (ReadFileStart, core/BoundedRead.h): what cannot be
+// read, a FIFO or a pipe among them, is CannotOpen.
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
 
 // The message to show for a failed result, from the message table where it

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Far more than the program needs, far less than reading an endless file
@@ -31,6 +35,9 @@ constexpr qint64 kMemoryLimit = 1024LL * 1024 * 1024;
 
 // The longest stderr any refusal here may print: a few lines, never the input.
 constexpr qsizetype kMessageBound = 4096;
+
+// A CSV file whose name would turn the terminal red.
+const QString kRedName = QStringLiteral("\x1b[31mred.csv");
 
 } // namespace
 
@@ -68,6 +75,11 @@ void TestBadInputs::initTestCase()
     WriteBytes(path(QStringLiteral("many-rows.csv")), manyRows);
     WriteBytes(path(QStringLiteral("random.dat")), QByteArray(1000, '\x5a'));
     WriteBytes(path(QStringLiteral("huge-band.csv")), header + "1,451\n");
+#ifdef Q_OS_UNIX
+    WriteBytes(path(kRedName), header + "1,red\n");
+    // Nobody ever writes to it: opening it to read waits for a writer.
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+#endif
 }
 
 void TestBadInputs::refusedCleanly_data()
@@ -110,6 +122,20 @@ void TestBadInputs::refusedCleanly_data()
                                                << 1 << QStringLiteral("random.dat: ");
     QTest::newRow("export of /dev/zero") << QStringList{QStringLiteral("export"), QStringLiteral("/dev/zero"), o, kept}
                                          << 1 << QStringLiteral("^orvel-cli: /dev/zero: ");
+#ifdef Q_OS_UNIX
+    // Opened, a FIFO or a pipe would wait for ever for a byte or its end.
+    QTest::newRow("a FIFO as CSV") << QStringList{import, QStringLiteral("@fifo"), o, kept} << 1
+                                   << QStringLiteral("^orvel-cli: \\S*/fifo: not a regular file\\n$");
+    QTest::newRow("a FIFO as data file") << QStringList{QStringLiteral("info"), QStringLiteral("@fifo")} << 1
+                                         << QStringLiteral("^orvel-cli: \\S*/fifo: not a regular file\\n$");
+    // The child's standard input is a pipe the test never writes to nor closes.
+    QTest::newRow("an idle pipe as CSV (/dev/stdin)")
+        << QStringList{import, QStringLiteral("/dev/stdin"), o, kept} << 1
+        << QStringLiteral("^orvel-cli: /dev/stdin: not a regular file\\n$");
+    QTest::newRow("a file name with an escape sequence is shown, not sent")
+        << QStringList{import, QLatin1Char('@') + kRedName, o, kept} << 1
+        << QStringLiteral("/\\\\x1B\\[31mred\\.csv line 2: RX Frequency \"red\" is not a frequency");
+#endif
 }
 
 void TestBadInputs::refusedCleanly()

@@ -10,6 +10,10 @@
 #include <QtTest>
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // 中文, 注意 and 设置 in GBK.
@@ -342,6 +346,24 @@ private slots:
 #endif
         TIniFile ini(QStringLiteral("/dev/zero"));
         QVERIFY(!ini.Load());
+    }
+
+    // Opening a FIFO nobody writes to would wait for ever; it is refused
+    // unopened, and never replaced by a save.
+    void fifoIsRefused()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("needs mkfifo");
+#else
+        const QString path = dir.filePath(QStringLiteral("fifo.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        TIniFile ini(path);
+        QVERIFY(!ini.Load());
+        QCOMPARE(ini.ErrorString(), "Unable to read " + QDir::toNativeSeparators(path) + ": not a regular file");
+        QVERIFY(ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
+        QVERIFY(!ini.Save());
+        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile()); // still the FIFO
+#endif
     }
 };
 
