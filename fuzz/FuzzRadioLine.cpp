@@ -1,7 +1,5 @@
 #include "FuzzRadioLine.h"
 
-#include <QTimer>
-
 namespace {
 
 // What the script can make of a reply. AsIs is 0, so a script that has run
@@ -25,50 +23,13 @@ enum class Op : uint8_t {
 } // namespace
 
 TFuzzRadioLine::TFuzzRadioLine(const QString &modelCode, TFuzzScript &script, QObject *parent)
-    : TSerialLine(parent), m_radio(modelCode), m_script(script)
+    : TVirtualLine(modelCode, parent), m_script(script)
 {
 }
 
-TOpenResult TFuzzRadioLine::Open(const QString &, const TLineSettings &)
+void TFuzzRadioLine::Play(const QByteArray &given, std::chrono::milliseconds delay)
 {
-    Close();
-    m_open = true;
-    return {};
-}
-
-void TFuzzRadioLine::Close()
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    ++m_session;
-    m_inbox.clear();
-}
-
-void TFuzzRadioLine::Send(const QByteArray &bytes)
-{
-    if (!m_open)
-        return;
-    for (const TRadioSim::Output &out : m_radio.Feed(bytes))
-        if (!out.bytes.isEmpty())
-            play(out.bytes, out.delay);
-}
-
-QByteArray TFuzzRadioLine::TakeAll()
-{
-    return std::exchange(m_inbox, {});
-}
-
-void TFuzzRadioLine::later(std::chrono::milliseconds delay, std::function<void()> what)
-{
-    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, session = m_session, what = std::move(what)] {
-        if (session == m_session && m_open)
-            what();
-    });
-}
-
-void TFuzzRadioLine::play(QByteArray reply, std::chrono::milliseconds delay)
-{
+    QByteArray reply = given;
     const auto op = Op(m_script.Byte() % uint8_t(Op::Count));
     if (op != Op::AsIs)
         m_untouched = false;
@@ -103,15 +64,12 @@ void TFuzzRadioLine::play(QByteArray reply, std::chrono::milliseconds delay)
     case Op::Lose:
         return;
     case Op::LineError:
-        return later(delay, [this] { emit LineError(); });
+        return Later(delay, [this] { emit LineError(); });
     case Op::Gone:
-        return later(delay, [this] {
-            Close();
-            emit Lost(QStringLiteral("fuzz device gone"));
-        });
+        return Disappear(delay);
     case Op::UserClose:
         if (onUserClose)
-            later(delay, onUserClose);
+            Later(delay, onUserClose);
         break;
     case Op::Count:
         break;
@@ -120,11 +78,7 @@ void TFuzzRadioLine::play(QByteArray reply, std::chrono::milliseconds delay)
         return;
     const qsizetype piece = split ? 1 : reply.size();
     for (int copy = 0; copy < copies; ++copy) {
-        for (qsizetype at = 0; at < reply.size(); at += piece) {
-            later(delay, [this, bytes = reply.mid(at, piece)] {
-                m_inbox += bytes;
-                emit DataWaiting();
-            });
-        }
+        for (qsizetype at = 0; at < reply.size(); at += piece)
+            Arrive(delay, reply.mid(at, piece));
     }
 }

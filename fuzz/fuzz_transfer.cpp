@@ -13,12 +13,13 @@
 #include "FuzzScript.h"
 #include "FuzzTarget.h"
 #include "FuzzWorkspace.h"
-#include "VirtualClock.h"
+#include "virtual/VirtualClock.h"
 
 #include "link/RadioSim.h"
 #include "link/TransferFlow.h"
 #include "localisation/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -63,13 +64,26 @@ struct TNullView : TTransferView {
     void CloseView() override {}
 };
 
+// The main thread runs on the virtual clock, installed with the application
+// on the first input. Both live until the process ends: inputs run one after
+// another on the same clock.
+TVirtualClock &Clock()
+{
+    static TVirtualClock &clock = []() -> TVirtualClock & {
+        TVirtualClock &installed = TVirtualClock::Install();
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char *argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+        return installed;
+    }();
+    return clock;
+}
+
 // Runs the clock until nothing is left to do, within budget steps.
 bool RunToRest(TVirtualClock &clock, long budget)
 {
-    for (long step = 0; step < budget; ++step)
-        if (!clock.Step())
-            return true;
-    return false;
+    return clock.RunUntilIdle(std::chrono::milliseconds::max(), budget);
 }
 
 // What a radio of a catalogue model holds: a filled workspace of its model.
@@ -83,7 +97,7 @@ const QByteArray &RadioMemory(int position)
 
 void Read(TFuzzScript &script, const QString &radioCode, int radioPosition, int wsPosition, long budget)
 {
-    TVirtualClock &clock = TVirtualClock::Instance();
+    TVirtualClock &clock = Clock();
     TFuzzRadioLine line(radioCode, script);
     if (radioPosition >= 0)
         line.Radio().SetMemory(RadioMemory(radioPosition));
@@ -118,7 +132,7 @@ void Read(TFuzzScript &script, const QString &radioCode, int radioPosition, int 
 
 void Write(TFuzzScript &script, bool verify, const QString &radioCode, int wsPosition, long budget)
 {
-    TVirtualClock &clock = TVirtualClock::Instance();
+    TVirtualClock &clock = Clock();
     TFuzzRadioLine line(radioCode, script);
     auto ws = FilledFuzzWorkspace(wsPosition);
     ws->All.PortName = QStringLiteral("/dev/ttyFUZZ");
@@ -154,7 +168,7 @@ void Write(TFuzzScript &script, bool verify, const QString &radioCode, int wsPos
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TVirtualClock &clock = TVirtualClock::Instance();
+    TVirtualClock &clock = Clock();
     TFuzzScript script(data, size);
     const uint8_t setup = script.Byte();
     const auto kind = Kind(setup % 3);

@@ -8,10 +8,14 @@
 // otherwise; a read that fails changes nothing.
 
 #include "ReadHarness.h"
-#include "VirtualBench.h"
+#include "virtual/VirtualClock.h"
+#include "virtual/VirtualLine.h"
 
 #include <QTest>
+#include <chrono>
 #include <map>
+
+using std::chrono::milliseconds;
 
 namespace {
 
@@ -43,6 +47,9 @@ private:
 constexpr milliseconds kLimit{120'000};
 // After coming to rest, how long nothing more may happen.
 constexpr milliseconds kRestLook{30'000};
+// Events (queued calls and timers) a run may take: far more than any run
+// needs, so that only time standing still reaches it.
+constexpr long kMaxEvents = 1'000'000;
 
 const char *outcomeName(TTransferOutcome outcome)
 {
@@ -107,14 +114,18 @@ struct RunReport {
 // One run of job against a radio with fault (none when frame is 0).
 RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
 {
-    VirtualClock clock; // first in, last out: every timer is disarmed before it goes
-    PostedEvents posted;
-    TRadioSim radio(QStringLiteral("6842"));
+    RunReport report;
+    TVirtualClock &clock = TVirtualClock::Instance();
+    if (clock.HasTimers()) {
+        report.problem = QStringLiteral("a timer of an earlier run is still due");
+        return report;
+    }
+    TVirtualLine line(QStringLiteral("6842"));
+    TRadioSim &radio = line.Radio();
     if (job == Job::Read)
         radio.SetMemory(sourceMemory());
     if (frame > 0)
         radio.AddFault(fault(kind, frame));
-    VirtualLine line(radio, clock);
     SweepBox box(retry);
     RecordingView view;
     std::unique_ptr<TWorkspace> ws = job == Job::Read ? NewWorkspace(1) : FilledWorkspace();
@@ -136,15 +147,14 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         write->Ok();
     }
 
-    RunReport report;
     QString why;
-    if (!RunToRest(clock, posted, [&] { return settled > 0; }, kLimit, &why)) {
+    if (!clock.RunUntil([&] { return settled > 0; }, clock.Now() + kLimit, kMaxEvents, &why)) {
         report.problem = QStringLiteral("no rest: ") + why;
         return report;
     }
     report.outcome = read ? read->Outcome() : write->Outcome();
     const qsizetype boxes = box.texts.size();
-    if (!RunUntilQuiet(clock, posted, clock.Now() + kRestLook)) {
+    if (!clock.RunUntilIdle(clock.Now() + kRestLook, kMaxEvents)) {
         report.problem = QStringLiteral("still busy %1 ms after coming to rest").arg(kRestLook.count());
         return report;
     }
@@ -251,5 +261,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFaultSweep)
+// The whole test runs on the virtual clock, which must be the main thread's
+// event dispatcher before the application exists.
+int main(int argc, char *argv[])
+{
+    TVirtualClock::Install();
+    QCoreApplication app(argc, argv);
+    TestFaultSweep test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_faultsweep.moc"

@@ -3,20 +3,29 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+TVirtualClock *g_installed = nullptr;
+
+} // namespace
+
+TVirtualClock &TVirtualClock::Install()
+{
+    if (g_installed || QCoreApplication::instance())
+        qFatal("TVirtualClock: installed once, before the application");
+    g_installed = new TVirtualClock;
+    QCoreApplication::setEventDispatcher(g_installed);
+    return *g_installed;
+}
+
 TVirtualClock &TVirtualClock::Instance()
 {
-    // Both live until the process ends: fuzz inputs run one after another on
-    // the same clock.
-    static TVirtualClock *clock = [] {
-        auto *c = new TVirtualClock;
-        QCoreApplication::setEventDispatcher(c);
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        return c;
-    }();
-    return *clock;
+    if (!g_installed)
+        qFatal("TVirtualClock: not installed");
+    return *g_installed;
 }
 
 bool TVirtualClock::sendPosted()
@@ -74,6 +83,33 @@ bool TVirtualClock::processEvents(QEventLoop::ProcessEventsFlags flags)
     if (!done && flags.testFlag(QEventLoop::WaitForMoreEvents))
         done = Step();
     return done;
+}
+
+bool TVirtualClock::RunUntil(const std::function<bool()> &done, std::chrono::milliseconds until, long maxSteps,
+                             QString *why)
+{
+    for (long step = 0; step < maxSteps; ++step) {
+        if (!m_posted && done())
+            return true;
+        if (Now() > until) {
+            *why = QStringLiteral("still going at %1 ms").arg(m_now);
+            return false;
+        }
+        if (!Step()) {
+            *why = QStringLiteral("waits at %1 ms with nothing due").arg(m_now);
+            return false;
+        }
+    }
+    *why = QStringLiteral("%1 steps by %2 ms").arg(maxSteps).arg(m_now);
+    return false;
+}
+
+bool TVirtualClock::RunUntilIdle(std::chrono::milliseconds until, long maxSteps)
+{
+    for (long step = 0; step < maxSteps && Now() <= until; ++step)
+        if (!Step())
+            return true;
+    return false;
 }
 
 void TVirtualClock::registerSocketNotifier(QSocketNotifier *)
