@@ -12,8 +12,6 @@ QString Line(const TImageFinding &f, const TWorkspace &ws)
     switch (f.kind) {
     case TImageFinding::Setting:
         return QStringLiteral("setting %1 is %2, none of its values").arg(SettingName(f.setting), f.value);
-    case TImageFinding::Band:
-        return QStringLiteral("band %1 is none of the bands of the %2").arg(f.value, ws.All.ModelName);
     case TImageFinding::NoChannel:
         return channel + QStringLiteral("the bytes %1 are no channel").arg(f.value);
     case TImageFinding::Unreadable:

@@ -8,6 +8,7 @@
 #include "cli/UnknownValueLines.h"
 #include "core/Workspace.h"
 #include "link/QtSerialLine.h"
+#include "link/WriteCheck.h"
 
 int RunWrite(const QStringList &arguments)
 {
@@ -16,8 +17,9 @@ int RunWrite(const QStringList &arguments)
                                       "PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as "
                                       "/dev/pts/3.\n"
                                       "A file holding values the radio does not know (settings outside "
-                                      "their values, channels the program cannot take) is not written "
-                                      "without --force; each value is named.\n"
+                                      "their values, channel frequencies or tones the program cannot "
+                                      "take) is not written without --force; each value is named. A "
+                                      "channel slot whose bytes are no channel is written empty.\n"
                                       "Exit status: 0 written (and verified), 1 the write failed or was "
                                       "refused, 2 usage error."),
                        QStringLiteral("FILE.dat"), QStringLiteral("The data file to write."));
@@ -44,18 +46,18 @@ int RunWrite(const QStringList &arguments)
 
     TWorkspace ws;
     PrepareWorkspace(ws);
-    // The file's own findings: the write sends what the file decodes to, so
-    // every value it would send that the radio does not know is among them.
-    QList<TImageFinding> unknown;
-    if (!LoadForCli(cmd.file(), ws, &unknown))
+    if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
-    if (!unknown.isEmpty()) {
+    // What the write sends, as the desktop Write To Radio checks it: a slot
+    // whose bytes are no channel goes as a blank one, so only the loading
+    // warning names it.
+    if (const QList<TImageFinding> unknown = CheckWrite(ws); !unknown.isEmpty()) {
         if (!cmd.parser().isSet(force)) {
             PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(cmd.file()), unknown, ws);
-            return Fail(QStringLiteral("nothing written; --force writes these values as they are"));
+            return Fail(QStringLiteral("nothing written; --force writes these values as the program holds them"));
         }
-        PrintUnknownValues(QStringLiteral("warning: %1 holds values the radio does not know; writing them as they "
-                                          "are (--force):")
+        PrintUnknownValues(QStringLiteral("warning: %1 holds values the radio does not know; writing them as the "
+                                          "program holds them (--force):")
                                .arg(cmd.file()),
                            unknown, ws);
     }

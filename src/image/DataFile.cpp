@@ -74,7 +74,6 @@ TImageBlocks valueBlocks(const QByteArray &image, const TMacType &model)
     const int tail = tailStart(model);
     blocks.extendedSettings = blockAt(image, tail + ExtendedSettingsAt);
     blocks.basicSettings = blockAt(image, tail + BasicSettingsAt);
-    blocks.modelBand = blockAt(image, tail + ModelBandAt);
     return blocks;
 }
 
@@ -170,7 +169,7 @@ TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws)
     ImageContent::ApplyImageValues(ws, values);
     ImageContent::FillChannelRows(ws.Channels, values.channels);
     TDataFileResult result;
-    result.unknown = CheckImageBlocks(valueBlocks(image, *model), *model, ws.Bands);
+    result.unknown = CheckImageBlocks(valueBlocks(image, *model), *model);
     return result;
 }
 

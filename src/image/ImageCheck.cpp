@@ -30,10 +30,14 @@ bool IsBlank(const TBlock &block)
 
 class TChecker {
 public:
-    TChecker(const TMacType &model, const TFrqList &bands) : m_model(model), m_bands(bands) {}
+    // The model's limits stand for the band's too: what lies outside the
+    // band but inside the model is no finding.
+    explicit TChecker(const TMacType &model)
+        : m_limits{model.LowerLimit, model.UpperLimit, model.LowerLimit, model.UpperLimit}
+    {
+    }
 
     void settings(const TBlock &basic, const TBlock &extended);
-    void band(const TBlock &modelBand);
     void channel(int k, const TBlock &block);
 
     QList<TImageFinding> findings;
@@ -46,8 +50,6 @@ private:
         findings.append({kind, nullptr, k, field, value});
     }
 
-    const TMacType &m_model;
-    const TFrqList &m_bands;
     TFrequencyLimits m_limits;
 };
 
@@ -63,22 +65,6 @@ void TChecker::settings(const TBlock &basic, const TBlock &extended)
             findings.append({TImageFinding::Setting, f.member, 0, TImageFinding::NoField,
                              QString::number(found.*f.member)});
     }
-}
-
-void TChecker::band(const TBlock &modelBand)
-{
-    QString modelCode;
-    const int code = TBWriteRead::DecodeModelBand(modelBand, modelCode);
-    // The band list answers an unknown code with its first entry: only a
-    // code that comes back from the text is one the list has.
-    const QString text = m_bands.TextOf(code);
-    const bool listed = m_bands.CodeOf(text) == code;
-    m_limits = {m_model.LowerLimit, m_model.UpperLimit, 0, 0};
-    ParseBandText(text, m_limits.bandLower, m_limits.bandUpper);
-    if (!listed)
-        add(TImageFinding::Band, 0, TImageFinding::NoField, QStringLiteral("0x") + ByteToHexText(uint8_t(code)));
-    else if (!m_model.Bands.contains(text))
-        add(TImageFinding::Band, 0, TImageFinding::NoField, text.trimmed());
 }
 
 void TChecker::channel(int k, const TBlock &block)
@@ -125,11 +111,10 @@ void TChecker::tone(int k, TImageFinding::Field field, const uint8_t *bytes)
 
 } // namespace
 
-QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model, const TFrqList &bands)
+QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model)
 {
-    TChecker checker(model, bands);
+    TChecker checker(model);
     checker.settings(blocks.basicSettings, blocks.extendedSettings);
-    checker.band(blocks.modelBand);
     for (size_t i = 0; i < blocks.channels.size(); ++i)
         checker.channel(int(i) + 1, blocks.channels[i]);
     return checker.findings;

@@ -1,21 +1,22 @@
 #pragma once
 // The values of a memory image that the radio does not know: function
-// settings outside their ranges, a band the model does not have, and channel
-// blocks that hold no channel the channel table would take. The check reads
-// blocks and changes nothing; the data file hands it the blocks it was opened
-// from (so a value that decoding drops or replaces is still seen), a write
-// the blocks it is about to send.
+// settings outside their ranges and channel blocks that hold no channel the
+// channel table would take. The check reads blocks and changes nothing; the
+// data file hands it the blocks it was opened from (so a value that decoding
+// drops or replaces is still seen), a write the blocks it is about to send.
 //
 // The rules are the program's own:
 // - a setting is known when NormalizeSettings would keep it as it is (the
 //   ranges a read from the radio is held to);
-// - a band is known when the band list has its code and the model offers it;
 // - a channel block is blank (sixteen FF: no channel) or a channel whose RX,
 //   and TX when it has one, lie inside the model's limits and on the channel
 //   step (what RoundToStep keeps) and whose tones are each none or a tone
 //   the table takes as typed (what CheckToneText keeps). A frequency outside
 //   the band but inside the model is the table's warning, not an unknown
 //   value.
+// The model and band block is not looked at: a radio fresh from the factory
+// holds it erased, a read names that the band list's first band, and a file
+// so read must write back as it was read.
 
 #include "image/AllClass.h"
 #include "image/blocks/Block.h"
@@ -25,7 +26,6 @@
 #include <vector>
 
 class TChannelStore;
-class TFrqList;
 class TMacType;
 
 // How many findings a message names before it says how many more there are.
@@ -34,7 +34,6 @@ inline constexpr int kFindingsShown = 20;
 struct TImageFinding {
     enum Kind {
         Setting,      // setting holds value, none of its values
-        Band,         // value: the band text, or the code ("0x12") the band list lacks
         NoChannel,    // a block that is neither blank nor a channel; value: its bytes
         Unreadable,   // field holds bytes that are no value (TX, a tone code); value: the bytes
         OutsideModel, // field's frequency lies outside the model's limits
@@ -57,14 +56,12 @@ struct TImageBlocks {
     std::vector<TBlock> channels; // channel k at index k - 1
     TBlock basicSettings{};
     TBlock extendedSettings{};
-    TBlock modelBand{};
 };
 
-// Every finding of blocks for model, settings first, then the band, then
-// the channels in order (at most one finding per field: the first rule it
-// breaks). Frequencies are held to the model's limits whatever band the
-// model and band block names.
-QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model, const TFrqList &bands);
+// Every finding of blocks for model, settings first, then the channels in
+// order (at most one finding per field: the first rule it breaks).
+// Frequencies are held to the model's limits, whatever band the file names.
+QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model);
 
 // The name of a setting as FunFields() spells it ("SquelchLevel").
 QString SettingName(int TFun::*setting);

@@ -12,9 +12,6 @@ QString Line(const TImageFinding &finding, const TfBFunSet &settings, const TWor
     case TImageFinding::Setting:
         name = settings.FieldCaption(finding.setting);
         break;
-    case TImageFinding::Band:
-        name = ws.Language.Frequency;
-        break;
     case TImageFinding::NoChannel:
     case TImageFinding::Unreadable:
     case TImageFinding::OutsideModel:

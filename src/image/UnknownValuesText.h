@@ -4,7 +4,6 @@
 // in their language.
 //
 //   a setting   its caption in the function settings dialog: "Squelch Level: 198"
-//   the band    the Frequency message: "Frequency: 0x12"
 //   a channel   the Channel message and number, then the column title where
 //               the finding is about one field: "Channel 3 RX Frequency: 999.00000",
 //               "Channel 5: 12 34 AB .."

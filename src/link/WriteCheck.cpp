@@ -24,12 +24,9 @@ QList<TImageFinding> CheckWrite(const TWorkspace &ws)
         case TBlockKind::ExtendedSettings:
             blocks.extendedSettings = planned.bytes;
             break;
-        case TBlockKind::ModelBand:
-            blocks.modelBand = planned.bytes;
-            break;
-        default: // header, messages and bitmaps carry nothing the radio could not know
+        default: // header, model and band, messages and bitmaps: nothing the check looks at
             break;
         }
     }
-    return CheckImageBlocks(blocks, *model, ws.Bands);
+    return CheckImageBlocks(blocks, *model);
 }

@@ -33,14 +33,11 @@ using Patches = QList<Patch>;
 // A finding as one comparable text: "SquelchLevel=198", "3 Rx OutsideModel 999.00000".
 QString Described(const TImageFinding &f)
 {
-    static const char *const kinds[] = {"Setting",      "Band",    "NoChannel",  "Unreadable",
-                                        "OutsideModel", "OffStep", "UnknownTone"};
+    static const char *const kinds[] = {"Setting", "NoChannel", "Unreadable", "OutsideModel", "OffStep", "UnknownTone"};
     static const char *const fields[] = {"", "Rx", "Tx", "Dec", "Enc"};
     switch (f.kind) {
     case TImageFinding::Setting:
         return SettingName(f.setting) + u'=' + f.value;
-    case TImageFinding::Band:
-        return QStringLiteral("Band ") + f.value;
     default:
         return QStringLiteral("%1 %2%3 %4")
             .arg(f.channel)
@@ -103,9 +100,12 @@ private slots:
         QTest::newRow("extended on/off setting 2, VOX gain 5")
             << Patches{{kExtendedSettings, Hex("02")}, {kExtendedSettings + 4, Hex("05")}}
             << QStringList{"VoxGainLevel=5", "VoicePrompt=2"};
-        QTest::newRow("band code the band list lacks") << Patches{{kBandCode, Hex("12")}} << QStringList{"Band 0x12"};
-        QTest::newRow("band of the other model")
-            << Patches{{kBandCode, Hex("F1")}} << QStringList{"Band 136 - 150MHz"};
+        // The band is not the check's: an erased model and band block is what
+        // a radio fresh from the factory holds.
+        QTest::newRow("model and band block erased")
+            << Patches{{kModelBand, QByteArray(kBlock, char(0xFF))}} << QStringList{};
+        QTest::newRow("band code the band list lacks") << Patches{{kBandCode, Hex("12")}} << QStringList{};
+        QTest::newRow("band of the other model") << Patches{{kBandCode, Hex("F1")}} << QStringList{};
         QTest::newRow("RX outside the model")
             << Patches{{ChannelAt(3), Hex("00 00 90 99")}} << QStringList{"3 Rx OutsideModel 999.00000"};
         QTest::newRow("RX off the channel step")

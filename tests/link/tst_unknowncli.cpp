@@ -1,7 +1,9 @@
 // orvel-cli and a data file holding values the radio does not know: write
-// names them and refuses without --force, writes them as they are with it
+// checks what it would send, as the desktop program does, names those values
+// and refuses without --force, writes them as the program holds them with it
 // (against orvel-cli simulate); a command that only reads the file warns
-// once; random bytes behind a valid header give a bounded list.
+// once; random bytes behind a valid header give a bounded list; a blank
+// radio's memory goes round the README's read-edit-write cycle untroubled.
 
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
@@ -18,6 +20,7 @@ namespace {
 // channels, 39 extra blocks; see DataFile.h).
 constexpr int kBlock = 16;
 constexpr int kSquelch = 60 * kBlock + 1;
+const QByteArray kGarbage = Hex("A7 13 5C 0E 99 F0 12 34 56 78 9A BC DE F0 01 02");
 
 CliRun cli(const QStringList &arguments)
 {
@@ -38,14 +41,40 @@ QString fileWithUnknownValues(const QTemporaryDir &dir)
     return path;
 }
 
-// The lines of a list that PrintUnknownValues indents.
-QStringList listed(const QString &err)
+// A UHF file with channels 1 and 5 at 462.5625 MHz, as the program writes it.
+QByteArray twoChannels()
 {
-    QStringList lines;
-    for (const QString &line : err.split(u'\n'))
-        if (line.startsWith(QStringLiteral("  ")))
-            lines.append(line.trimmed());
-    return lines;
+    auto ws = NewWorkspace(0);
+    TypeChannel(*ws, 1, QStringLiteral("462.5625"));
+    TypeChannel(*ws, 5, QStringLiteral("462.5625"));
+    return EncodeDataFile(*ws, QDateTime::currentDateTime());
+}
+
+// What the channel table shows in column for channel k of a data file.
+QString channelText(const QString &path, int k, int column)
+{
+    auto ws = NewWorkspace(0);
+    if (!LoadDataFile(path, *ws).ok())
+        return QStringLiteral("(does not load)");
+    return ws->Channels.Text(column, k + 1); // row 1 holds the titles
+}
+
+// Each list that PrintUnknownValues prints: the lines indented under a lead.
+QList<QStringList> lists(const QString &err)
+{
+    QList<QStringList> found;
+    for (const QString &line : err.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("orvel-cli: ")) && line.endsWith(u':'))
+            found.append(QStringList{});
+        else if (line.startsWith(QStringLiteral("  ")) && !found.isEmpty())
+            found.last().append(line.trimmed());
+    }
+    return found;
+}
+
+bool endsWithCount(const QStringList &list)
+{
+    return list.last().startsWith(QStringLiteral("and ")) && list.last().endsWith(QStringLiteral(" more"));
 }
 
 } // namespace
@@ -57,9 +86,11 @@ private slots:
     {
         QTest::addColumn<bool>("force");
         QTest::newRow("without --force: refused, nothing sent") << false;
-        QTest::newRow("with --force: written as they are") << true;
+        QTest::newRow("with --force: written as the program holds them") << true;
     }
 
+    // Loading names the file's values once, as every command does; the write
+    // then names what it would send: here the same two values.
     void writeNeedsForce()
     {
         QFETCH(bool, force);
@@ -75,11 +106,14 @@ private slots:
         const CliRun run = cli(arguments);
 
         QCOMPARE(run.status, force ? 0 : 1);
-        QCOMPARE(listed(run.err),
-                 (QStringList{"setting SquelchLevel is 198, none of its values",
-                              "channel 3: RX Frequency 999.00000 lies outside what the Orvel(UHF) accepts "
-                              "(300 - 650 MHz)"}));
+        const QStringList values{"setting SquelchLevel is 198, none of its values",
+                                 "channel 3: RX Frequency 999.00000 lies outside what the Orvel(UHF) accepts "
+                                 "(300 - 650 MHz)"};
+        QCOMPARE(lists(run.err), (QList<QStringList>{values, values}));
+        QCOMPARE(run.err.count(QStringLiteral("values the program does not know")), 1);
         QCOMPARE(run.err.count(QStringLiteral("values the radio does not know")), 1);
+        QCOMPARE(run.err.count(QStringLiteral("as the program holds them")), 1);
+        QVERIFY2(!run.err.contains(QStringLiteral("as they are")), qPrintable(run.err));
         if (!force) {
             QVERIFY2(run.err.contains(QStringLiteral("nothing written")), qPrintable(run.err));
             QVERIFY(!QFile::exists(saved)); // no session: the radio was never woken
@@ -88,9 +122,78 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(saved); }, 3000));
         // The simulator saves its memory as a read takes it (settings clamped),
         // so only the channel is still to be seen there.
-        auto radioData = NewWorkspace(0);
-        QVERIFY(LoadDataFile(saved, *radioData).ok());
-        QCOMPARE(radioData->Channels.Text(TChannelStore::ColRx, 4), QStringLiteral("999.00000"));
+        QCOMPARE(channelText(saved, 3, TChannelStore::ColRx), QStringLiteral("999.00000"));
+    }
+
+    // Bytes that are no channel are named when the file loads, but a write
+    // sends that slot blank, as the desktop program does: nothing the radio
+    // would not know goes out, so no --force is needed, and the radio's
+    // channel there is gone afterwards.
+    void noChannelGoesBlankWithoutForce()
+    {
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("before.dat"));
+        WriteBytes(before, twoChannels());
+        QByteArray garbage = twoChannels();
+        garbage.replace(5 * kBlock, kBlock, kGarbage);
+        const QString file = dir.filePath(QStringLiteral("garbage.dat"));
+        WriteBytes(file, garbage);
+        const QString saved = dir.filePath(QStringLiteral("radio.dat"));
+        SimulatorProcess radio(QStringLiteral(ORVEL_CLI), {QStringLiteral("--pace"), QStringLiteral("off"),
+                                                           QStringLiteral("--image"), before,
+                                                           QStringLiteral("--save-to"), saved});
+        QVERIFY(!radio.port.isEmpty());
+
+        const CliRun run =
+            cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, file, QStringLiteral("--verify")});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(run.err.count(QStringLiteral("values the program does not know")), 1);
+        const QString named = QStringLiteral("channel 5: the bytes %1 are no channel")
+                                  .arg(QString::fromLatin1(kGarbage.toHex(' ').toUpper()));
+        QCOMPARE(lists(run.err), QList<QStringList>{{named}});
+        QVERIFY2(!run.err.contains(QStringLiteral("radio does not know")), qPrintable(run.err));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(saved); }, 3000));
+        QCOMPARE(channelText(saved, 1, TChannelStore::ColRx), QStringLiteral("462.56250"));
+        QCOMPARE(channelText(saved, 5, TChannelStore::ColRx), QString());
+    }
+
+    // The README's cycle against a radio fresh from the factory: its erased
+    // model and band block reads as the band list's first band, which the
+    // model does not offer; that is no value the radio does not know, so no
+    // step warns and the write needs no --force.
+    void blankRadioCycle()
+    {
+        QTemporaryDir dir;
+        const auto path = [&](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+        const QString saved = path("radio-memory.dat");
+        SimulatorProcess radio(QStringLiteral(ORVEL_CLI), {QStringLiteral("--pace"), QStringLiteral("off"),
+                                                           QStringLiteral("--save-to"), saved});
+        QVERIFY(!radio.port.isEmpty());
+
+        const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--port"), radio.port, QStringLiteral("-o"),
+                                 path("radio.dat")});
+        QVERIFY2(read.status == 0, qPrintable(read.err));
+        const CliRun exported =
+            cli({QStringLiteral("export"), path("radio.dat"), QStringLiteral("-o"), path("channels.csv")});
+        QVERIFY2(exported.status == 0, qPrintable(exported.err));
+        // The edit: channel 1 gets a frequency (outside the band read, inside
+        // the model: import warns and takes it).
+        QByteArray csv = ReadBytes(path("channels.csv"));
+        const qsizetype row = csv.indexOf("\n1,") + 1;
+        QVERIFY(row > 0);
+        csv.insert(row + 2, "462.5625");
+        WriteBytes(path("channels.csv"), csv);
+        const CliRun imported = cli({QStringLiteral("import"), path("channels.csv"), QStringLiteral("--base"),
+                                     path("radio.dat"), QStringLiteral("-o"), path("edited.dat")});
+        QVERIFY2(imported.status == 0, qPrintable(imported.err));
+        const CliRun written = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, path("edited.dat"),
+                                    QStringLiteral("--verify")});
+        QVERIFY2(written.status == 0, qPrintable(written.err));
+
+        for (const CliRun *run : {&read, &exported, &imported, &written})
+            QVERIFY2(!run->err.contains(QStringLiteral("does not know")), qPrintable(run->err));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return channelText(saved, 1, TChannelStore::ColRx) == QStringLiteral("462.56250"); }, 3000));
     }
 
     // info shows the file as stored and says once, on the error stream, what
@@ -102,12 +205,16 @@ private slots:
         const CliRun run = cli({QStringLiteral("info"), QStringLiteral("--json"), file});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err.count(QStringLiteral("holds values the program does not know")), 1);
-        QCOMPARE(listed(run.err).size(), 2);
+        const QList<QStringList> found = lists(run.err);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().size(), 2);
         QVERIFY(run.out.contains(QStringLiteral("\"SquelchLevel\": 198")));
     }
 
     // The defect as found: a valid header followed by random bytes. Every
-    // finding is one line, at most twenty, then how many more.
+    // finding is one line, at most twenty, then how many more: the file's
+    // when it loads, then those of what the write would send (its slots
+    // that are no channel go blank, so fewer).
     void randomBytesGiveABoundedList()
     {
         QTemporaryDir dir;
@@ -121,11 +228,15 @@ private slots:
 
         const CliRun run = cli({QStringLiteral("write"), QStringLiteral("--port"), QStringLiteral("/dev/null"), path});
         QCOMPARE(run.status, 1);
-        const QStringList lines = listed(run.err);
-        QCOMPARE(lines.size(), 21);
-        QVERIFY2(lines.last().startsWith(QStringLiteral("and ")) && lines.last().endsWith(QStringLiteral(" more")),
-                 qPrintable(lines.last()));
-        QVERIFY2(lines.first().startsWith(QStringLiteral("setting ")), qPrintable(lines.first()));
+        const QList<QStringList> found = lists(run.err);
+        QCOMPARE(found.size(), 2);
+        const QStringList &loaded = found.first();
+        const QStringList &sent = found.last();
+        QCOMPARE(loaded.size(), 21);
+        QVERIFY2(endsWithCount(loaded), qPrintable(loaded.last()));
+        QVERIFY2(sent.first().startsWith(QStringLiteral("setting ")), qPrintable(sent.first()));
+        QVERIFY2(sent.size() <= 21 && (sent.size() < 21 || endsWithCount(sent)), qPrintable(sent.join(u'\n')));
+        QVERIFY2(!sent.join(u'\n').contains(QStringLiteral("are no channel")), qPrintable(sent.join(u'\n')));
     }
 
     void helpSaysForceCoversThem()
