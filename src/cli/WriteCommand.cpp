@@ -53,12 +53,13 @@ int RunWrite(const QStringList &arguments)
     // warning names it.
     if (const QList<TImageFinding> unknown = CheckWrite(ws); !unknown.isEmpty()) {
         if (!cmd.parser().isSet(force)) {
-            PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(cmd.file()), unknown, ws);
+            PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(Escaped(cmd.file())),
+                               unknown, ws);
             return Fail(QStringLiteral("nothing written; --force writes these values as the program holds them"));
         }
         PrintUnknownValues(QStringLiteral("warning: %1 holds values the radio does not know; writing them as the "
                                           "program holds them (--force):")
-                               .arg(cmd.file()),
+                               .arg(Escaped(cmd.file())),
                            unknown, ws);
     }
     ws.All.PortName = portName;
