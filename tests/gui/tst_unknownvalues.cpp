@@ -3,6 +3,7 @@
 // first, No being the default: Yes writes them as they are, No sends nothing.
 
 #include "MainFrame.h"
+#include "TransferDialogDriver.h"
 #include "image/DataFile.h"
 #include "image/FileCommands.h"
 #include "link/FlowHarness.h"
@@ -33,26 +34,6 @@ QByteArray FileWithUnknownValues()
     file[kFileSquelch] = char(198);
     file.replace(5 * kBlock, kBlock, kGarbage);
     return file;
-}
-
-// Clicks Ok of the write dialog the next command opens, once Ok can be
-// clicked, and closes the dialog once the write has come to rest. The watch
-// may look again while the write runs: Ok is clicked once only.
-void WriteThenClose(QList<TTransferOutcome> *outcomes)
-{
-    WhenDialogShows([outcomes, clicked = false](QWidget *widget) mutable {
-        auto *dialog = qobject_cast<TTransferDialog *>(widget);
-        QVERIFY(dialog);
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOk"));
-        if (clicked || !ok->isEnabled())
-            return;
-        clicked = true;
-        QObject::connect(dialog, &TTransferDialog::Settled, dialog, [dialog, outcomes](TTransferOutcome o) {
-            outcomes->append(o);
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        });
-        ok->click();
-    });
 }
 
 } // namespace
@@ -112,7 +93,7 @@ void TestUnknownValues::writeAsksFirst()
     QList<TTransferOutcome> outcomes;
     bool dialogShown = false;
     if (answer == IdYes)
-        WriteThenClose(&outcomes);
+        OkThenCloseWhenSettled(&outcomes);
     else
         WhenDialogShows([&dialogShown](QWidget *dialog) {
             dialogShown = true;
