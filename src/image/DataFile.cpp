@@ -6,6 +6,7 @@
 #include "image/ImageContent.h"
 #include "image/WriteRead.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,19 @@ TImageBlocks valueBlocks(const QByteArray &image, const TMacType &model)
     return blocks;
 }
 
+// The shortest image any model of the catalogue reads. Anything shorter is
+// a damaged file, or none of ours, whatever its first bytes happen to say.
+int shortestLayoutSize(const TMacList &models)
+{
+    int shortest = 0;
+    for (int i = 0; i < models.Count(); ++i) {
+        const int size = readLayoutSize(*models.Item(i));
+        if (shortest == 0 || size < shortest)
+            shortest = size;
+    }
+    return std::max(shortest, kBlockSize);
+}
+
 } // namespace
 
 int DataFileSize(const TMacType &model)
@@ -136,7 +150,7 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime)
 
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws)
 {
-    if (image.size() < kBlockSize)
+    if (image.size() < shortestLayoutSize(ws.Models))
         return {TDataFileResult::TooShort, QString::number(image.size())};
 
     QString identity, digits, date;

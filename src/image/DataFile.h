@@ -36,7 +36,7 @@ struct TDataFileResult {
         CannotOpen,   // the file could not be read; detail: the system's text
         CannotWrite,  // the file could not be written; detail: the system's text
         UnknownModel, // the header names no catalogue model; detail: the code
-        TooShort,     // shorter than the model's layout; detail: the size found
+        TooShort,     // shorter than the model's layout, or than any model's; detail: the size found
         NoModel,      // nothing to save: no current model
     };
     TDataFileResult() = default;
@@ -57,9 +57,10 @@ int DataFileSize(const TMacType &model);
 // and messages. Rebuilds ChannelUsedFlags and ScanAddFlags.
 QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
 // Takes an image into the workspace: model, band, channels, settings and
-// messages. Refused as a whole (the workspace untouched) when the header's
-// model is unknown or the image is shorter than that model's layout. A
-// longer image is read as far as the layout goes. Values the radio does not
+// messages. Refused as a whole (the workspace untouched): TooShort when the
+// image is shorter than every model's layout, whatever its header says;
+// else UnknownModel when the header's model is unknown; else TooShort when
+// it is shorter than that model's layout. A longer image is read as far as the layout goes. Values the radio does not
 // know are taken as stored and named in the result's unknown.
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 

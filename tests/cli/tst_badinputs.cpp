@@ -74,6 +74,7 @@ void TestBadInputs::initTestCase()
         manyRows += QByteArray::number(i) + ",451\n";
     WriteBytes(path(QStringLiteral("many-rows.csv")), manyRows);
     WriteBytes(path(QStringLiteral("random.dat")), QByteArray(1000, '\x5a'));
+    WriteBytes(path(QStringLiteral("text.dat")), header);
     WriteBytes(path(QStringLiteral("huge-band.csv")), header + "1,451\n");
 #ifdef Q_OS_UNIX
     WriteBytes(path(kRedName), header + "1,red\n");
@@ -120,6 +121,9 @@ void TestBadInputs::refusedCleanly_data()
                                                    << 1 << QStringLiteral("^orvel-cli: /dev/zero: ");
     QTest::newRow("data file of random bytes") << QStringList{QStringLiteral("info"), QStringLiteral("@random.dat")}
                                                << 1 << QStringLiteral("random.dat: ");
+    QTest::newRow("data file of 25 bytes of text")
+        << QStringList{QStringLiteral("info"), QStringLiteral("@text.dat")} << 1
+        << QStringLiteral("^orvel-cli: \\S*/text\\.dat: not a complete data file \\(25 bytes\\)\\n$");
     QTest::newRow("export of /dev/zero") << QStringList{QStringLiteral("export"), QStringLiteral("/dev/zero"), o, kept}
                                          << 1 << QStringLiteral("^orvel-cli: /dev/zero: ");
 #ifdef Q_OS_UNIX

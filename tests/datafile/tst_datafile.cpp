@@ -179,6 +179,10 @@ void TestDataFile::openRefusesWithoutTouching_data()
     QTest::newRow("one byte short") << good.left(991) << int(TDataFileResult::TooShort);
     QTest::newRow("model not in the catalogue") << unknownModel << int(TDataFileResult::UnknownModel);
     QTest::newRow("header of spaces") << QByteArray(992, ' ') << int(TDataFileResult::UnknownModel);
+    // Shorter than any model's file: damaged, whatever the first bytes say.
+    QTest::newRow("25-byte text file") << QByteArray("Channel No.,RX Frequency\n") << int(TDataFileResult::TooShort);
+    QTest::newRow("unknown model, one byte short") << unknownModel.left(991) << int(TDataFileResult::TooShort);
+    QTest::newRow("unknown model, header only") << unknownModel.left(16) << int(TDataFileResult::TooShort);
 }
 
 void TestDataFile::openRefusesWithoutTouching()
