@@ -97,7 +97,8 @@ void TWriteFlowPrivate::identified(const QString &code)
         ask(ws.Language.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
         return;
     }
-    ask(ws.Language.Modforce, MsgYesNo, [this](int answer) {
+    // Yes overwrites a radio of another model: a hasty Enter must not.
+    ask(ws.Language.Modforce, MsgYesNoDefaultNo, [this](int answer) {
         if (answer == IdYes)
             engine.BeginTransfer([this] { startWrite(); });
         else

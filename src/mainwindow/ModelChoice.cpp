@@ -36,7 +36,7 @@ bool ApplyModelChoice(TWorkspace &ws, TMsgBox &box, TFileCommands &files,
     if (!model)
         return false;
     if (ws.All.Modified
-        && box.MsgBox(ws.Language.Confirmation, ws.Language.ClearData, MsgYesNo) != IdYes)
+        && box.MsgBox(ws.Language.Confirmation, ws.Language.ClearData, MsgYesNoDefaultNo) != IdYes)
         return false;
 
     const TModelBandSnapshot previous(ws.All);

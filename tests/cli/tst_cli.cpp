@@ -468,6 +468,10 @@ void TestCli::consoleBoxesAnswerAsStarted_data()
     QTest::newRow("information") << int(MsgInformation) << int(IdNo) << int(IdOk) << QStringLiteral("orvel-cli: C: T\n");
     QTest::newRow("yes/no, forced") << int(MsgYesNo) << int(IdYes) << int(IdYes) << QStringLiteral("orvel-cli: C: T [yes]\n");
     QTest::newRow("yes/no") << int(MsgYesNo) << int(IdNo) << int(IdNo) << QStringLiteral("orvel-cli: C: T [no]\n");
+    QTest::newRow("yes/no, No the default, forced")
+        << int(MsgYesNoDefaultNo) << int(IdYes) << int(IdYes) << QStringLiteral("orvel-cli: C: T [yes]\n");
+    QTest::newRow("yes/no, No the default")
+        << int(MsgYesNoDefaultNo) << int(IdNo) << int(IdNo) << QStringLiteral("orvel-cli: C: T [no]\n");
     QTest::newRow("retry/cancel") << int(MsgRetryCancel) << int(IdNo) << int(IdCancel) << QStringLiteral("orvel-cli: C: T [cancel]\n");
     QTest::newRow("other kind: no box") << 5 << int(IdNo) << int(IdOk) << QString();
 }

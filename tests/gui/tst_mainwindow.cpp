@@ -505,8 +505,10 @@ void TestMainWindow::modelChoice()
                                          QStringLiteral("Orvel(VHF)"), QStringLiteral("136 - 174MHz"));
     QCOMPARE(result, applied);
     QCOMPARE(f.box.shown.size(), questions);
-    if (questions > 0)
+    if (questions > 0) {
         QCOMPARE(f.box.shown.first().text, f.ws->Language.ClearData);
+        QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo)); // Enter must not clear
+    }
     if (questions > 1)
         QCOMPARE(f.box.shown.at(1).text, f.ws->Language.SaveProgram);
     const TALL &all = f.ws->All;

@@ -248,6 +248,7 @@ private slots:
     void declinedModelWritesNothing()
     {
         PtyBench bench{TRadioSim(QStringLiteral("6841"))};
+        const QByteArray blank = bench.radio.Memory();
         QVERIFY(bench.start());
         WriteDialogRun run(FilledWorkspace(), bench.radio.DevicePath(), &bench.line);
         run.box.answers = {IdNo};
@@ -255,10 +256,10 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.dialog->Outcome(), TTransferOutcome::ModelDeclined);
         QCOMPARE(run.box.texts(), QStringList{run.ws->Language.Modforce});
-        QCOMPARE(run.box.shown.first().kind, int(MsgYesNo));
+        QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo));
         RunFor(300);
         QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
-        QCOMPARE(bench.radio.Memory(), QByteArray(TRadioSim::MemorySize, char(0xFF)));
+        QCOMPARE(bench.radio.Memory(), blank);
         QVERIFY(!run.okEnabled());
     }
 

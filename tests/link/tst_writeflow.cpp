@@ -130,7 +130,7 @@ private slots:
                                                                : QStringList{texts.Modforce};
         QCOMPARE(run.box.texts(), expected);
         if (question == u"Modforce")
-            QCOMPARE(run.box.shown.first().kind, int(MsgYesNo));
+            QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo)); // Enter must not overwrite
     }
 
     void timeOutThenRetry_data()
