@@ -70,7 +70,7 @@ private:
 
 struct SimulateOptions {
     QString modelCode;
-    QByteArray memory;
+    QByteArray memory; // empty: the radio starts blank
     QString saveTo;
     bool pacing = true;
     QList<TRadioSim::Fault> faults;
@@ -92,9 +92,11 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
                        "catalogue model). Any four characters are taken: a code outside the catalogue "
                        "simulates a radio the program does not know."),
         QStringLiteral("CODE"));
-    const QCommandLineOption image(QStringLiteral("image"),
-                                   QStringLiteral("Start with the memory of this data file (default: blank, 0xFF)."),
-                                   QStringLiteral("FILE.dat"));
+    const QCommandLineOption image(
+        QStringLiteral("image"),
+        QStringLiteral("Start with the memory of this data file (default: blank, 0xFF but for the model's code "
+                       "and default band)."),
+        QStringLiteral("FILE.dat"));
     const QCommandLineOption saveTo(QStringLiteral("save-to"),
                                     QStringLiteral("After each session, save what the radio holds as a data file."),
                                     QStringLiteral("FILE.dat"));
@@ -137,7 +139,6 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     }
 
     options.modelCode = ws.Models.Item(0)->Code;
-    options.memory = QByteArray(TRadioSim::MemorySize, char(0xFF));
     if (parser.isSet(image)) {
         if (!LoadForCli(parser.value(image), ws))
             return ExitFailed;
@@ -185,7 +186,8 @@ int RunSimulate(const QStringList &arguments)
         return status;
 
     TRadioSim sim(options.modelCode);
-    sim.SetMemory(options.memory);
+    if (!options.memory.isEmpty())
+        sim.SetMemory(options.memory);
     for (const TRadioSim::Fault &f : options.faults)
         sim.AddFault(f);
     TPtyRadio radio(sim, options.pacing);

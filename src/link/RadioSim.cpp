@@ -1,5 +1,7 @@
 #include "link/RadioSim.h"
 
+#include "core/AppState.h"
+#include "core/MacType.h"
 #include "core/Workspace.h"
 #include "image/WriteRead.h"
 #include "link/LinkFrames.h"
@@ -59,7 +61,7 @@ int addressOf(const QByteArray &frame)
 
 struct TRadioSim::State {
     QByteArray code;
-    QByteArray memory = QByteArray(MemorySize, char(0xFF));
+    QByteArray memory;
     QList<Fault> faults;
     QList<QByteArray> frames;
     QByteArray pending;
@@ -175,9 +177,28 @@ QByteArray TRadioSim::State::garble(const QByteArray &reply)
     return out;
 }
 
+namespace {
+
+// The radio knows its own model without a workspace: the catalogue is built
+// here for the look-up.
+QByteArray blankMemoryOf(const QString &modelCode)
+{
+    TFrqList bands;
+    TMacList models;
+    TALL all;
+    BuildBandList(bands);
+    BuildCatalogue(models, all);
+    if (const TMacType *model = models.FindByCode(modelCode))
+        return BlankMemory(*model, bands);
+    return QByteArray(TRadioSim::MemorySize, char(0xFF));
+}
+
+} // namespace
+
 TRadioSim::TRadioSim(const QString &modelCode) : m(std::make_shared<State>())
 {
     m->code = modelCode.toLatin1().leftJustified(4, ' ', true);
+    m->memory = blankMemoryOf(QString::fromLatin1(m->code));
 }
 
 QString TRadioSim::ModelCode() const
@@ -369,6 +390,19 @@ QString bandDigits(const TALL &all)
 }
 
 } // namespace
+
+QByteArray BlankMemory(const TMacType &model, const TFrqList &bands)
+{
+    QByteArray memory(TRadioSim::MemorySize, char(0xFF));
+    for (const TBlockSlot &slot : ReadMap(model)) {
+        if (slot.kind != TBlockKind::ModelBand)
+            continue;
+        TBlock block;
+        TBWriteRead::EncodeModelBand(block, model.Code, bands.CodeOf(model.DefaultBand));
+        putBlock(memory, slot.address, block);
+    }
+    return memory;
+}
 
 QByteArray MemoryFromWorkspace(const TWorkspace &ws)
 {

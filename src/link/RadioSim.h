@@ -2,10 +2,10 @@
 // A simulated Orvel radio as pure logic: bytes from the computer go in, the
 // radio's replies come out with the delay before each. It knows the
 // handshake, the identification, read requests, 0x57 and 0x59 write frames,
-// acknowledgements and the end command, keeps a 64 KiB memory (blank 0xFF)
-// and logs every frame it received. Faults are injected at the N-th frame
-// counted over the radio's whole life, each once. PtyRadio serves it on a
-// pseudo-terminal; tests also put it behind a test line.
+// acknowledgements and the end command, keeps a 64 KiB memory (blank as
+// BlankMemory has it) and logs every frame it received. Faults are injected
+// at the N-th frame counted over the radio's whole life, each once. PtyRadio
+// serves it on a pseudo-terminal; tests also put it behind a test line.
 
 #include <QByteArray>
 #include <QList>
@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class TMacType;
+class TFrqList;
 struct TWorkspace;
 
 class TRadioSim {
@@ -47,7 +49,10 @@ public:
 
     static constexpr int MemorySize = 0x10000;
 
-    explicit TRadioSim(const QString &modelCode); // four characters, "6842"
+    // modelCode: four characters, "6842". The memory starts blank: the
+    // BlankMemory of the catalogue model of that code, all 0xFF for a code
+    // outside the catalogue (whose memory layout nobody knows).
+    explicit TRadioSim(const QString &modelCode);
 
     QString ModelCode() const;
     void SetMemory(const QByteArray &memory);     // padded with 0xFF
@@ -81,6 +86,10 @@ private:
     std::shared_ptr<State> m;
 };
 
+// The memory of a blank radio of model: 0xFF everywhere but the model and
+// band block, which a radio always carries, holding the model's code and
+// its default band as a write encodes them.
+QByteArray BlankMemory(const TMacType &model, const TFrqList &bands);
 // The radio memory of a workspace: every block of a write of its current
 // model at its address, the header block as the data file has it.
 QByteArray MemoryFromWorkspace(const TWorkspace &ws);

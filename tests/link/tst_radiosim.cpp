@@ -72,6 +72,8 @@ private slots:
     void parseFault();
     void memoryRoundTrip();
     void memoryLayout();
+    void blankMemory_data();
+    void blankMemory();
     void unknownModelCodeGivesNoWorkspace();
 };
 
@@ -326,6 +328,39 @@ void TestRadioSim::memoryLayout()
     QCOMPARE(memory.mid(16 * 17, 688 - 16 * 17), QByteArray(688 - 16 * 17, char(0xFF)));
     QCOMPARE(memory.mid(704, 896 - 704), QByteArray(896 - 704, char(0xFF)));
     QCOMPARE(memory.mid(992), QByteArray(TRadioSim::MemorySize - 992, char(0xFF)));
+}
+
+// A radio fresh from the factory is erased but for the model and band block
+// at 976, which holds its code and default band; a read takes that band.
+// Nobody knows where a model outside the catalogue keeps that block.
+void TestRadioSim::blankMemory_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("modelBand"); // the block at 976
+    QTest::addColumn<QString>("band");         // what a read takes; empty: no read
+    const QByteArray erased(8, char(0xFF));
+    QTest::newRow("UHF, 450 - 470MHz") << "6842" << Hex("00 00 F4 32 34 38 36 50") + erased << "450 - 470MHz";
+    QTest::newRow("VHF, 150 - 174MHz") << "6841" << Hex("00 00 F0 31 34 38 36 50") + erased << "150 - 174MHz";
+    QTest::newRow("outside the catalogue, all erased") << "9999" << erased + erased << "";
+}
+
+void TestRadioSim::blankMemory()
+{
+    QFETCH(QString, code);
+    QFETCH(QByteArray, modelBand);
+    QFETCH(QString, band);
+    const QByteArray memory = TRadioSim(code).Memory();
+    QCOMPARE(memory.size(), TRadioSim::MemorySize);
+    QCOMPARE(memory.mid(976, 16), modelBand);
+    QByteArray expected(TRadioSim::MemorySize, char(0xFF));
+    expected.replace(976, 16, modelBand);
+    QVERIFY(memory == expected);
+    if (band.isEmpty())
+        return;
+    auto ws = NewWorkspace(code == QStringLiteral("6842") ? 1 : 0); // the other model: the radio's must win
+    QVERIFY(WorkspaceFromMemory(memory, code, *ws));
+    QCOMPARE(ws->All.ModelCode, code);
+    QCOMPARE(ws->All.BandText, band);
 }
 
 void TestRadioSim::unknownModelCodeGivesNoWorkspace()

@@ -157,10 +157,11 @@ private slots:
         QCOMPARE(channelText(saved, 5, TChannelStore::ColRx), QString());
     }
 
-    // The README's cycle against a radio fresh from the factory: its erased
-    // model and band block reads as the band list's first band, which the
-    // model does not offer; that is no value the radio does not know, so no
-    // step warns and the write needs no --force.
+    // The README's cycle against a radio fresh from the factory: all erased
+    // but its model and band block, which holds the model's code and default
+    // band. The read takes that band, so a frequency inside it imports
+    // without a warning; no step finds a value the radio does not know and
+    // the write needs no --force.
     void blankRadioCycle()
     {
         QTemporaryDir dir;
@@ -173,11 +174,13 @@ private slots:
         const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--port"), radio.port, QStringLiteral("-o"),
                                  path("radio.dat")});
         QVERIFY2(read.status == 0, qPrintable(read.err));
+        const CliRun info = cli({QStringLiteral("info"), path("radio.dat")});
+        QVERIFY2(info.status == 0, qPrintable(info.err));
+        QVERIFY2(info.out.contains(QStringLiteral("Band:      450 - 470MHz\n")), qPrintable(info.out));
         const CliRun exported =
             cli({QStringLiteral("export"), path("radio.dat"), QStringLiteral("-o"), path("channels.csv")});
         QVERIFY2(exported.status == 0, qPrintable(exported.err));
-        // The edit: channel 1 gets a frequency (outside the band read, inside
-        // the model: import warns and takes it).
+        // The edit: channel 1 gets a frequency of the default band.
         QByteArray csv = ReadBytes(path("channels.csv"));
         const qsizetype row = csv.indexOf("\n1,") + 1;
         QVERIFY(row > 0);
@@ -190,8 +193,9 @@ private slots:
                                     QStringLiteral("--verify")});
         QVERIFY2(written.status == 0, qPrintable(written.err));
 
-        for (const CliRun *run : {&read, &exported, &imported, &written})
+        for (const CliRun *run : {&read, &info, &exported, &imported, &written})
             QVERIFY2(!run->err.contains(QStringLiteral("does not know")), qPrintable(run->err));
+        QVERIFY2(!imported.err.contains(QStringLiteral("outside the band")), qPrintable(imported.err));
         QVERIFY(QTest::qWaitFor(
             [&] { return channelText(saved, 1, TChannelStore::ColRx) == QStringLiteral("462.56250"); }, 3000));
     }
