@@ -33,6 +33,8 @@ const TMessageKey kKeys[] = {
     {"WriteUnknown", &TLanguage::WriteUnknown, u"数据中有电台不认识的数值，仍要写入电台吗？"},
     // "and %1 more"
     {"MoreValues", &TLanguage::MoreValues, u"另有 %1 项"},
+    // "No browser is available to open the help. The manual is the file %1"
+    {"NoHelp", &TLanguage::NoHelp, u"没有可用的浏览器来打开帮助。帮助手册是文件 %1"},
 };
 
 } // namespace

@@ -33,6 +33,7 @@ struct TLanguage {
     QString UnknownValues; // an opened data file holds values the radio does not know; a list follows
     QString WriteUnknown; // the Yes/No question before writing such values; a list follows
     QString MoreValues;   // the end of such a list; %1 is how many more it holds
+    QString NoHelp;       // the desktop cannot open the help; %1 is the help file's path
 };
 
 // One row of the message key table: the key in the language file, the field
@@ -44,8 +45,8 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile, VerifyError, UnknownValues, WriteUnknown and
-// MoreValues).
+// language files, then BadFile, VerifyError, UnknownValues, WriteUnknown,
+// MoreValues and NoHelp).
 std::span<const TMessageKey> MessageKeys();
 
 // Fills every field of table with its built-in text.

@@ -66,7 +66,7 @@ constexpr std::array WindowItems{
 };
 
 constexpr std::array HelpItems{
-    TMenuItemDef{"nHelpTopics", "&Help Topics", CmdHelp},
+    TMenuItemDef{"nHelpTopics", "&Help Topics", CmdHelp, Qt::Key_F1},
     Separator,
     TMenuItemDef{"nAbout", "About...", CmdAbout},
 };

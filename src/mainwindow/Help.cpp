@@ -29,13 +29,14 @@ QString HelpFilePath(const TALL &all)
     return {};
 }
 
-bool OpenHelp(const TALL &all, const TUrlLauncher &launch)
+THelpOpening OpenHelp(const TALL &all, const TUrlLauncher &launch)
 {
-    const QString path = HelpFilePath(all);
-    if (path.isEmpty()) {
+    THelpOpening result{HelpFilePath(all)};
+    if (result.path.isEmpty()) {
         qWarning("No help file for language \"%s\" in %s", qPrintable(all.LanguageName),
                  qPrintable(all.AppFolder));
-        return false;
+        return result;
     }
-    return launch && launch(QUrl::fromLocalFile(path));
+    result.opened = launch && launch(QUrl::fromLocalFile(result.path));
+    return result;
 }

@@ -19,7 +19,16 @@ using TUrlLauncher = std::function<bool(const QUrl &)>;
 // Empty when there is none.
 QString HelpFilePath(const TALL &all);
 
+// What OpenHelp did: the help file it chose (empty when there is none) and
+// whether the desktop took it.
+struct THelpOpening {
+    QString path;
+    bool opened = false;
+};
+
 // Opens HelpFilePath with launch. A missing help file opens nothing and
 // shows nothing (as a missing compiled help file never did); it is noted on
-// the diagnostic output. False when nothing was opened.
-bool OpenHelp(const TALL &all, const TUrlLauncher &launch);
+// the diagnostic output. A help file the desktop refuses (no browser, no
+// launcher) comes back with its path and opened false, for the caller to
+// name it to the user.
+THelpOpening OpenHelp(const TALL &all, const TUrlLauncher &launch);

@@ -29,6 +29,7 @@
 #include "mainwindow/ReportRenderer.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -189,7 +190,12 @@ void TMainCommands::ApplyLanguage()
 void TMainCommands::Help()
 {
     TMainServices &s = m_frame.Services();
-    OpenHelp(s.ws.All, s.openUrl);
+    // Where the desktop has no browser the user is told where the manual is,
+    // to open it some other way.
+    const THelpOpening help = OpenHelp(s.ws.All, s.openUrl);
+    if (!help.path.isEmpty() && !help.opened)
+        s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.NoHelp.arg(QDir::toNativeSeparators(help.path)),
+                     MsgInformation);
 }
 
 void TMainCommands::About()

@@ -28,6 +28,8 @@ public:
     void PrintReport(bool preview);
 
 private:
+    // The help file in the desktop's browser; NoHelp names the file when
+    // the desktop cannot open it.
     void Help();
     void About();
     void ChannelEdit();

@@ -28,6 +28,7 @@ struct Frame {
     ScriptedFileChooser chooser;
     QStringList ports;
     QList<QUrl> launched;
+    bool desktopOpens = true; // false: the desktop refuses every URL (no browser)
     TSettingsPaths settings;
     std::unique_ptr<TfMainFrm> window;
 
@@ -41,7 +42,7 @@ struct Frame {
         DataModuleCreate(*ws, dir.path(), settings);
         window = std::make_unique<TfMainFrm>(TMainServices{
             *ws, box, chooser, settings, [this] { return ports; },
-            [this](const QUrl &url) { launched.append(url); return true; }});
+            [this](const QUrl &url) { launched.append(url); return desktopOpens; }});
     }
     QString folder() const { return ws->All.AppFolder; }
     void show() { window->show(); }

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +92,9 @@ private slots:
     void aboutBox();
     void helpFile_data();
     void helpFile();
+    void helpRefusedNamesFile_data();
+    void helpRefusedNamesFile();
+    void helpOnF1();
 };
 
 // No settings file, no language file, no port: the defaults, then the first
@@ -206,7 +210,7 @@ void TestMainWindow::menuItems_data()
     row("nV", "Window1", "Tile Windows &Vertically", 31, "", true);
     row("npl", "Window1", "&Arrange Icons", 32, "", true);
     row("nCloseAll", "Window1", "Close All &Windows", 33, "", true);
-    row("nHelpTopics", "Help1", "&Help Topics", 34, "", true);
+    row("nHelpTopics", "Help1", "&Help Topics", 34, "F1", true);
     row("nAbout", "Help1", "About...", 35, "", true);
 }
 
@@ -718,6 +722,60 @@ void TestMainWindow::helpFile()
         QCOMPARE(f.launched.size(), 1);
         QCOMPARE(f.launched.first().toLocalFile(), f.folder() + opened);
     }
+    QVERIFY(f.box.shown.isEmpty());
+}
+
+void TestMainWindow::helpRefusedNamesFile_data()
+{
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("manual") << "QN_English.html" << "English";
+    QTest::newRow("compiled help") << "QN_Chinese.chm" << "Chinese";
+}
+
+// A desktop without a browser takes no help file: the user is told which
+// file the manual is, once, instead of nothing happening.
+void TestMainWindow::helpRefusedNamesFile()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, language);
+    Frame f;
+    f.show();
+    f.desktopOpens = false;
+    WriteBytes(f.dir.filePath(present), "help");
+    f.ws->All.LanguageName = language;
+    f.action("nHelpTopics")->trigger();
+    QCOMPARE(f.launched.size(), 1);
+    QCOMPARE(f.box.shown.size(), 1);
+    const ScriptedMsgBox::Shown &message = f.box.shown.first();
+    const QString path = QDir::toNativeSeparators(f.folder() + present);
+    QCOMPARE(message.text, f.ws->Language.NoHelp.arg(path));
+    QVERIFY(message.text.contains(path));
+    QCOMPARE(message.caption, f.ws->Language.Confirmation);
+    QCOMPARE(message.kind, int(MsgInformation));
+}
+
+// F1 is Help Topics wherever the focus is in the main window, also once a
+// language file has renamed the menu item.
+void TestMainWindow::helpOnF1()
+{
+    Frame f;
+    f.show();
+    WriteBytes(f.dir.filePath(QStringLiteral("QN_English.html")), "help");
+    WriteBytes(f.dir.filePath(QStringLiteral("Test.Ini")),
+               "[fMainFrm]\nnHelpTopics.Caption=&Hilfethemen\n");
+    f.ws->All.LanguageName = QStringLiteral("Test");
+    f.ws->All.LanguageIndex = 2;
+    f.window->ApplyLanguage();
+    QCOMPARE(f.action("nHelpTopics")->text(), QStringLiteral("&Hilfethemen"));
+    QCOMPARE(f.action("nHelpTopics")->shortcut(), QKeySequence(Qt::Key_F1));
+
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.window->ChInfo()->Grid()->setFocus();
+    QTest::keyClick(f.window->ChInfo()->Grid(), Qt::Key_F1);
+    QTRY_COMPARE(f.launched.size(), 1);
+    QCOMPARE(f.launched.first().toLocalFile(), f.folder() + QStringLiteral("QN_English.html"));
     QVERIFY(f.box.shown.isEmpty());
 }
 
