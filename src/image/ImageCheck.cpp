@@ -23,9 +23,10 @@ QString BytesText(const uint8_t *bytes, int count)
     return pairs.join(u' ');
 }
 
-bool IsBlank(const TBlock &block)
+// True when count bytes from bytes on are all erased memory.
+bool IsErased(const uint8_t *bytes, int count)
 {
-    return std::all_of(block.begin(), block.end(), [](uint8_t b) { return b == TBlankBlock::Erased; });
+    return std::all_of(bytes, bytes + count, [](uint8_t b) { return b == TBlankBlock::Erased; });
 }
 
 class TChecker {
@@ -69,7 +70,7 @@ void TChecker::settings(const TBlock &basic, const TBlock &extended)
 
 void TChecker::channel(int k, const TBlock &block)
 {
-    if (IsBlank(block))
+    if (IsErased(block.data(), int(block.size())))
         return;
     TChannelValues values;
     if (!TBWriteRead::DecodeChannel(block, values)) {
@@ -79,8 +80,7 @@ void TChecker::channel(int k, const TBlock &block)
     using Offset = TChannelBlock::Offset;
     frequency(k, TImageFinding::Rx, block.data() + Offset::Rx);
     const uint8_t *tx = block.data() + Offset::Tx;
-    const bool noTx = std::all_of(tx, tx + kFrequencyBytes, [](uint8_t b) { return b == TBlankBlock::Erased; });
-    if (!noTx)
+    if (!IsErased(tx, kFrequencyBytes)) // FF FF FF FF: no TX frequency
         frequency(k, TImageFinding::Tx, tx);
     tone(k, TImageFinding::DecTone, block.data() + Offset::DecTone);
     tone(k, TImageFinding::EncTone, block.data() + Offset::EncTone);

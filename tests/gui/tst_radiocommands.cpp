@@ -18,6 +18,17 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+// A simulated radio whose memory holds FilledWorkspace()'s data.
+struct FilledRadio {
+    std::unique_ptr<TWorkspace> data = FilledWorkspace();
+    TRadioSim sim{data->All.ModelCode};
+    FilledRadio() { sim.SetMemory(MemoryFromWorkspace(*data)); }
+};
+
+} // namespace
+
 class TestRadioCommands : public QObject {
     Q_OBJECT
 
@@ -32,10 +43,9 @@ private slots:
 
 void TestRadioCommands::readLoadsTheRadio()
 {
-    auto radioData = FilledWorkspace();
-    TRadioSim sim(radioData->All.ModelCode);
-    sim.SetMemory(MemoryFromWorkspace(*radioData));
-    PtyBench bench(sim);
+    const FilledRadio filled;
+    const auto &radioData = filled.data;
+    PtyBench bench(filled.sim);
     QVERIFY(bench.start());
 
     Frame f;
@@ -109,10 +119,9 @@ void TestRadioCommands::readOffersSave()
     QFETCH(QString, saveTo);
     QFETCH(bool, reads);
     QFETCH(int, boxes);
-    auto radioData = FilledWorkspace();
-    TRadioSim sim(radioData->All.ModelCode);
-    sim.SetMemory(MemoryFromWorkspace(*radioData));
-    PtyBench bench(sim);
+    const FilledRadio filled;
+    const auto &radioData = filled.data;
+    PtyBench bench(filled.sim);
     QVERIFY(bench.start());
 
     Frame f;
