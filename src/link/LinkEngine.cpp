@@ -4,6 +4,8 @@
 #include "link/LinkTimings.h"
 #include "link/SerialLine.h"
 
+#include <utility>
+
 using namespace LinkTimings;
 
 TLinkEngine::TLinkEngine(TSerialLine &line, Side side, QObject *parent)
@@ -18,7 +20,7 @@ TLinkEngine::~TLinkEngine()
 
 void TLinkEngine::Detach()
 {
-    Stop();
+    EndAttempt();
     for (const QMetaObject::Connection &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
@@ -26,7 +28,7 @@ void TLinkEngine::Detach()
 
 void TLinkEngine::Reset()
 {
-    Stop();
+    EndAttempt();
     if (m_connections.isEmpty()) {
         m_connections = {
             connect(&m_line, &TSerialLine::DataWaiting, this, &TLinkEngine::onDataWaiting),
@@ -34,14 +36,9 @@ void TLinkEngine::Reset()
             connect(&m_line, &TSerialLine::Lost, this, &TLinkEngine::onLostNotified),
         };
     }
-    m_state = State::Transfer;
+    m_state = State::Idle;
     m_buffer = TReceiveBuffer();
     m_lineFault = false;
-}
-
-void TLinkEngine::Stop()
-{
-    EndAttempt();
 }
 
 void TLinkEngine::EndAttempt()
@@ -53,14 +50,32 @@ void TLinkEngine::EndAttempt()
     m_state = State::Ended;
 }
 
+bool TLinkEngine::InHandshake() const
+{
+    return m_state == State::WaitAck || m_state == State::WaitIdent || m_state == State::Identified;
+}
+
+// Drops the exchange in progress and the pauses that would carry it on. A
+// handshake in progress keeps its state: HeadTime still bounds it.
 void TLinkEngine::abandonExchange()
 {
-    m_asleep = false;
-    m_echo.clear();
-    m_wakeDue = false;
-    m_woken = nullptr;
+    m_exchange = {};
     m_handOn.Stop();
     m_pause.Stop();
+    switch (m_state) {
+    case State::WaitReply:
+    case State::HandingOn:
+    case State::Settling:
+    case State::Draining:
+        m_state = State::Idle;
+        return;
+    case State::Idle:
+    case State::WaitAck:
+    case State::WaitIdent:
+    case State::Identified:
+    case State::Ended:
+        return;
+    }
 }
 
 void TLinkEngine::StartTryTime()
@@ -86,33 +101,40 @@ void TLinkEngine::onDataWaiting()
 void TLinkEngine::replyComplete()
 {
     switch (m_state) {
-    case State::Transfer:
-        // A reply completed while nothing is awaited (stray or surplus bytes)
-        // wakes nobody; a reply already being handed on keeps its bytes.
-        if (!m_asleep || m_wakeDue)
-            return;
-        m_reply = m_buffer.Reply();
-        if (!m_echo.isEmpty() && m_reply.mid(LinkFrames::ReadEchoCheckedAt, m_echo.size()) != m_echo) {
-            // Not the reply to this frame: the exchange is dropped, and
-            // whatever else arrives wakes nobody until TryTime runs out.
-            abandonExchange();
-            return;
-        }
-        if (m_side == Side::Read) {
-            m_wakeDue = true;
-            m_handOn.Start(StepPause, [this] { wake(); });
-        } else {
-            wake();
-        }
-        return;
     case State::WaitAck:
         acknowledgementArrived();
         return;
     case State::WaitIdent:
         identificationArrived();
         return;
+    case State::WaitReply:
+        replyArrived();
+        return;
+    case State::Idle:       // stray or surplus bytes
+    case State::Identified: // surplus bytes after the identification
+    case State::HandingOn:  // the reply being handed on keeps its bytes
+    case State::Settling:
+    case State::Draining:
     case State::Ended:
         return;
+    }
+}
+
+void TLinkEngine::replyArrived()
+{
+    m_exchange.reply = m_buffer.Reply();
+    const QByteArray &echo = m_exchange.echo;
+    if (!echo.isEmpty() && m_exchange.reply.mid(LinkFrames::ReadEchoCheckedAt, echo.size()) != echo) {
+        // Not the reply to this frame: the exchange is dropped, and whatever
+        // else arrives wakes nobody until TryTime runs out.
+        abandonExchange();
+        return;
+    }
+    if (m_side == Side::Read) {
+        m_state = State::HandingOn;
+        m_handOn.Start(StepPause, [this] { wake(); });
+    } else {
+        wake();
     }
 }
 
@@ -124,7 +146,7 @@ void TLinkEngine::onLineErrorNotified()
 
 void TLinkEngine::onLostNotified(const QString &detail)
 {
-    Stop();
+    EndAttempt();
     if (onLost)
         onLost(detail);
 }
@@ -132,56 +154,59 @@ void TLinkEngine::onLostNotified(const QString &detail)
 void TLinkEngine::FailExchange()
 {
     m_lineFault = true;
-    if (m_asleep)
-        wake();
+    wake();
 }
 
 // ---- exchanges --------------------------------------------------------------
 
-void TLinkEngine::await(int replyLength, std::function<void()> woken)
+void TLinkEngine::await(int replyLength, const QByteArray &echo, std::function<void()> woken)
 {
     abandonExchange();
     m_buffer.Expect(replyLength);
     m_lineFault = false;
-    m_asleep = true;
-    m_woken = std::move(woken);
+    m_state = State::WaitReply;
+    m_exchange.woken = std::move(woken);
+    m_exchange.echo = echo;
 }
 
+// The awaited reply is in, or the line failed under it: the exchange's
+// continuation runs. The reply stays in the record for it.
 void TLinkEngine::wake()
 {
-    if (!m_asleep)
+    if (m_state != State::WaitReply && m_state != State::HandingOn)
         return;
-    m_asleep = false;
-    m_wakeDue = false;
+    m_state = State::Idle;
     m_handOn.Stop();
     m_tryTime.Stop();
-    std::function<void()> woken = std::move(m_woken);
-    m_woken = nullptr;
+    std::function<void()> woken = std::exchange(m_exchange.woken, nullptr);
     if (woken)
         woken();
 }
 
 void TLinkEngine::SendFrame(const QByteArray &frame, int replyLength, FrameDone done, const QByteArray &echo)
 {
-    await(replyLength, [this, done = std::move(done)] {
+    await(replyLength, echo, [this, done = std::move(done)] {
         auto finish = [this, done] {
-            const QByteArray reply = m_reply;
+            m_state = State::Idle;
+            const QByteArray reply = m_exchange.reply;
             done(!m_lineFault, reply);
         };
-        if (m_side == Side::Write)
+        if (m_side == Side::Write) {
+            m_state = State::Settling;
             m_pause.Start(WriteSettle, finish);
-        else
+        } else {
             finish();
+        }
     });
-    m_echo = echo;
     m_line.Send(frame);
     StartTryTime();
 }
 
 void TLinkEngine::SendAck(Done done)
 {
-    await(LinkFrames::AckReplyBytes, [this, done = std::move(done)] {
-        const bool acknowledged = !m_lineFault && !m_reply.isEmpty() && m_reply.at(0) == LinkFrames::Ack;
+    await(LinkFrames::AckReplyBytes, {}, [this, done = std::move(done)] {
+        const QByteArray &reply = m_exchange.reply;
+        const bool acknowledged = !m_lineFault && !reply.isEmpty() && reply.at(0) == LinkFrames::Ack;
         done(acknowledged);
     });
     m_line.Send(QByteArray(1, LinkFrames::Ack));
@@ -196,6 +221,7 @@ void TLinkEngine::SendEnd(std::function<void()> done)
     abandonExchange();
     m_buffer.Expect(1);
     m_lineFault = false;
+    m_state = State::Draining;
     m_line.Send(QByteArray(1, LinkFrames::EndCommand));
     // The first look comes once the event loop has had a turn to hand the
     // byte to the device.
@@ -205,6 +231,7 @@ void TLinkEngine::SendEnd(std::function<void()> done)
 void TLinkEngine::lookDrained(int looksLeft, std::function<void()> done)
 {
     if (looksLeft <= 0 || m_line.PendingOutput() == 0) {
+        m_state = State::Idle;
         done();
         return;
     }

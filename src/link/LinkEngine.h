@@ -7,7 +7,8 @@
 // every exchange reports through its continuation.
 //
 // One exchange is in progress at a time. A time-out, a new attempt or
-// Stop() abandons it: its continuation is dropped and never runs. A line error fails it through LineFault.
+// EndAttempt() abandons it: its continuation is dropped and never runs. A line
+// error fails it through LineFault.
 //
 // The side decides the link's two differences: a read side hands a complete
 // reply on after StepPause, a write side at once and then settles for
@@ -28,11 +29,19 @@ class TLinkEngine : public QObject {
     Q_OBJECT
 public:
     enum class Side { Read, Write };
+    // Where the link is within an attempt, and what bounds each wait (the
+    // durations are in LinkTimings). Only WaitAck, WaitIdent and WaitReply
+    // take a complete reply; in every other state a reply wakes nobody.
     enum class State {
-        Transfer,  // block exchanges (or nothing: bytes have no effect)
-        WaitAck,   // wake-up sent, acknowledgement awaited
-        WaitIdent, // identification awaited
-        Ended,     // the attempt is over; replies are ignored
+        Idle,       // no exchange: a new dialog, or between exchanges
+        WaitAck,    // wake-up sent: its acknowledgement within HeadTime
+        WaitIdent,  // StepPause, then the identification request: the reply within HeadTime
+        Identified, // the model check's turn; surplus bytes are ignored until BeginTransfer
+        WaitReply,  // a frame or an acknowledgement sent: its reply complete within TryTime
+        HandingOn,  // read side: the complete reply is handed on after StepPause
+        Settling,   // write side: WriteSettle after a frame's reply, then it is handed on
+        Draining,   // end command sent: a look every DrainLook, at most DrainLooks
+        Ended,      // the attempt is over
     };
     using FrameDone = std::function<void(bool ok, const QByteArray &reply)>;
     using Done = std::function<void(bool ok)>;
@@ -50,8 +59,8 @@ public:
     std::function<void()> onLineError;     // the dialog's part, before FailExchange
     std::function<void(const QString &detail)> onLost; // the line went away
 
-    // A new dialog: Transfer state, nothing awaited, nothing pending; the
-    // link listens to the line from here on.
+    // A new dialog: Idle, nothing awaited, nothing pending; the link listens
+    // to the line from here on.
     void Reset();
     // The dialog is closing: everything stopped, and the line's notifications
     // are no longer taken (another dialog may use the same line next).
@@ -59,8 +68,7 @@ public:
     // RecvCount 0, HeadTime started, the wake-up sent with its pauses. Abandons
     // whatever the previous attempt left.
     void StartHandshake();
-    // The model check let the transfer go: Transfer state, StepPause, then
-    // start runs.
+    // The model check let the transfer go: Idle, StepPause, then start runs.
     void BeginTransfer(std::function<void()> start);
 
     // SendFrame: the frame queued, TryTime, the reply of replyLength awaited.
@@ -79,24 +87,37 @@ public:
     void FailExchange();
     // TryTime on the dialog's behalf (the read side after a later line error).
     void StartTryTime();
-    // The attempt ends: Ended state, timers stopped, the exchange abandoned.
+    // The attempt ends: Ended state, every timer stopped, the exchange
+    // abandoned; the line is not touched.
     void EndAttempt();
-    // Everything stopped and dropped; the line is not touched.
-    void Stop();
 
     State LinkState() const { return m_state; }
+    // The wake-up or the identification is under way, or the model check.
+    bool InHandshake() const;
+    // A line error came since the last exchange began. It outlives the
+    // attempt's end, so that a dialog can tell after a read whether the line
+    // failed behind it.
     bool LineFault() const { return m_lineFault; }
     const TReceiveBuffer &Buffer() const { return m_buffer; }
 
 private:
+    // The exchange in progress. Abandoning it clears the whole record at once.
+    struct Exchange {
+        std::function<void()> woken; // runs once the reply is in, or the line failed
+        QByteArray echo;             // what the reply must repeat of its frame
+        QByteArray reply;            // the reply handed to the exchange
+    };
+
     void onDataWaiting();
     void onLineErrorNotified();
     void onLostNotified(const QString &detail);
     void replyComplete();
+    void replyArrived();
+    void startHeadTime();
     void sendLetter(int index);
     void acknowledgementArrived();
     void identificationArrived();
-    void await(int replyLength, std::function<void()> woken);
+    void await(int replyLength, const QByteArray &echo, std::function<void()> woken);
     void wake();
     void lookDrained(int looksLeft, std::function<void()> done);
     void tryTimedOut();
@@ -105,15 +126,10 @@ private:
     TSerialLine &m_line;
     QList<QMetaObject::Connection> m_connections;
     Side m_side;
-    State m_state = State::Transfer;
-    TReceiveBuffer m_buffer;
+    State m_state = State::Idle;
+    Exchange m_exchange;
     bool m_lineFault = false;
-    bool m_identTaken = false;  // the identification of this attempt is in
-    bool m_asleep = false;      // the reply is awaited
-    bool m_wakeDue = false;     // the reply is complete, handed on shortly
-    std::function<void()> m_woken;
-    QByteArray m_echo;          // what the awaited reply must repeat of its frame
-    QByteArray m_reply;         // the reply handed to the exchange
+    TReceiveBuffer m_buffer;
     TStepTimer m_headTime;
     TStepTimer m_tryTime;
     TStepTimer m_letters;       // the wake-up's letters

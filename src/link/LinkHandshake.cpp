@@ -11,16 +11,20 @@ using namespace LinkTimings;
 void TLinkEngine::StartHandshake()
 {
     EndAttempt(); // whatever an earlier attempt left pending
-    m_identTaken = false;
     m_buffer.Restart();
-    m_headTime.Start(HeadTime, [this] {
-        if (onHeadTimeout)
-            onHeadTimeout();
-    });
+    startHeadTime();
     m_state = State::WaitAck;
     m_buffer.Expect(LinkFrames::AckReplyBytes);
     m_line.Send(QByteArray(1, LinkFrames::Stx));
     m_letters.Start(std::chrono::duration_cast<std::chrono::milliseconds>(WakePause), [this] { sendLetter(0); });
+}
+
+void TLinkEngine::startHeadTime()
+{
+    m_headTime.Start(HeadTime, [this] {
+        if (onHeadTimeout)
+            onHeadTimeout();
+    });
 }
 
 void TLinkEngine::sendLetter(int index)
@@ -44,20 +48,15 @@ void TLinkEngine::acknowledgementArrived()
     m_headTime.Stop();
     m_pause.Start(StepPause, [this] {
         m_line.Send(QByteArray(1, LinkFrames::Stx));
-        m_headTime.Start(HeadTime, [this] {
-            if (onHeadTimeout)
-                onHeadTimeout();
-        });
+        startHeadTime();
     });
 }
 
 void TLinkEngine::identificationArrived()
 {
-    // Surplus bytes after the identification complete "replies" too; the
-    // model check runs once per attempt.
-    if (m_identTaken)
-        return;
-    m_identTaken = true;
+    // Surplus bytes after it complete "replies" too; Identified ignores them,
+    // so the model check runs once per attempt.
+    m_state = State::Identified;
     m_headTime.Stop();
     m_tryTime.Stop();
     const QString code = LinkFrames::ModelCodeOf(m_buffer.Reply());
@@ -67,6 +66,6 @@ void TLinkEngine::identificationArrived()
 
 void TLinkEngine::BeginTransfer(std::function<void()> start)
 {
-    m_state = State::Transfer;
+    m_state = State::Idle;
     m_pause.Start(StepPause, std::move(start));
 }

@@ -215,11 +215,11 @@ void TWriteFlowPrivate::lineError()
 {
     const bool wasShown = errShown;
     errShown = true;
-    const TLinkEngine::State state = engine.LinkState();
+    const bool handshake = engine.InHandshake();
     engine.FailExchange();
     // During the handshake the attempt ends here: Ok stays disabled, and a
     // late identification must not start writing.
-    if (state == TLinkEngine::State::WaitAck || state == TLinkEngine::State::WaitIdent)
+    if (handshake)
         engine.EndAttempt();
     if (!wasShown)
         ask(ws.Language.ComError, MsgInformation, [this](int) { settle(TTransferOutcome::Failed); });
