@@ -49,6 +49,9 @@ private:
         m_report.errors.append(QStringLiteral("line %1: %2").arg(record.line).arg(text));
     }
     bool checkFrequency(const TCsvRecord &record, int col, const QString &text);
+    // The tone of a tone column as the table would take it typed; empty for
+    // no tone (the new-channel default).
+    bool toneText(const TCsvRecord &record, int col, QString &tone);
     bool optionIndex(const TCsvRecord &record, int col, int &index);
 
     TWorkspace &m_ws;
@@ -81,6 +84,21 @@ bool RowImporter::checkFrequency(const TCsvRecord &record, int col, const QStrin
     case TRangeVerdict::Inside:
         return true;
     }
+    return true;
+}
+
+bool RowImporter::toneText(const TCsvRecord &record, int col, QString &tone)
+{
+    const QString text = field(record, col);
+    if (text.isEmpty() || text.compare(m_store.Texts().None, Qt::CaseInsensitive) == 0)
+        return true; // keeps the new-channel default: no tone
+    const std::optional<QString> checked = CheckToneText(text);
+    if (!checked) {
+        error(record, QStringLiteral("%1 \"%2\" is not a CTCSS tone or a DCS code such as D023N")
+                          .arg(m_store.ColumnTitle(col), Shown(text)));
+        return false;
+    }
+    tone = *checked;
     return true;
 }
 
@@ -132,6 +150,9 @@ void RowImporter::import(const TCsvRecord &record, int position)
         good = checkFrequency(record, TChannelStore::ColTx, tx) && good;
     std::array<int, TChannelStore::ColumnCount> option{};
     option.fill(kAbsent);
+    std::array<QString, TChannelStore::ColumnCount> tone{};
+    for (int col : {int(TChannelStore::ColDec), int(TChannelStore::ColEnc)})
+        good = toneText(record, col, tone[col]) && good;
     for (int col = TChannelStore::ColPower; col <= kLast; ++col)
         good = optionIndex(record, col, option[col]) && good;
     if (!good)
@@ -142,10 +163,8 @@ void RowImporter::import(const TCsvRecord &record, int position)
     if (present(record, TChannelStore::ColTx))
         m_store.SetForeText(TChannelStore::ColTx, row, tx);
     for (int col : {int(TChannelStore::ColDec), int(TChannelStore::ColEnc)}) {
-        const QString tone = field(record, col);
-        if (tone.isEmpty() || tone.compare(m_store.Texts().None, Qt::CaseInsensitive) == 0)
-            continue; // the default is no tone
-        m_store.SetText(col, row, CheckToneText(tone));
+        if (!tone[col].isEmpty())
+            m_store.SetText(col, row, tone[col]);
     }
     for (int col = TChannelStore::ColPower; col <= kLast; ++col) {
         if (option[col] == kAbsent)

@@ -2,7 +2,8 @@
 // Fills the channel table from CSV records the way typing into the table
 // would: frequencies through the range check and the channel step, new-
 // channel defaults for the columns the file does not have, tones through
-// the tone check, option texts or indexes.
+// the tone check (a text it refuses is the row's error), option texts or
+// indexes.
 //
 // The first record is a header when its first field is not a number; its
 // titles (the channel table's, any case) say which column is which, and the

@@ -35,6 +35,10 @@ const TMessageKey kKeys[] = {
     {"MoreValues", &TLanguage::MoreValues, u"另有 %1 项"},
     // "No browser is available to open the help. The manual is the file %1"
     {"NoHelp", &TLanguage::NoHelp, u"没有可用的浏览器来打开帮助。帮助手册是文件 %1"},
+    // "This is no tone! Type a CTCSS tone such as 67.0, or a DCS code: D, one to three digits
+    // from 0 to 7, then N or I, such as D023N. The tone stays as it was."
+    {"ErrTone", &TLanguage::ErrTone,
+     u"亚音无效！请输入 CTCSS 模拟亚音（如 67.0），或 DCS 数字亚音：D 加一至三位 0 到 7 的数字，再加 N 或 I（如 D023N）。亚音保持不变。"},
 };
 
 } // namespace

@@ -199,12 +199,18 @@ void TfBBatchEdit::eSendPropertiesEditValueChanged()
 
 void TfBBatchEdit::cbQTExit()
 {
-    m_fields->cbQT->Normalise(m_ws.Channels.Texts().None);
+    ToneExit(m_fields->cbQT);
 }
 
 void TfBBatchEdit::cbDQTExit()
 {
-    m_fields->cbDQT->Normalise(m_ws.Channels.Texts().None);
+    ToneExit(m_fields->cbDQT);
+}
+
+void TfBBatchEdit::ToneExit(TToneSelector *selector)
+{
+    if (!selector->Normalise(m_ws.Channels.Texts().None))
+        m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrTone, MsgInformation);
 }
 
 void TfBBatchEdit::cbQTDblClick()

@@ -9,7 +9,10 @@
 // The run is all channels, or channels From to To. From-To refuses From
 // above To (FChBigT) and a start outside the model limits (ErrRange); all
 // channels checks nothing and keeps every channel inside the model limits
-// instead. A start that is no number does nothing and says nothing. Each
+// instead. A start that is no number does nothing and says nothing. A typed
+// tone that is no tone brings ErrTone and the field shows its previous tone
+// again; Ok fills what the fields show once committed, so a tone refused on
+// its way leaves the run the previous one. Each
 // filled row gets all ten columns and the in-use marker; afterwards the
 // whole TX column is editable.
 //
@@ -57,6 +60,9 @@ private:
     void eSendPropertiesEditValueChanged();
     void cbQTExit();
     void cbDQTExit();
+    // A tone committed: normalised, or, when it is no tone, refused with
+    // ErrTone and the field's previous tone shown again.
+    void ToneExit(TToneSelector *selector);
     void cbQTDblClick();
     void cbDQTDblClick();
     void chsmtjClick();

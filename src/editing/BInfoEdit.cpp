@@ -257,17 +257,23 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
 
 void TfBInfoEdit::cbQTExit()
 {
-    if (m_loading)
-        return;
-    m_fields->cbQT->Normalise(m_ws.Channels.Texts().None);
-    WriteBack();
+    ToneExit(m_fields->cbQT);
 }
 
 void TfBInfoEdit::cbDQTExit()
 {
+    ToneExit(m_fields->cbDQT);
+}
+
+void TfBInfoEdit::ToneExit(TToneSelector *selector)
+{
     if (m_loading)
         return;
-    m_fields->cbDQT->Normalise(m_ws.Channels.Texts().None);
+    if (!selector->Normalise(m_ws.Channels.Texts().None)) {
+        // The field shows the channel's tone again; the row needs no write.
+        m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrTone, MsgInformation);
+        return;
+    }
     WriteBack();
 }
 

@@ -11,7 +11,8 @@
 // is cut onto the channel step. A text that is no number brings ErrRange and
 // the field goes back to what the table holds, so nothing unreadable ever
 // reaches the table. A typed tone is normalised when the selector commits
-// and when the dialog closes.
+// and when the dialog closes; a text that is no tone brings ErrTone and the
+// field shows the channel's tone again.
 //
 // Components, in creation order: lbChannel, sexd, lbReceive, eReceive, the
 // panel pMain holding lbSend, eSend and the shared channel fields, btnClose.
@@ -26,6 +27,7 @@ class TChannelFields;
 class TChannelSpinBox;
 class TFrequencyEdit;
 class TMsgBox;
+class TToneSelector;
 struct TWorkspace;
 
 class TfBInfoEdit : public QDialog {
@@ -61,6 +63,9 @@ private:
     void eSendPropertiesEditValueChanged();
     void cbQTExit();
     void cbDQTExit();
+    // A tone committed: normalised and written, or, when it is no tone,
+    // refused with ErrTone and the channel's tone shown again.
+    void ToneExit(TToneSelector *selector);
     void cbQTDblClick();
     void cbDQTDblClick();
     void cbkzChange();

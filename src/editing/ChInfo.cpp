@@ -46,7 +46,7 @@ TfChInfo::TfChInfo(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     lNone->setObjectName(QStringLiteral("lNone"));
     lNone->hide();
     gvData = new TChannelGrid(ws.Channels, this);
-    m_selectors = new TChannelSelectors(ws.All, *gvData);
+    m_selectors = new TChannelSelectors(ws.All, *gvData, box, ws.Language);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,13 @@
 #include "editing/ChannelSelectors.h"
 
 #include "core/AppState.h"
+#include "core/MessageTable.h"
 #include "editing/ChannelGrid.h"
 #include "editing/ChannelStore.h"
 #include "editing/KeyFilters.h"
 #include "editing/ToneOption.h"
 #include "image/ValueFormats.h"
+#include "localisation/MsgBox.h"
 #include "localisation/Translate.h"
 
 #include <QApplication>
@@ -30,8 +32,9 @@ int ValidIndex(const QString &hidden, int count)
 
 } // namespace
 
-TChannelSelectors::TChannelSelectors(TALL &all, TChannelGrid &grid)
-    : QObject(&grid), m_all(all), m_grid(grid)
+TChannelSelectors::TChannelSelectors(TALL &all, TChannelGrid &grid, TMsgBox &box,
+                                     const TLanguage &messages)
+    : QObject(&grid), m_all(all), m_grid(grid), m_box(box), m_messages(messages)
 {
     cbfsgl = NewSelector("cbfsgl", false);
     cbfsgl->addItems({QStringLiteral("Low"), QStringLiteral("High")});
@@ -307,9 +310,15 @@ void TChannelSelectors::ComBoxSetData(QComboBox *box)
         // Item 0 is the none text even where a language file names it
         // differently in the two tone selectors.
         const QString typed = t.trimmed();
-        t = typed.isEmpty() || typed == store.Texts().None || typed == box->itemText(0)
+        const std::optional<QString> tone =
+            typed.isEmpty() || typed == store.Texts().None || typed == box->itemText(0)
                 ? store.Texts().None
                 : CheckToneText(typed);
+        if (!tone) {
+            RefuseTyped(box);
+            return;
+        }
+        t = *tone;
     } else {
         if (box->currentIndex() < 0)
             return;
@@ -322,6 +331,20 @@ void TChannelSelectors::ComBoxSetData(QComboBox *box)
         box->setEditText(t);
     }
     m_syncedText = box->currentText();
+}
+
+void TChannelSelectors::RefuseTyped(QComboBox *box)
+{
+    // The cell keeps its tone and the selector shows it again before the
+    // message comes up, so that nothing is left to commit behind it.
+    const QString cell = m_grid.Store().Text(m_col, m_row);
+    {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(box->findText(cell));
+        box->setEditText(cell);
+    }
+    m_syncedText = box->currentText();
+    m_box.MsgBox(m_messages.Caution, m_messages.ErrTone, MsgInformation);
 }
 
 void TChannelSelectors::ComBoxExit(QComboBox *box)
@@ -348,8 +371,8 @@ void TChannelSelectors::ComBoxDblClick(QComboBox *box)
         ComBoxSetData(box);
         box->setFocus(Qt::OtherFocusReason);
     } else {
-        // The selector closed meanwhile; the pick still reaches its cell.
-        store.SetText(col, row, CheckToneText(picked));
+        // The selector closed meanwhile; the pick (a listed tone) has
+        // reached its cell all the same.
         m_all.Modified = true;
     }
 }

@@ -7,7 +7,9 @@
 // cell it was opened on, and hides as soon as the focus leaves it. A value
 // chosen from a list is stored at once (option index as hidden value, item
 // text as display text); a typed tone is stored, normalised, on Enter or when
-// the selector closes. Showing a value is no change: Modified stays as it is.
+// the selector closes. A typed text that is no tone is refused with ErrTone
+// (caption Caution): the cell keeps its tone. Showing a value is no change:
+// Modified stays as it is.
 //
 // Keys in a shown selector: Enter keeps the value and gives the focus back to
 // the grid; Escape puts the cell back as it was when the selector opened;
@@ -22,14 +24,16 @@
 #include <QObject>
 
 class QComboBox;
+class TMsgBox;
 struct TALL;
+struct TLanguage;
 
 class TChannelSelectors : public QObject {
     Q_OBJECT
 public:
     // The selectors become children of the grid's viewport, created in the
-    // order cbfsgl, cbDQT, cbQT, cbHave, cbkz.
-    TChannelSelectors(TALL &all, TChannelGrid &grid);
+    // order cbfsgl, cbDQT, cbQT, cbHave, cbkz. A refused tone is said in box.
+    TChannelSelectors(TALL &all, TChannelGrid &grid, TMsgBox &box, const TLanguage &messages);
 
     QComboBox *cbQT = nullptr;
     QComboBox *cbDQT = nullptr;
@@ -59,6 +63,7 @@ private:
     void Leave(QComboBox *box, TChannelGrid::Move move);
     void Cancel();
     void CommitTyped();
+    void RefuseTyped(QComboBox *box);
 
     // Handlers of the selectors.
     void ComBoxSetData(QComboBox *box);
@@ -67,6 +72,8 @@ private:
 
     TALL &m_all;
     TChannelGrid &m_grid;
+    TMsgBox &m_box;
+    const TLanguage &m_messages;
     QComboBox *m_shown = nullptr;
     int m_col = -1; // the cell the shown selector writes into
     int m_row = -1;

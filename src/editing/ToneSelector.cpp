@@ -33,32 +33,47 @@ TToneSelector::TToneSelector(const char *name, QWidget *parent) : QComboBox(pare
     });
 }
 
-bool TToneSelector::IsNone(const QString &noneText) const
+bool TToneSelector::IsNoneText(const QString &text, const QString &noneText) const
 {
-    const QString t = currentText().trimmed();
+    const QString t = text.trimmed();
     return t.isEmpty() || t == itemText(0) || t == noneText;
 }
 
-void TToneSelector::Normalise(const QString &noneText)
+bool TToneSelector::IsNone(const QString &noneText) const
+{
+    return IsNoneText(currentText(), noneText);
+}
+
+bool TToneSelector::Normalise(const QString &noneText)
 {
     if (IsNone(noneText)) {
         Show(0, itemText(0));
-        return;
+        return true;
     }
-    const QString tone = CheckToneText(currentText().trimmed());
-    Show(findText(tone), tone);
+    const std::optional<QString> tone = CheckToneText(currentText());
+    const QString shown = tone.value_or(m_value);
+    Show(findText(shown), shown);
+    return tone.has_value();
 }
 
 QString TToneSelector::CellText(const QString &noneText) const
 {
-    if (IsNone(noneText))
+    if (const std::optional<QString> typed = CellTextOf(currentText(), noneText))
+        return *typed;
+    // The value shown before is the none text, the cell or a checked tone.
+    return CellTextOf(m_value, noneText).value_or(noneText);
+}
+
+std::optional<QString> TToneSelector::CellTextOf(const QString &text, const QString &noneText) const
+{
+    if (IsNoneText(text, noneText))
         return noneText;
     // A tone shown from the table and left alone goes back as it was: a
     // write-back caused by another field changes no tone the user did not
     // touch.
-    if (currentText() == m_shownCell)
+    if (text == m_shownCell)
         return m_shownCell;
-    return CheckToneText(currentText().trimmed());
+    return CheckToneText(text);
 }
 
 void TToneSelector::ShowCell(const QString &cellText, const QString &noneText)
@@ -92,6 +107,7 @@ void TToneSelector::Show(int index, const QString &text)
     const QSignalBlocker quiet(this);
     setCurrentIndex(index);
     setEditText(text);
+    m_value = text;
     m_reported = text;
 }
 

@@ -8,6 +8,7 @@
 // double click on the field is reported for the tone picker.
 
 #include <QComboBox>
+#include <optional>
 
 struct TALL;
 
@@ -19,12 +20,15 @@ public:
     // Item 0 shown: an empty text, item 0 itself or the table's none text.
     bool IsNone(const QString &noneText) const;
     // The exit rule: a blank text or the none text goes to item 0; any other
-    // text becomes CheckToneText of itself, blanks removed. Reports nothing.
-    void Normalise(const QString &noneText);
+    // text becomes CheckToneText of itself. A text that is no tone brings
+    // back the value the field showed before and gives false; the caller
+    // says so. Reports nothing.
+    bool Normalise(const QString &noneText);
     // What the field puts into a tone cell: noneText for no tone, the cell's
     // own text while the field still shows it as ShowCell put it, otherwise
     // the normalised tone, so that a text still being typed never reaches
-    // the table as it is.
+    // the table as it is; while that text is no tone, the value the field
+    // showed before stands for it.
     QString CellText(const QString &noneText) const;
     // Shows a tone cell: the none text (or an empty cell) as item 0, any
     // other text as it is. Reports nothing.
@@ -47,7 +51,11 @@ protected:
 
 private:
     void Show(int index, const QString &text);
+    bool IsNoneText(const QString &text, const QString &noneText) const;
+    // CellText for text; empty when text is no tone.
+    std::optional<QString> CellTextOf(const QString &text, const QString &noneText) const;
 
+    QString m_value;     // the text Show put up last: the field's value
     QString m_reported;  // the text the window has seen
     QString m_shownCell; // the tone cell ShowCell showed, empty for none
 };

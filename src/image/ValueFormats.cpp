@@ -19,7 +19,7 @@ constexpr qint64 kTenHzModulus = 100000000; // 10^8: the field has eight digits
 constexpr double kToneMin = 30.0;
 constexpr double kToneMax = 290.0;
 constexpr int kToneTenthsModulus = 10000; // four digits of tenths
-const QString kBadDcs = QStringLiteral("D777N");
+constexpr int kDcsDigits = 3;
 
 constexpr uint8_t kNoTone = 0xFF;
 constexpr uint8_t kDcsNormal = 0x80;
@@ -68,6 +68,14 @@ int OctalOrZero(QChar c)
 bool IsAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// A DCS code as people type it: "D" in either case, one to three octal
+// digits, then the polarity N or I (either case) or nothing.
+const QRegularExpression &DcsPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[Dd]([0-7]{1,3})([NnIi]?)$"));
+    return pattern;
 }
 
 } // namespace
@@ -170,22 +178,23 @@ double RoundToStep(double mhz)
     return static_cast<double>(a - r) / kTenHzPerMHz;
 }
 
-QString CheckToneText(const QString &typed)
+std::optional<QString> CheckToneText(const QString &typed)
 {
-    if (typed.isEmpty())
-        return {};
-    if (IsAsciiDigit(typed.at(0))) {
-        const std::optional<double> v = ParseDecimal(typed);
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QString();
+    if (IsAsciiDigit(t.at(0))) {
+        const std::optional<double> v = ParseDecimal(t);
         if (!v)
             return TenthsText(std::llround(kToneMax * 10));
         const double hz = std::clamp(*v, kToneMin, kToneMax);
         return TenthsText(std::llround(hz * 10));
     }
-    const auto octal = [](QChar c) { return c >= u'0' && c <= u'7'; };
-    if (typed.size() == 5 && typed.at(0) == u'D' && octal(typed.at(1)) && octal(typed.at(2))
-        && octal(typed.at(3)) && QStringLiteral("NI").contains(typed.at(4).toUpper()))
-        return typed;
-    return kBadDcs;
+    const QRegularExpressionMatch dcs = DcsPattern().match(t);
+    if (!dcs.hasMatch())
+        return std::nullopt;
+    const QString polarity = dcs.captured(2).isEmpty() ? QStringLiteral("N") : dcs.captured(2).toUpper();
+    return u'D' + dcs.captured(1).rightJustified(kDcsDigits, u'0') + polarity;
 }
 
 const QStringList &CtcssTones()

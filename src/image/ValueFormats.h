@@ -40,11 +40,16 @@ bool DecodeToneCode(const uint8_t *code2, QString &tone);
 // kilohertz, 6.25 kHz otherwise. 446.007 -> 446.005; 145.1234 -> 145.11875.
 // Never rounds up. A value already on the grid comes back as passed.
 double RoundToStep(double mhz);
-// Normalises a typed tone: "" stays "". A text starting with a digit is read
-// as a number, clamped to 30..290 and formatted "0.0" ("25" -> "30.0"; one
-// that does not read, "6x", -> "290.0"). "D" + three octal digits + N/I/n/i
-// stays as typed; anything else (d023N, D028N, D0235) becomes "D777N".
-QString CheckToneText(const QString &typed);
+// Normalises a typed tone, blanks at both ends ignored: "" stays "". A text
+// starting with a digit is read as a number, clamped to 30..290 and
+// formatted "0.0" ("25" -> "30.0"; one that does not read, "6x", -> "290.0").
+// A DCS code is "D", one to three octal digits and the polarity N or I, in
+// either case; it is upper-cased, its digits padded to three, and a missing
+// polarity means N ("d23n", "D023" -> "D023N"; "d754i" -> "D754I"). A code
+// of that form outside the tone list ("D024N") is kept as it reads. Anything
+// else ("D028N", "D0235", "D8N", "ABC", ".5") is no tone: no result, and the
+// caller keeps what it had.
+std::optional<QString> CheckToneText(const QString &typed);
 
 // The 206 entries of a tone list: noneText, 39 CTCSS tones, 83 DCS codes
 // with N, the same 83 with I.

@@ -288,7 +288,8 @@ void TestCli::importTakesTheTableRules()
     const QString csv = path("typed.csv");
     writeText(csv, QStringLiteral("3,446.007\n"
                                   "5,480,,25,D023n,low,narrow,yes,0,1\n"
-                                  "6,455.5,456,,,,,,,\n"));
+                                  "6,455.5,456,,,,,,,\n"
+                                  "7,455,455,d754i,D23\n"));
     const QString out = path("typed.dat");
     const Run r = cli({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
     QVERIFY2(r.status == 0, qPrintable(r.err));
@@ -311,6 +312,8 @@ void TestCli::importTakesTheTableRules()
     QCOMPARE(t.Hidden(TChannelStore::ColBusyLockout, 6), QStringLiteral("1"));
     QCOMPARE(t.Text(TChannelStore::ColTx, 7), QStringLiteral("456.00000"));
     QCOMPARE(t.Text(TChannelStore::ColDec, 7), t.Texts().None);
+    QCOMPARE(t.Text(TChannelStore::ColDec, 8), QStringLiteral("D754I"));
+    QCOMPARE(t.Text(TChannelStore::ColEnc, 8), QStringLiteral("D023N"));
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing_data()
@@ -328,6 +331,11 @@ void TestCli::importRefusesBadRowsAndWritesNothing_data()
     QTest::newRow("unknown column") << QStringLiteral("Channel No.,RX Frequency,Colour\n1,451,red\n")
                                     << QStringLiteral("line 1");
     QTest::newRow("quoted field never ends") << header + QStringLiteral("1,\"451\n") << QStringLiteral("line 2");
+    QTest::newRow("DCS code not octal")
+        << QStringLiteral("Channel No.,RX Frequency,QT/DQT Dec\n1,451,D23N\n2,451,d8n\n")
+        << QStringLiteral("line 3: QT/DQT Dec \"d8n\" is not a CTCSS tone or a DCS code");
+    QTest::newRow("DCS code of four digits")
+        << QStringLiteral("1,451,451,,D0231\n") << QStringLiteral("line 1: QT/DQT Enc \"D0231\" is not");
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing()

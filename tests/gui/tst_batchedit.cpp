@@ -280,12 +280,17 @@ void TestBatchEdit::typedTonesAreNormalised_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("two points") << "12.3.4" << true << "290.0";
-    QTest::newRow("number") << "100" << true << "100.0";
-    QTest::newRow("DCS") << "D023N" << true << "D023N";
-    QTest::newRow("refused letters") << "Dx023yN" << true << "D023N";
+    QTest::addColumn<bool>("refused"); // ErrTone shown, the field back to its 67.0
+    QTest::newRow("two points") << "12.3.4" << true << "290.0" << false;
+    QTest::newRow("number") << "100" << true << "100.0" << false;
+    QTest::newRow("DCS") << "D023N" << true << "D023N" << false;
+    QTest::newRow("refused letters") << "Dx023yN" << true << "D023N" << false;
+    QTest::newRow("DCS padded, lower case") << "d23i" << true << "D023I" << false;
+    QTest::newRow("DCS not octal") << "D029N" << true << "67.0" << true;
     // Ok pressed while the text is still being typed.
-    QTest::newRow("typed, then Ok") << "12.3.4" << false << "290.0";
+    QTest::newRow("typed, then Ok") << "12.3.4" << false << "290.0" << false;
+    QTest::newRow("DCS typed, then Ok") << "d754" << false << "D754N" << false;
+    QTest::newRow("four digits typed, then Ok") << "D0231" << false << "67.0" << true;
 }
 
 void TestBatchEdit::typedTonesAreNormalised()
@@ -293,9 +298,11 @@ void TestBatchEdit::typedTonesAreNormalised()
     QFETCH(QString, typed);
     QFETCH(bool, enter);
     QFETCH(QString, stored);
+    QFETCH(bool, refused);
     Dialog d;
     d.Start("460", "460");
     QComboBox *box = d.List("cbDQT");
+    TypeAndEnter(box, QStringLiteral("67")); // the tone a refusal leaves
     box->setFocus();
     QWidget *line = QApplication::focusWidget(); // where the keyboard's keys go
     QCOMPARE(line, box);
@@ -309,8 +316,15 @@ void TestBatchEdit::typedTonesAreNormalised()
         QCOMPARE(d.store.Text(Col::ColRx, 2), QString());
     }
     d.Click("btnOk");
+    QCOMPARE(box->currentText(), stored);
     QCOMPARE(d.store.Text(Col::ColEnc, 2), stored);
     QCOMPARE(d.store.Text(Col::ColEnc, 17), stored);
+    if (refused) {
+        QCOMPARE(d.box.texts(), QStringList{d.ws->Language.ErrTone});
+        QCOMPARE(d.box.shown[0].caption, d.ws->Language.Caution);
+    } else {
+        QVERIFY(d.box.shown.isEmpty());
+    }
 }
 
 // Ok overwrites a run of channels, all of them at first: Enter in a field

@@ -118,6 +118,7 @@ private slots:
     void openingChangesNothing();
     void toneTyping_data();
     void toneTyping();
+    void refusedToneLeavingByTab();
     void toneListPick();
     void doubleClickOpensTonePicker();
     void doubleClickOnTheCell();
@@ -450,16 +451,21 @@ void TestChInfo::toneTyping_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("typed"); // what the key filter lets through
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("refused"); // ErrTone shown, the cell's D023N kept
 
-    QTest::newRow("ctcss") << "67" << "67" << "67.0";
-    QTest::newRow("ctcss below 30") << "25" << "25" << "30.0";
-    QTest::newRow("blank, letter and sign refused") << "6 7x+" << "67" << "67.0";
-    QTest::newRow("dcs") << "D023N" << "D023N" << "D023N";
-    QTest::newRow("dcs with lower-case polarity") << "D023i" << "D023i" << "D023i";
-    QTest::newRow("lower-case d") << "d023n" << "d023n" << "D777N";
-    QTest::newRow("letter inside a dcs code refused") << "D02x3N" << "D023N" << "D023N";
-    QTest::newRow("not octal") << "D028N" << "D028N" << "D777N";
-    QTest::newRow("nothing: none text") << "" << "" << "None";
+    QTest::newRow("ctcss") << "67" << "67" << "67.0" << false;
+    QTest::newRow("ctcss below 30") << "25" << "25" << "30.0" << false;
+    QTest::newRow("blank, letter and sign refused") << "6 7x+" << "67" << "67.0" << false;
+    QTest::newRow("dcs") << "D023N" << "D023N" << "D023N" << false;
+    QTest::newRow("dcs with lower-case polarity") << "D754i" << "D754i" << "D754I" << false;
+    QTest::newRow("lower case, two digits") << "d25n" << "d25n" << "D025N" << false;
+    QTest::newRow("no polarity") << "D754" << "D754" << "D754N" << false;
+    QTest::newRow("letter inside a dcs code refused") << "D02x3N" << "D023N" << "D023N" << false;
+    QTest::newRow("not octal") << "D028N" << "D028N" << "D023N" << true;
+    QTest::newRow("one digit 8") << "d8n" << "d8n" << "D023N" << true;
+    QTest::newRow("four digits") << "D0254" << "D0254" << "D023N" << true;
+    QTest::newRow("no digits") << "DN" << "DN" << "D023N" << true;
+    QTest::newRow("nothing: none text") << "" << "" << "None" << false;
 }
 
 void TestChInfo::toneTyping()
@@ -467,6 +473,7 @@ void TestChInfo::toneTyping()
     QFETCH(QString, keys);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
+    QFETCH(bool, refused);
 
     Window w;
     w.store.FillChannelRow(3, Sample());
@@ -483,6 +490,36 @@ void TestChInfo::toneTyping()
     QCOMPARE(w.store.Text(Col::ColEnc, 3), stored);
     QCOMPARE(w.ws->All.Modified, stored != u"D023N"); // typing the same tone changes nothing
     QVERIFY(!w.win.ShownSelector());
+    if (refused) {
+        QCOMPARE(w.box.texts(), QStringList{w.ws->Language.ErrTone});
+        QCOMPARE(w.box.shown[0].caption, w.ws->Language.Caution);
+        QCOMPARE(dqt->currentText(), stored); // shown again, should the selector reopen
+    } else {
+        QVERIFY(w.box.shown.isEmpty());
+    }
+}
+
+// A real message box takes the focus from the selector while it is up; the
+// refusal is said once and the walk goes on to the next cell.
+void TestChInfo::refusedToneLeavingByTab()
+{
+    Window w;
+    w.store.FillChannelRow(3, Sample());
+    w.box.whileShown = [](const ScriptedMsgBox::Shown &) {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        if (!QTest::qWaitForWindowActive(&box))
+            qWarning("the box did not take the focus");
+    };
+    w.Land(Col::ColEnc, 3);
+    QTest::keyClicks(w.win.ShownSelector(), QStringLiteral("D9"));
+    QTest::keyClick(w.win.ShownSelector(), Qt::Key_Tab);
+    QCOMPARE(w.box.texts(), QStringList{w.ws->Language.ErrTone});
+    QCOMPARE(w.store.Text(Col::ColEnc, 3), QStringLiteral("D023N"));
+    QVERIFY(!w.ws->All.Modified);
+    QCOMPARE(w.grid->CurrentCol(), int(Col::ColPower));
+    QCOMPARE(w.grid->CurrentRow(), 3);
 }
 
 void TestChInfo::toneListPick()

@@ -228,17 +228,21 @@ void TestInfoEdit::typedTones_data()
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("commit"); // enter, leave or close
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("stored");  // "77.0", the channel's tone, when refused
     for (const char *sel : {"cbQT", "cbDQT"}) {
         QTest::addRow("%s number", sel) << sel << "67" << "enter" << "67.0";
         QTest::addRow("%s below 30", sel) << sel << "25" << "enter" << "30.0";
         QTest::addRow("%s two points", sel) << sel << "12.3.4" << "enter" << "290.0";
         QTest::addRow("%s refused keys", sel) << sel << "6x 7" << "enter" << "67.0";
-        QTest::addRow("%s lower-case polarity", sel) << sel << "D023i" << "enter" << "D023i";
-        QTest::addRow("%s lower-case d", sel) << sel << "d023n" << "enter" << "D777N";
+        QTest::addRow("%s lower-case polarity", sel) << sel << "D023i" << "enter" << "D023I";
+        QTest::addRow("%s lower case, two digits", sel) << sel << "d23n" << "enter" << "D023N";
+        QTest::addRow("%s no polarity", sel) << sel << "D023" << "enter" << "D023N";
         QTest::addRow("%s cleared", sel) << sel << "" << "enter" << "None";
         QTest::addRow("%s on leaving", sel) << sel << "100" << "leave" << "100.0";
         QTest::addRow("%s on closing", sel) << sel << "D754N" << "close" << "D754N";
+        QTest::addRow("%s not octal", sel) << sel << "D028N" << "enter" << "77.0";
+        QTest::addRow("%s not octal on leaving", sel) << sel << "D8N" << "leave" << "77.0";
+        QTest::addRow("%s four digits on closing", sel) << sel << "d0234" << "close" << "77.0";
     }
 }
 
@@ -270,7 +274,14 @@ void TestInfoEdit::typedTones()
     QCOMPARE(d.store.Text(col, 2), stored);
     QCOMPARE(box->currentText(), stored);
     QCOMPARE(d.store.Text(col == Col::ColDec ? Col::ColEnc : Col::ColDec, 2), QStringLiteral("77.0"));
-    QVERIFY(d.ws->All.Modified);
+    const bool refused = stored == u"77.0";
+    QCOMPARE(d.ws->All.Modified, !refused);
+    if (refused) {
+        QCOMPARE(d.box.texts(), QStringList{d.ws->Language.ErrTone});
+        QCOMPARE(d.box.shown[0].caption, d.ws->Language.Caution);
+    } else {
+        QVERIFY(d.box.shown.isEmpty());
+    }
 }
 
 // Tones a radio or a data file brought that the tone rules would rewrite

@@ -16,6 +16,9 @@ qint64 TenHz(double mhz)
     return qRound64(mhz * 100000.0);
 }
 
+// What the tone check gives for a text that is no tone, in the tables below.
+const QString kRefused = QStringLiteral("(refused)");
+
 } // namespace
 
 class TestValueFormats : public QObject {
@@ -113,7 +116,7 @@ void TestValueFormats::numbersIgnoreTheSystemLocale()
     QVERIFY(ParseFrequency(QStringLiteral("446.5")).has_value());
     QCOMPARE(TenHz(*ParseFrequency(QStringLiteral("446.5"))), qint64(44650000));
     QVERIFY(!ParseFrequency(QStringLiteral("446,5")).has_value());
-    QCOMPARE(CheckToneText(QStringLiteral("67.5")), QStringLiteral("67.5"));
+    QCOMPARE(CheckToneText(QStringLiteral("67.5")).value_or(kRefused), QStringLiteral("67.5"));
 }
 
 void TestValueFormats::frequencyField_data()
@@ -221,7 +224,7 @@ void TestValueFormats::toneListRoundTrips()
     // Every real tone survives the tone check, the encoder and the decoder
     // unchanged; the none text is not a tone and is never encoded.
     for (const QString &tone : list.mid(1)) {
-        QCOMPARE(CheckToneText(tone), tone);
+        QCOMPARE(CheckToneText(tone).value_or(kRefused), tone);
         uint8_t code[2];
         EncodeToneCode(tone, code);
         QString back;
@@ -259,7 +262,7 @@ void TestValueFormats::roundToStep()
 void TestValueFormats::checkToneText_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("checked"); // kRefused: no tone
     QTest::newRow("empty stays empty") << "" << "";
     QTest::newRow("integer gets a decimal") << "67" << "67.0";
     QTest::newRow("below 30") << "25" << "30.0";
@@ -268,22 +271,39 @@ void TestValueFormats::checkToneText_data()
     QTest::newRow("above 290") << "300" << "290.0";
     QTest::newRow("digit then junk") << "6x" << "290.0";
     QTest::newRow("two decimals") << "71.94" << "71.9";
+    QTest::newRow("blanks around") << " 67 " << "67.0";
     QTest::newRow("DCS normal") << "D023N" << "D023N";
-    QTest::newRow("DCS lower-case polarity kept") << "D023i" << "D023i";
-    QTest::newRow("8 is not octal") << "D028N" << "D777N";
-    QTest::newRow("too short") << "D23N" << "D777N";
-    QTest::newRow("lower-case d") << "d023N" << "D777N";
-    QTest::newRow("letters") << "ABC" << "D777N";
-    QTest::newRow("digit as polarity") << "D0235" << "D777N";
-    QTest::newRow("too long") << "D023NN" << "D777N";
-    QTest::newRow("leading point is not a digit") << ".5" << "D777N";
+    QTest::newRow("DCS inverted") << "D754I" << "D754I";
+    QTest::newRow("lower case, two digits") << "d23n" << "D023N";
+    QTest::newRow("upper case, two digits") << "D23N" << "D023N";
+    QTest::newRow("lower case, three digits") << "d023n" << "D023N";
+    QTest::newRow("no polarity means N") << "D023" << "D023N";
+    QTest::newRow("lower-case inverted") << "d754i" << "D754I";
+    QTest::newRow("two digits inverted") << "D23I" << "D023I";
+    QTest::newRow("lower-case polarity only") << "D023i" << "D023I";
+    QTest::newRow("one digit") << "d5" << "D005N";
+    QTest::newRow("blanks around a code") << " d23n " << "D023N";
+    QTest::newRow("octal code outside the list kept") << "D024N" << "D024N";
+    QTest::newRow("8 is not octal") << "D028N" << kRefused;
+    QTest::newRow("9 is not octal") << "d19" << kRefused;
+    QTest::newRow("one digit 8") << "D8N" << kRefused;
+    QTest::newRow("four digits") << "D0234N" << kRefused;
+    QTest::newRow("no digits") << "DN" << kRefused;
+    QTest::newRow("D alone") << "D" << kRefused;
+    QTest::newRow("digit as polarity") << "D0235" << kRefused;
+    QTest::newRow("two polarities") << "D023NN" << kRefused;
+    QTest::newRow("blank inside") << "D 23N" << kRefused;
+    QTest::newRow("letters") << "ABC" << kRefused;
+    QTest::newRow("polarity alone") << "N" << kRefused;
+    QTest::newRow("leading point is not a digit") << ".5" << kRefused;
 }
 
 void TestValueFormats::checkToneText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, checked);
-    QCOMPARE(CheckToneText(typed), checked);
+    const std::optional<QString> result = CheckToneText(typed);
+    QCOMPARE(result.value_or(kRefused), checked);
 }
 
 void TestValueFormats::bytesToTextKeepsEveryByte()
