@@ -11,6 +11,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev
     fonts-noto-cjk poppler-utils
+    qt6-translations-l10n
 )
 
 "$root/tools/install-packages.sh" "${packages[@]}"

@@ -2,7 +2,6 @@
 
 #include "core/Workspace.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QComboBox>
@@ -81,8 +80,7 @@ void TfModel::showEvent(QShowEvent *event)
 void TfModel::FormShow()
 {
     const TALL &all = m_ws.All;
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(all.AppFolder, all.LanguageName), false);
+    TranslateForLanguage(this, all, false);
     {
         // Filling is not a choice of the user: the bands follow once, below.
         const QSignalBlocker quiet(cbCopmut);

@@ -7,7 +7,6 @@
 #include "editing/ToneSelector.h"
 #include "image/ValueFormats.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
 #include "localisation/Translate.h"
 
@@ -175,8 +174,7 @@ void TfBBatchEdit::showEvent(QShowEvent *event)
 
 void TfBBatchEdit::FormShow()
 {
-    if (m_ws.All.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(m_ws.All.AppFolder, m_ws.All.LanguageName), true);
+    TranslateForLanguage(this, m_ws.All, true);
     // Item 0 may have been renamed under the selectors: they show it afresh.
     m_fields->cbQT->Normalise(m_ws.Channels.Texts().None);
     m_fields->cbDQT->Normalise(m_ws.Channels.Texts().None);

@@ -8,7 +8,6 @@
 #include "image/FrequencyRange.h"
 #include "image/ValueFormats.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
 #include "localisation/Translate.h"
 
@@ -125,8 +124,7 @@ void TfBInfoEdit::showEvent(QShowEvent *event)
 void TfBInfoEdit::FormShow()
 {
     m_loading = true;
-    if (m_ws.All.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(m_ws.All.AppFolder, m_ws.All.LanguageName), true);
+    TranslateForLanguage(this, m_ws.All, true);
     m_loading = false;
     AlignCaptions();
     sexd->setValue(m_initialChannel); // limited to the channels; a change loads it

@@ -3,7 +3,6 @@
 #include "core/Workspace.h"
 #include "editing/ChannelGrid.h"
 #include "editing/ChannelSelectors.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QCloseEvent>
@@ -123,11 +122,6 @@ QStringList TfChInfo::ColumnDefinitions() const
     return entries;
 }
 
-QString TfChInfo::LanguageFile() const
-{
-    return LanguageFilePath(m_ws.All.AppFolder, m_ws.All.LanguageName);
-}
-
 QSize TfChInfo::sizeHint() const
 {
     return m_size;
@@ -159,8 +153,7 @@ void TfChInfo::closeEvent(QCloseEvent *event)
 
 void TfChInfo::FormShow()
 {
-    if (m_ws.All.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFile(), true);
+    TranslateForLanguage(this, m_ws.All, true);
     lNone->setText(m_selectors->cbQT->itemText(0));
     m_ws.Channels.SetColumnDefinitions(ColumnDefinitions());
     m_ws.Channels.SetTexts(ListTexts());
@@ -214,7 +207,7 @@ void TfChInfo::RefreshLanguage()
     HideSelectors();
     m_ws.All.Refreshing = true;
     const auto done = qScopeGuard([this] { m_ws.All.Refreshing = false; });
-    TranslateWindow(this, LanguageFile(), true);
+    TranslateForLanguage(this, m_ws.All, true);
     // Titles only: widths and alignments stay as the user has them.
     m_ws.Channels.SetColumnDefinitions(ColumnDefinitions());
     m_ws.Channels.SetTexts(ListTexts());

@@ -70,7 +70,6 @@ private:
     void gvDataSelectCell(int col, int row);
     void gvDataMouseDown();
     QStringList ColumnDefinitions() const; // the entries of BColText
-    QString LanguageFile() const;
     void SetWindowSize(const QSize &size);
 
     TWorkspace &m_ws;

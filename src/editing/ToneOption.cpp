@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "editing/ToneTables.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QGridLayout>
@@ -233,8 +232,7 @@ void TfToneOption::FormShow()
 {
     BuildToneGrids();
     m_result.clear();
-    if (m_all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(m_all.AppFolder, m_all.LanguageName), false);
+    TranslateForLanguage(this, m_all, false);
     rCTCSSClick(this); // the window's own tag is 0: the CTCSS table
     gvCtcss->setFocus(); // arrows and Enter pick without the mouse
 }

@@ -2,7 +2,6 @@
 
 #include "core/Workspace.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QCheckBox>
@@ -183,8 +182,7 @@ void TfBFunSet::FormShow()
 void TfBFunSet::Prepare()
 {
     const TALL &all = m_ws.All;
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(all.AppFolder, all.LanguageName), true);
+    TranslateForLanguage(this, all, true);
 
     const TFun &fun = m_ws.Fun;
     m_prepared = fun;

@@ -32,8 +32,8 @@ public:
     // objectName "fBFunSet".
     explicit TfBFunSet(TWorkspace &ws, QWidget *parent = nullptr);
 
-    // The show-time preparation: translated (with lists) when LanguageIndex
-    // is above 0, then the controls loaded from ws.Fun.
+    // The show-time preparation: translated (with lists) from the chosen
+    // language's file, then the controls loaded from ws.Fun.
     void Prepare();
     // The caption the dialog shows for a setting: its label, or its check
     // box's text (translated once prepared).

@@ -4,7 +4,6 @@
 #include "image/MessageText.h"
 #include "editing/KeyFilters.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QGridLayout>
@@ -98,8 +97,7 @@ void ShowStored(QLineEdit *edit, const QString &text)
 void TfEmbeddedMessage::FormShow()
 {
     const TALL &all = m_ws.All;
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(all.AppFolder, all.LanguageName), true);
+    TranslateForLanguage(this, all, true);
     ShowStored(edEMA, m_ws.EnMsg.MessageA);
     ShowStored(edEMB, m_ws.EnMsg.MessageB);
     m_editedA = false;

@@ -5,7 +5,6 @@
 #include "image/TestFrequencyCells.h"
 #include "image/ValueFormats.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
 #include "localisation/Translate.h"
 
@@ -132,8 +131,7 @@ void TfTestFrequency::FormShow()
 {
     BuildGrid();
     const TALL &all = m_ws.All;
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(all.AppFolder, all.LanguageName), true);
+    TranslateForLanguage(this, all, true);
     for (int row = 0; row < PairCount; ++row) {
         const int pair = PairOfRow(row);
         gvData->item(row, RxColumn)->setText(m_ws.TestFre.RxFreq[pair]);

@@ -3,7 +3,6 @@
 #include "core/Workspace.h"
 #include "link/QtSerialLine.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QProgressBar>
@@ -89,8 +88,7 @@ void TTransferDialog::showEvent(QShowEvent *event)
 void TTransferDialog::FormShow()
 {
     const TALL &all = m_ws.All;
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(all.AppFolder, all.LanguageName), true);
+    TranslateForLanguage(this, all, true);
     FlowShow();
 }
 

@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "localisation/FormParts.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QComboBox>
@@ -67,8 +66,7 @@ void TfSetLanguage::FormShow()
     LoadLanguageList(m_settingsPath, m_all.LanguageName, displayNames, fileNames);
     cbLanguage->addItems(displayNames);
     Language->addItems(fileNames);
-    if (m_all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFilePath(m_all.AppFolder, m_all.LanguageName), false);
+    TranslateForLanguage(this, m_all, false);
     // An index beyond the list selects nothing.
     cbLanguage->setCurrentIndex(m_all.LanguageIndex < cbLanguage->count() ? m_all.LanguageIndex : -1);
     m_changed = false;

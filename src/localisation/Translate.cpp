@@ -1,6 +1,8 @@
 #include "localisation/Translate.h"
 
+#include "core/AppState.h"
 #include "core/IniFile.h"
+#include "localisation/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -225,6 +227,11 @@ void TranslateWindow(QWidget *window, const QString &languageFile, bool lists)
     TWindowWalk(lists, [&](const QString &key, const QString &current) {
         return ini.ReadString(section, key, current);
     }).Run(window);
+}
+
+void TranslateForLanguage(QWidget *window, const TALL &all, bool lists)
+{
+    TranslateWindow(window, LanguageFilePath(all.AppFolder, all.LanguageName), lists);
 }
 
 QStringList TranslationKeys(QWidget *window, bool lists)

@@ -35,6 +35,7 @@
 
 class QObject;
 class QWidget;
+struct TALL;
 
 // The Tag marker of a component: -2 leave the items or titles alone, -3 only
 // item 0. Kept as the dynamic property "Tag"; 0 when unset. Translation
@@ -66,6 +67,13 @@ public:
 // section or key changes nothing. A text that the file leaves as it is, is
 // not set again (no change signal for it).
 void TranslateWindow(QWidget *window, const QString &languageFile, bool lists);
+
+// Translates window from the file of the chosen language (all.LanguageName
+// in all.AppFolder), wherever that language stands in the language list, so
+// that a language shows the same texts however it was reached. The built-in
+// texts stay where the file or a key is missing. Every window translates
+// itself through this when it is shown.
+void TranslateForLanguage(QWidget *window, const TALL &all, bool lists);
 
 // The keys TranslateWindow(window, file, lists) reads from the window's
 // section, in the order it reads them ("Caption" first for the window

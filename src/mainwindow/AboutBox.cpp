@@ -1,7 +1,6 @@
 #include "mainwindow/AboutBox.h"
 
 #include "core/AppState.h"
-#include "localisation/Messages.h"
 #include "localisation/Translate.h"
 
 #include <QApplication>
@@ -83,7 +82,7 @@ void TfFrmAbout::showEvent(QShowEvent *event)
 void TfFrmAbout::FormShow()
 {
     m_image->setPixmap(QApplication::windowIcon().pixmap(IconSize, IconSize));
-    TranslateWindow(this, LanguageFilePath(m_all.AppFolder, m_all.LanguageName), false);
+    TranslateForLanguage(this, m_all, false);
     setWindowTitle(m_all.ProductTitle);
     m_memo->setPlainText(QStringList{m_label5->text(), m_label6->text(), QString(), m_label7->text()}
                              .join(u'\n'));

@@ -12,6 +12,7 @@
 #include "image/TestFrequency.h"
 #include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
+#include "localisation/QtTranslation.h"
 #include "localisation/SetLanguageDialog.h"
 #include "localisation/Translate.h"
 #include "link/ReadRadio.h"
@@ -95,8 +96,7 @@ void TMainCommands::PrintReport(bool preview)
     if (preview) {
         TfReportPreview dialog(s.ws.Report, printedAt, s.chooser, s.box, &m_frame);
         dialog.SetMessageCaption(s.ws.Language.Confirmation);
-        if (s.ws.All.LanguageIndex > 0)
-            TranslateWindow(&dialog, m_frame.LanguageFile(), true);
+        TranslateForLanguage(&dialog, s.ws.All, true);
         dialog.exec();
         return;
     }
@@ -181,7 +181,8 @@ void TMainCommands::ApplyLanguage()
 {
     TWorkspace &ws = m_frame.Services().ws;
     LoadMessages(ws.Language, ws.All.AppFolder, ws.All.LanguageName);
-    TranslateWindow(&m_frame, m_frame.LanguageFile(), true);
+    UseQtTranslation(ws.All);
+    TranslateForLanguage(&m_frame, ws.All, true);
     m_frame.RefreshStatus();
     if (TfChInfo *table = m_frame.ChInfo())
         table->RefreshLanguage();

@@ -16,8 +16,8 @@ public:
     void ModelInformation();
     // Setup: the language dialog; a new language is taken at once.
     void LanguageSetup();
-    // After a language change: messages, window texts, status and the
-    // channel table in the new language.
+    // After a language change: messages, Qt's own texts, window texts,
+    // status and the channel table in the new language.
     void ApplyLanguage();
 
     // File: Print (preview false) and Print Preview (true). The report's

@@ -5,7 +5,6 @@
 #include "image/FileCommands.h"
 #include "link/PortList.h"
 #include "link/TransferPlan.h"
-#include "localisation/Messages.h"
 #include "localisation/MsgBox.h"
 #include "localisation/Translate.h"
 #include "mainwindow/MainCommands.h"
@@ -178,12 +177,6 @@ TfChInfo *TfMainFrm::ChInfo() const
     return m_chInfo;
 }
 
-QString TfMainFrm::LanguageFile() const
-{
-    const TALL &all = m_services.ws.All;
-    return LanguageFilePath(all.AppFolder, all.LanguageName);
-}
-
 void TfMainFrm::ButtonClick()
 {
     if (const QObject *item = sender())
@@ -224,8 +217,7 @@ void TfMainFrm::FormShow()
     CheckPort();
     SelectBand(all, all.BandText); // the band limits of BandText
     m_files->SetFileName(QString());
-    if (all.LanguageIndex > 0)
-        TranslateWindow(this, LanguageFile(), true);
+    TranslateForLanguage(this, all, true);
     setWindowTitle(all.ProductTitle);
     m_portCaption->hide();
     RefreshStatus();

@@ -64,7 +64,8 @@ public:
     void LoadReadResult(const TReadResult &result);
 
     // After the language dialog changed the language: the message table,
-    // this window's texts (with lists), the status and the channel table.
+    // Qt's own texts, this window's texts (with lists), the status and the
+    // channel table.
     void ApplyLanguage();
 
     TFileCommands &FileCommands() const;
@@ -74,8 +75,6 @@ public:
     TMainMdiArea *MdiArea() const { return m_mdi; }
     TStatusPanels *StatusPanels() const { return m_statusBar; }
     QWidget *ToolBarPanel() const { return m_toolPanel; }
-    // The language file of the current language in the program folder.
-    QString LanguageFile() const;
     // Whether the window has completed the start-up (its first show).
     bool IsStarted() const { return m_started; }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/OrvelApp.h"
 
 #include "core/Maindb.h"
+#include "localisation/QtTranslation.h"
 #include "mainwindow/MainFrm.h"
 
 #include <QApplication>
@@ -29,13 +30,17 @@ TOrvelApp::TOrvelApp(const QString &applicationFilePath)
     const QString folder = AppFolderOf(applicationFilePath);
     m_settings = SettingsPathsFor(folder);
     DataModuleCreate(m_ws, folder, m_settings);
+    UseQtTranslation(m_ws.All);
 }
 
 TOrvelApp::~TOrvelApp() = default;
 
 bool TOrvelApp::UseLanguage(const QString &name, QString *error)
 {
-    return ::UseLanguage(m_ws, m_settings.readPath, name, error);
+    if (!::UseLanguage(m_ws, m_settings.readPath, name, error))
+        return false;
+    UseQtTranslation(m_ws.All);
+    return true;
 }
 
 TfMainFrm &TOrvelApp::ShowMainWindow()

@@ -18,15 +18,17 @@ class TOrvelApp {
 public:
     // The start-up before any window: AppFolder from the program's path,
     // the settings file (the per-user copy when the program folder cannot be
-    // written), the catalogue, the settings records and the message table.
+    // written), the catalogue, the settings records, the message table and
+    // Qt's own texts in the chosen language.
     explicit TOrvelApp(const QString &applicationFilePath);
     ~TOrvelApp();
     TOrvelApp(const TOrvelApp &) = delete;
     TOrvelApp &operator=(const TOrvelApp &) = delete;
 
     // Starts in the language with file name `name` (as if chosen in the
-    // language dialog). False with *error when the language list of the
-    // settings file has no such name; nothing changes then.
+    // language dialog), Qt's own texts included. False with *error when the
+    // language list of the settings file has no such name; nothing changes
+    // then.
     bool UseLanguage(const QString &name, QString *error);
 
     // Creates the main window and shows it maximised; its first show

@@ -151,8 +151,8 @@ void TestReportCli::pdfInEachLanguage_data()
         << QStringLiteral("English")
         << QStringList{QStringLiteral("Orvel"), QStringLiteral("Model Type:"), QStringLiteral("Orvel(UHF)"),
                        QStringLiteral("Frequency:"), QStringLiteral("450 - 470MHz"),
-                       QStringLiteral("Function Setting"), QStringLiteral("Battery Save"), QStringLiteral("On"),
-                       QStringLiteral("Clew Voice"), QStringLiteral("Off"), QStringLiteral("VOX Inhibit OnReceive")}
+                       QStringLiteral("Function Settings"), QStringLiteral("Battery Save"), QStringLiteral("On"),
+                       QStringLiteral("Key Beep"), QStringLiteral("Off"), QStringLiteral("VOX Inhibit on Receive")}
         << QStringList{QStringLiteral("Model Type:"), QStringLiteral("Channel Information"),
                        QStringLiteral("Channel No.1"), QStringLiteral("RX Frequency"), QStringLiteral("460.00625"),
                        QStringLiteral("QT/DQT Dec"), QStringLiteral("67.0"), QStringLiteral("Channel No.2")};

@@ -23,8 +23,7 @@ inline QStringList PictureLanguages()
     return {QStringLiteral("English"), QStringLiteral("Chinese")};
 }
 
-// Windows of all show language: the built-in texts for English (the first
-// language is never translated), the shipped file for the others.
+// The windows of all show the shipped file of language.
 inline void UseShippedLanguage(TALL &all, const QString &language)
 {
     all.AppFolder = QStringLiteral(ORVEL_SHARE_DIR "/");

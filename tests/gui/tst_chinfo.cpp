@@ -126,7 +126,8 @@ private slots:
     void keyboardWalk();
     void resetRows();
     void languageRefresh();
-    void firstShowTranslatesUnlessFirstLanguage();
+    void firstShowTranslates_data();
+    void firstShowTranslates();
 };
 
 void TestChInfo::cleanup()
@@ -699,8 +700,10 @@ struct LanguageFolder {
 void TestChInfo::languageRefresh()
 {
     LanguageFolder folder;
-    Window w(folder.path(), 0);
-    QCOMPARE(w.win.NoneText(), QStringLiteral("None")); // index 0: built-in texts
+    QTemporaryDir withoutFile;
+    Window w(withoutFile.path() + u'/', 1);
+    QCOMPARE(w.win.NoneText(), QStringLiteral("None")); // no file: built-in texts
+    w.ws->All.AppFolder = folder.path();
     TChannelValues toned = Sample();
     toned.DecTone = QStringLiteral("67.0");
     w.store.FillChannelRow(2, Sample());
@@ -741,16 +744,25 @@ void TestChInfo::languageRefresh()
     QCOMPARE(w.Texts(6).mid(3), (QStringList{"Kein", "Kein", "Hoch", "Breit", "Nein", "Nein", "Nein"}));
 }
 
-void TestChInfo::firstShowTranslatesUnlessFirstLanguage()
+void TestChInfo::firstShowTranslates_data()
 {
-    LanguageFolder folder;
+    QTest::addColumn<int>("index");
+    QTest::newRow("first language of the list") << 0;
+    QTest::newRow("second language of the list") << 1;
+}
+
+void TestChInfo::firstShowTranslates()
+{
+    QFETCH(int, index);
     {
-        Window w(folder.path(), 0);
+        QTemporaryDir withoutFile;
+        Window w(withoutFile.path() + u'/', index);
         QCOMPARE(w.win.windowTitle(), QStringLiteral("Channel Information"));
         QCOMPARE(w.win.NoneText(), QStringLiteral("None"));
         QCOMPARE(w.grid->GridColumnWidth(1), 80);
     }
-    Window w(folder.path(), 1);
+    LanguageFolder folder;
+    Window w(folder.path(), index);
     QCOMPARE(w.win.windowTitle(), QStringLiteral("Kanaele"));
     QCOMPARE(w.win.NoneText(), QStringLiteral("Kein"));
     QCOMPARE(w.store.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Kanal"));

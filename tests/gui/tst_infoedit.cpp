@@ -504,6 +504,7 @@ void TestInfoEdit::noneTextOfTheTableInChinese()
     TChannelTexts texts = d.store.Texts();
     texts.None = QStringLiteral("-");
     d.store.SetTexts(texts);
+    d.ws->All.LanguageName = QStringLiteral("English");
     d.ws->All.LanguageIndex = 0;
     d.Open(3);
     QCOMPARE(d.List("cbQT")->itemText(0), QStringLiteral("None"));

@@ -73,9 +73,9 @@ private slots:
         QTest::newRow("names in the current language, translated, list kept")
             << both << "Chinese" << 1 << chineseFile << QStringList{"英文", "中文"} << 1 << 0 << true
             << "语言：" << "English" << 0 << true;
-        QTest::newRow("index 0 keeps the built-in texts")
+        QTest::newRow("the language at index 0 is translated as well")
             << both << "English" << 0 << "[fSetLanguage]\nlbName.Caption=Lang T\n"
-            << QStringList{"English", "Chinese"} << 0 << 1 << true << builtInLabel << "Chinese" << 1
+            << QStringList{"English", "Chinese"} << 0 << 1 << true << "Lang T" << "Chinese" << 1
             << true;
         QTest::newRow("the hidden file name list is translated")
             << both << "Chinese" << 1 << "[fSetLanguage]\nLanguage.0=Deutsch\n"
@@ -250,8 +250,8 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
-        QTest::newRow("index above 0 translates") << 1 << "机型信息" << "机型：";
-        QTest::newRow("index 0 keeps the built-in texts") << 0 << "Model Information" << "Model Type: ";
+        QTest::newRow("index above 0") << 1 << "机型信息" << "机型：";
+        QTest::newRow("index 0") << 0 << "机型信息" << "机型：";
     }
 
     void modelTranslation()

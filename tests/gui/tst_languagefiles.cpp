@@ -8,6 +8,7 @@
 #include "core/ModelDialog.h"
 #include "core/Settings.h"
 #include "localisation/Messages.h"
+#include "localisation/QtTranslation.h"
 #include "localisation/SetLanguageDialog.h"
 #include "localisation/Translate.h"
 #include "editing/BBatchEdit.h"
@@ -293,8 +294,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("displayNames");
-        QTest::newRow("English") << "English" << 0 << QStringList{"English", "Chinese"};
-        QTest::newRow("Chinese") << "Chinese" << 1 << QStringList{"英文", "中文"};
+        QTest::addColumn<QString>("locale"); // of Qt's own texts
+        QTest::newRow("English") << "English" << 0 << QStringList{"English", "Chinese"} << "en";
+        QTest::newRow("Chinese") << "Chinese" << 1 << QStringList{"英文", "中文"} << "zh_CN";
     }
 
     void shippedSettings()
@@ -302,6 +304,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, index);
         QFETCH(QStringList, displayNames);
+        QFETCH(QString, locale);
         const QString settings = kShare + "SysInfo.Ini";
         TALL all;
         LoadSettings(all, settings);
@@ -317,6 +320,7 @@ private slots:
         QCOMPARE(names, displayNames);
         for (const QString &file : files)
             QVERIFY2(QFile::exists(LanguagePath(file)), qPrintable(file));
+        QCOMPARE(LanguageLocale(LanguagePath(language)), locale);
     }
 };
 

@@ -1,5 +1,5 @@
 // The report of the main window: its datasets filled from the windows as
-// they show now, in the built-in English texts and translated to Chinese;
+// they show now, in English and in Chinese as the language files say;
 // the header following the model and band display; Print Preview opening
 // the preview window and Print the print dialog, which prints nothing when
 // cancelled.
@@ -208,22 +208,22 @@ void TestReport::datasets_data()
     QTest::addColumn<bool>("other");
 
     const Rows english =
-        SettingsRows("Function Setting",
+        SettingsRows("Function Settings",
                      {{"Battery Save", "On"},
-                      {"Clew Voice", "Off"},
-                      {"High Vol Inhibit Tx", "On"},
-                      {"Low Vol Inhibit Tx", "Off"},
-                      {"Squelch level", "3"},
-                      {"Side Key", "H/L Power"},
-                      {"TX Time Out", "Off"},
+                      {"Key Beep", "Off"},
+                      {"TX Inhibit at High Voltage", "On"},
+                      {"TX Inhibit at Low Voltage", "Off"},
+                      {"Squelch Level", "3"},
+                      {"Side Key", "High/Low Power"},
+                      {"TX Time-out (s)", "Off"},
                       {"Scan", "On"},
-                      {"Voice", "Off"},
-                      {"Voice Annunciation", "Chinese"},
-                      {"Incept Alarm", "On"},
-                      {"FM", "Interdict"},
+                      {"Voice Prompt", "Off"},
+                      {"Voice Language", "Chinese"},
+                      {"Receive Alarm", "On"},
+                      {"FM Radio", "Disabled"},
                       {"VOX Function", "On"},
                       {"VOX Gain Level", "3"},
-                      {"VOX Inhibit OnReceive", "Off"}})
+                      {"VOX Inhibit on Receive", "Off"}})
         + ChannelRows("Channel Information",
                       {"Channel No.", "RX Frequency", "TX Frequency", "QT/DQT Dec", "QT/DQT Enc",
                        "TX Power", "W/N", "Scan Add", "Beat Shift", "Busy Lockout"},
@@ -259,12 +259,13 @@ void TestReport::datasets_data()
     QTest::newRow("English") << "English" << "" << englishHeader << english << false;
     QTest::newRow("Chinese") << "Chinese" << "" << chineseHeader << chinese << false;
     QTest::newRow("English, then Chinese") << "English" << "Chinese" << chineseHeader << chinese << false;
-    Rows other = SettingsRows("Function Setting",
-                     {{"Battery Save", "Off"}, {"Clew Voice", "On"}, {"High Vol Inhibit Tx", "Off"},
-                      {"Low Vol Inhibit Tx", "On"}, {"Squelch level", "5"}, {"Side Key", "H/L Power"},
-                      {"TX Time Out", "60"}, {"Scan", "Off"}, {"Voice", "On"}, {"Voice Annunciation", "Chinese"},
-                      {"Incept Alarm", "On"}, {"FM", "Interdict"}, {"VOX Function", "Off"},
-                      {"VOX Gain Level", "1"}, {"VOX Inhibit OnReceive", "On"}}) + english.mid(15);
+    Rows other = SettingsRows("Function Settings",
+                     {{"Battery Save", "Off"}, {"Key Beep", "On"}, {"TX Inhibit at High Voltage", "Off"},
+                      {"TX Inhibit at Low Voltage", "On"}, {"Squelch Level", "5"},
+                      {"Side Key", "High/Low Power"}, {"TX Time-out (s)", "60"}, {"Scan", "Off"},
+                      {"Voice Prompt", "On"}, {"Voice Language", "Chinese"}, {"Receive Alarm", "On"},
+                      {"FM Radio", "Disabled"}, {"VOX Function", "Off"}, {"VOX Gain Level", "1"},
+                      {"VOX Inhibit on Receive", "On"}}) + english.mid(15);
     QTest::newRow("Chinese, then English") << "Chinese" << "English" << englishHeader << english << false;
     QTest::newRow("English, other settings") << "English" << "" << englishHeader << other << true;
 }
@@ -402,7 +403,7 @@ void TestReport::printDialog_data()
     QTest::addColumn<int>("onlyPage"); // 0: all pages
     QTest::addColumn<QStringList>("printed");
     QTest::addColumn<QStringList>("notPrinted");
-    const QStringList settings{"Model Type:", "Orvel(UHF)", "Function Setting", "Battery Save"};
+    const QStringList settings{"Model Type:", "Orvel(UHF)", "Function Settings", "Battery Save"};
     const QStringList channels{"Channel Information", "Channel No.2", "462.50000"};
     QTest::newRow("cancelled") << false << 0 << QStringList() << QStringList();
     QTest::newRow("accepted") << true << 0 << settings + channels << QStringList();

@@ -231,14 +231,15 @@ void TestToneOption::translatedTitlesButNotTheValues()
     m_ws->All.AppFolder = dir.path() + u'/';
     m_ws->All.LanguageName = QStringLiteral("Test");
 
-    m_ws->All.LanguageIndex = 0; // the first language keeps the built-in texts
+    m_ws->All.LanguageName = QStringLiteral("Missing"); // no such file: the built-in texts
     {
         TfToneOption picker(m_ws->All);
         picker.show();
         QCOMPARE(picker.windowTitle(), QStringLiteral("Channel Tone Option"));
         QCOMPARE(picker.ListGroup()->title(), QStringLiteral("CTCSS"));
     }
-    m_ws->All.LanguageIndex = 1;
+    m_ws->All.LanguageName = QStringLiteral("Test");
+    m_ws->All.LanguageIndex = 0; // the first language of the list as well
     TfToneOption picker(m_ws->All);
     picker.show();
     QCOMPARE(picker.windowTitle(), QStringLiteral("Tone Table"));
