@@ -13,6 +13,7 @@ constexpr int TypeNameSize = 20;
 constexpr int LabelSize = 100; // AField .. BValue
 constexpr int BandSize = 30;   // CField .. DValue
 
+constexpr int RowsBeforeChannels = 1; // the channel group's empty first row
 constexpr int TitleRow = 1; // of the channel table's grid
 constexpr int FirstChannelRow = 2;
 
@@ -96,4 +97,24 @@ void AppendChannelRows(TMemTable &myAdo, const TLanguage &messages, const TChann
             add(title(col), value(col), title(col + 1), value(col + 1));
         add(title(TChannelStore::ColBusyLockout), value(TChannelStore::ColBusyLockout), {}, {});
     }
+}
+
+int RowsKeptTogether(const TMemTable &myAdo, int row)
+{
+    const QString typeId = ReportField::TypeId;
+    const auto inChannelGroup = [&](int r) {
+        return r >= 0 && r < myAdo.RowCount() && myAdo.Integer(r, typeId) == ChannelsTypeId;
+    };
+    if (!inChannelGroup(row))
+        return 1;
+    int groupStart = row;
+    while (inChannelGroup(groupStart - 1))
+        --groupStart;
+    const int inChannels = row - groupStart - RowsBeforeChannels;
+    if (inChannels < 0 || inChannels % RowsPerChannel != 0)
+        return 1;
+    int kept = 1;
+    while (kept < RowsPerChannel && inChannelGroup(row + kept))
+        ++kept;
+    return kept;
 }

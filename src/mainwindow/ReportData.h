@@ -81,3 +81,11 @@ void AppendSettingsRows(TMemTable &myAdo, const QString &typeName, const std::ve
 //   T(8)        V(8,r)    T(9)   V(9,r)
 //   T(10)       V(10,r)   ""     ""
 void AppendChannelRows(TMemTable &myAdo, const TLanguage &messages, const TChannelStore &grid);
+
+// The six rows AppendChannelRows gives a channel.
+inline constexpr int RowsPerChannel = 6;
+
+// How many rows from row on belong together and are to be printed on one
+// page: at the first row of a channel its rows (RowsPerChannel, fewer where
+// the table or the group ends sooner), else 1.
+int RowsKeptTogether(const TMemTable &myAdo, int row);

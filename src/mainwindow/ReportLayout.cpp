@@ -13,22 +13,24 @@ class TPagePlanner {
 public:
     explicit TPagePlanner(double bodyHeight) : m_bodyHeight(bodyHeight) { m_pages.emplace_back(); }
 
-    void StartGroup(int row)
+    // keptWith: the data bands from row on that go on one page.
+    void StartGroup(int row, int keptWith)
     {
         if (!page().bands.empty())
             NewPage();
-        // A group header goes with its first data band; on a page too small
-        // for both the header stands alone rather than never being placed.
-        Place(TReportBand::GroupHeader, row, ReportTemplate::GroupHeaderHeight + ReportTemplate::DataBandHeight,
+        // A group header goes with its first data bands; on a page too small
+        // for them the header stands alone rather than never being placed.
+        Place(TReportBand::GroupHeader, row, ReportTemplate::GroupHeaderHeight + DataHeight(keptWith),
               ReportTemplate::GroupHeaderHeight);
     }
-    void AddData(int row)
+    void AddData(int row, int keptWith)
     {
-        Place(TReportBand::Data, row, ReportTemplate::DataBandHeight, ReportTemplate::DataBandHeight);
+        Place(TReportBand::Data, row, DataHeight(keptWith), ReportTemplate::DataBandHeight);
     }
     std::vector<TReportPage> Take() { return std::move(m_pages); }
 
 private:
+    static double DataHeight(int bands) { return bands * ReportTemplate::DataBandHeight; }
     TReportPage &page() { return m_pages.back(); }
     void NewPage()
     {
@@ -55,9 +57,10 @@ std::vector<TReportPage> PlanReportPages(const TMemTable &myAdo, double bodyHeig
     TPagePlanner planner(bodyHeight);
     const QString typeId = ReportField::TypeId;
     for (int row = 0; row < myAdo.RowCount(); ++row) {
+        const int kept = RowsKeptTogether(myAdo, row);
         if (row == 0 || myAdo.Integer(row, typeId) != myAdo.Integer(row - 1, typeId))
-            planner.StartGroup(row);
-        planner.AddData(row);
+            planner.StartGroup(row, kept);
+        planner.AddData(row, kept);
     }
     return planner.Take();
 }

@@ -6,7 +6,9 @@
 // bottom; the bands go in between. A change of TypeID starts a group: its
 // header band is followed by one data band per row, and every group but the
 // first starts on a new page. A group header never stands alone at the
-// bottom of a page.
+// bottom of a page, and the rows of a channel (RowsKeptTogether) are never
+// split between two: rows that do not fit below the bands already on a page
+// start the next one (only rows taller than a whole page still flow over).
 
 #include <QMarginsF>
 #include <QPageSize>

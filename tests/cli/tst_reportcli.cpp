@@ -178,8 +178,8 @@ void TestReportCli::pdfInEachLanguage()
     QVERIFY(ReadBytes(output).startsWith("%PDF"));
     if (!HavePdfTools())
         QSKIP("pdftotext and pdfinfo are not installed");
-    // 15 settings rows on page 1; the channel group's 1 + 16 x 6 rows, 31
-    // to a page, fill four more pages.
+    // 15 settings rows on page 1; the channel group's 1 + 16 x 6 rows fill
+    // four more pages, five channels to a page (a sixth would not fit whole).
     QCOMPARE(PdfPages(output), 5);
     const QString first = PdfPageText(output, 1);
     VerifyInOrder(first, firstPage);
@@ -188,10 +188,14 @@ void TestReportCli::pdfInEachLanguage()
     VerifyInOrder(second, channelPage);
     // Channel 5 has no TX: its RX row ends with the TX label, no value.
     QVERIFY2(second.contains(QRegularExpression(QStringLiteral("460\\.05625 +[^\\n0-9]+\\n"))), qPrintable(second));
-    VerifyInOrder(PdfPageText(output, 4), {QStringLiteral("460.18125"), QStringLiteral("460.19375")});
+    const QString fourth = PdfPageText(output, 4);
+    VerifyInOrder(fourth, {QStringLiteral("460.13125"), QStringLiteral("460.18125")}); // channels 11 to 15
+    QVERIFY(!fourth.contains(QStringLiteral("460.19375")));
     const QString last = PdfPageText(output, 5);
-    VerifyInOrder(last, {QStringLiteral("Orvel(UHF)")}); // the page header again, then the group's last rows
-    QVERIFY(!last.contains(QStringLiteral("460.")));
+    // The page header again, then the last channel.
+    VerifyInOrder(last, {QStringLiteral("Orvel(UHF)"), QStringLiteral("460.19375")});
+    QCOMPARE(last.count(QStringLiteral("460.19375")), 2); // its RX and TX
+    QCOMPARE(last.count(QStringLiteral("460.")), 2);      // and no other channel's
     QCOMPARE(LastLine(last), QStringLiteral("5")); // the page number
 }
 

@@ -66,7 +66,17 @@ private slots:
         QTest::newRow("exact fit stays on the page") << "9 9 9" << 4 * Band << "H0 D0 D1 D2";
         QTest::newRow("second group starts a new page") << "9 9 8 8" << 10 * Band << "H0 D0 D1 | H2 D2 D3";
         QTest::newRow("group spills over without a new header")
-            << "8 8 8 8 8" << 3.5 * Band << "H0 D0 D1 | D2 D3 D4";
+            << "9 9 9 9 9" << 3.5 * Band << "H0 D0 D1 | D2 D3 D4";
+        // The channel group (8): an empty row, then six rows a channel.
+        const QString twoChannels = QStringLiteral("8 ").repeated(1 + 2 * RowsPerChannel);
+        QTest::newRow("a channel that would straddle a page starts the next")
+            << twoChannels << 10 * Band << "H0 D0 D1 D2 D3 D4 D5 D6 | D7 D8 D9 D10 D11 D12";
+        QTest::newRow("channels that fit exactly stay on the page")
+            << twoChannels << 14 * Band << "H0 D0 D1 D2 D3 D4 D5 D6 D7 D8 D9 D10 D11 D12";
+        QTest::newRow("a channel taller than a page still flows")
+            << QStringLiteral("8 ").repeated(1 + RowsPerChannel) << 4 * Band << "H0 D0 | D1 D2 D3 D4 | D5 D6";
+        QTest::newRow("channel rows count from the group's start")
+            << "9 9 9 8 8 8 8 8 8 8" << 6 * Band << "H0 D0 D1 D2 | H3 D3 | D4 D5 D6 D7 D8 D9";
         QTest::newRow("groups follow TypeID changes, not sorting")
             << "9 8 9" << 10 * Band << "H0 D0 | H1 D1 | H2 D2";
         QTest::newRow("no rows: one empty page") << "" << 10 * Band << "-";
@@ -94,8 +104,10 @@ private slots:
     // footer (22.68) that leaves a body of 848.13 units, room for
     // 32 bands of 26.46 (846.72).
     // Page 1: the settings header and its 15 rows (16 bands).
-    // Page 2: the channel header and 31 of its 97 rows (1 empty + 16 x 6).
-    // Pages 3 and 4: 32 rows each; page 5: the last 2 rows.
+    // Page 2: the channel header and 31 of its 97 rows (1 empty + 16 x 6):
+    // the empty row and channels 1 to 5.
+    // Pages 3 and 4: five channels (30 rows) each, as a sixth would not fit
+    // whole; page 5: the last channel.
     void realReport()
     {
         QString ids = QStringLiteral("9 ").repeated(15) + QStringLiteral("8 ").repeated(97);
@@ -108,9 +120,11 @@ private slots:
 
         const auto pages = PlanReportPages(data.myAdo, ReportBodyHeight(pageHeight));
         QCOMPARE(int(pages.size()), 5);
-        const std::vector<std::size_t> bands = {16, 32, 32, 32, 2};
+        const std::vector<std::size_t> bands = {16, 32, 30, 30, 6};
         for (std::size_t i = 0; i < pages.size(); ++i)
             QCOMPARE(pages[i].bands.size(), bands[i]);
+        for (std::size_t i = 2; i < pages.size(); ++i) // each page starts with a channel's first row
+            QCOMPARE((pages[i].bands.front().row - 15 - 1) % RowsPerChannel, 0);
         QCOMPARE(pages[1].bands.front().kind, TReportBand::GroupHeader);
         QCOMPARE(pages[1].bands.front().row, 15);
         QCOMPARE(pages[4].bands.back().row, 15 + 97 - 1);
