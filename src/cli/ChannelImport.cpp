@@ -47,6 +47,9 @@ private:
     void error(const TCsvRecord &record, const QString &text)
     {
         m_report.errors.append(QStringLiteral("line %1: %2").arg(record.line).arg(text));
+        // A row's errors come one after the other.
+        if (m_report.refusedLines.isEmpty() || m_report.refusedLines.last() != record.line)
+            m_report.refusedLines.append(record.line);
     }
     bool checkFrequency(const TCsvRecord &record, int col, const QString &text);
     // The tone of a tone column as the table would take it typed; empty for
@@ -205,8 +208,10 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
             report.errors.append(QStringLiteral("line %1: there is no \"%2\" column")
                                      .arg(header.line)
                                      .arg(ws.Channels.ColumnTitle(TChannelStore::ColRx)));
-        if (!report.errors.isEmpty())
+        if (!report.errors.isEmpty()) {
+            report.refusedLines.append(header.line);
             return report;
+        }
         first = 1;
     }
 

@@ -20,6 +20,7 @@ struct TWorkspace;
 
 struct TImportReport {
     QStringList errors;   // "line 4: ..."; any error means nothing may be written
+    QList<int> refusedLines; // the line of every row with an error, once each
     QStringList warnings; // kept values worth a word (outside the band)
 };
 

@@ -113,7 +113,10 @@ int RunImport(const QStringList &arguments)
         if (report.errors.size() > kErrorsShown)
             Err() << "orvel-cli: " << shownFile << " ... and " << report.errors.size() - kErrorsShown
                   << " more" << Qt::endl;
-        return Fail(QStringLiteral("nothing written: %1 row(s) could not be taken").arg(report.errors.size()));
+        const qsizetype refused = report.refusedLines.size();
+        return Fail(QStringLiteral("nothing written: %1 %2 could not be taken")
+                        .arg(refused)
+                        .arg(refused == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
     }
 
     const QString target = p.value(output);

@@ -106,6 +106,8 @@ private slots:
     void importTakesTheTableRules();
     void importRefusesBadRowsAndWritesNothing_data();
     void importRefusesBadRowsAndWritesNothing();
+    void importCountsRefusedRows_data();
+    void importCountsRefusedRows();
     void csvQuotingRoundTrips();
     void saveWithoutRoomKeepsTheOldFile_data();
     void saveWithoutRoomKeepsTheOldFile();
@@ -351,6 +353,33 @@ void TestCli::importRefusesBadRowsAndWritesNothing()
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(reason), qPrintable(r.err));
     QCOMPARE(ReadBytes(out), ReadBytes(m_sample)); // the old file is untouched
+}
+
+// The summary counts the rows refused, a row with several faults once.
+void TestCli::importCountsRefusedRows_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("summary");
+    const QString header = QStringLiteral("Channel No.,RX Frequency,TX Frequency,TX Power\n");
+    QTest::newRow("one row, three faults")
+        << header + QStringLiteral("1,451\n2,4x1,651,Max\n") << "nothing written: 1 row could not be taken";
+    QTest::newRow("two rows of three, one with two faults")
+        << header + QStringLiteral("1,4x1,451\n2,451\n3,451,651,Max\n")
+        << "nothing written: 2 rows could not be taken";
+    QTest::newRow("a header with two unknown columns is one row")
+        << QStringLiteral("Channel No.,Colour,Size\n1,red,big\n") << "nothing written: 1 row could not be taken";
+}
+
+void TestCli::importCountsRefusedRows()
+{
+    QFETCH(QString, csv);
+    QFETCH(QString, summary);
+    const QString in = path("counted.csv");
+    writeText(in, csv);
+    const Run r = cli({QStringLiteral("import"), in, QStringLiteral("-o"), path("counted.dat")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.endsWith(summary + u'\n'), qPrintable(r.err));
+    QVERIFY(!QFile::exists(path("counted.dat")));
 }
 
 void TestCli::csvQuotingRoundTrips()
