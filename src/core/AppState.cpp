@@ -2,6 +2,16 @@
 
 #include "core/MacType.h"
 
+TModifiedFlag &TModifiedFlag::operator=(bool value)
+{
+    if (value == m_value)
+        return *this;
+    m_value = value;
+    if (m_listener)
+        m_listener(value);
+    return *this;
+}
+
 void SelectModel(TALL &all, const TMacType &model)
 {
     all.CurrentModel = &model;

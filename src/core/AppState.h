@@ -4,8 +4,38 @@
 // through SelectModel and SelectBand.
 
 #include <QString>
+#include <functional>
 
 class TMacType;
+
+// Whether channels or settings hold changes not yet saved. Set and read as
+// a bool by whatever edits, loads or saves; the one listener (the main
+// window, which marks its title) hears every change of the value. A copy
+// takes the value alone, never the listener.
+class TModifiedFlag {
+public:
+    using Listener = std::function<void(bool modified)>;
+
+    TModifiedFlag() = default;
+    TModifiedFlag(const TModifiedFlag &other) : m_value(other.m_value) {}
+    TModifiedFlag &operator=(const TModifiedFlag &other) { return *this = other.m_value; }
+    TModifiedFlag &operator=(bool value);
+    operator bool() const { return m_value; }
+
+    // Replaces the listener; an empty one stops the calls.
+    void SetListener(Listener listener) { m_listener = std::move(listener); }
+
+private:
+    bool m_value = false;
+    Listener m_listener;
+};
+
+// The folders the file dialogs last ended in, so that the next dialog of
+// the same kind, in this run or the next, starts there. Empty: none yet.
+struct TRecentFolders {
+    QString dataFiles; // Open and Save of data files
+    QString reports;   // the report's PDF export
+};
 
 struct TALL {
     QString LanguageName;      // language file name without ".Ini": "English"
@@ -24,10 +54,12 @@ struct TALL {
     QString ChannelUsedFlags;  // "1"/"0" per channel row, rebuilt by each save and write
     QString ScanAddFlags;      // likewise, "1" where Scan Add is index 1
     int PicId = 0;             // picture number + 1, only written back
-    bool Modified = false;     // unsaved changes of channels or settings
+    TModifiedFlag Modified;    // unsaved changes of channels or settings
     bool Refreshing = false;   // the channel table is re-mapping its texts
     QString HelpPrefix;        // "QN"
     bool TestOnlineVisible = false;
+    bool VerifyAfterWrite = false; // the write dialog's "Verify after write", kept between runs
+    TRecentFolders Folders;    // kept between runs
     const TMacType *CurrentModel = nullptr; // model group; none before the main window shows
 };
 

@@ -39,6 +39,20 @@ bool CanWriteSettingsIn(const QString &folder)
     return probe.open();
 }
 
+// Writes key only when value differs from what the file reads as, so that
+// a key at its default is not added to a file that lacks it.
+bool WriteChanged(TIniFile &ini, QStringView key, QStringView def, const QString &value)
+{
+    if (Read(ini, key, def) == value)
+        return true;
+    return ini.WriteString(Section.toString(), key.toString(), value);
+}
+
+QString VerifyWriteValue(bool verify)
+{
+    return verify ? QStringLiteral("1") : DefaultVerifyWrite.toString();
+}
+
 } // namespace
 
 TSettingsPaths ResolveSettingsPaths(const QString &appFolder, const QString &userConfigFolder,
@@ -95,6 +109,10 @@ void LoadSettings(TALL &all, const QString &settingsPath)
 
     // A negative index or one past the last item selects no language.
     all.LanguageName = SplitListValue(Read(ini, Language, DefaultLanguageList)).value(all.LanguageIndex);
+
+    all.VerifyAfterWrite = Read(ini, VerifyWrite, DefaultVerifyWrite) == VerifyWriteValue(true);
+    all.Folders.dataFiles = Read(ini, DataFolder, {});
+    all.Folders.reports = Read(ini, ReportFolder, {});
 }
 
 bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
@@ -103,11 +121,17 @@ bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
     // list and the help prefix.
     TIniFile ini(QFile::exists(paths.writePath) ? paths.writePath : paths.readPath);
     const QString section = Section.toString();
-    const bool ready = ini.Load()
+    bool ready = ini.Load()
         && ini.WriteString(section, Com.toString(), all.PortName)
         && ini.WriteString(section, DefaultLanguage.toString(), QString::number(all.LanguageIndex))
         && ini.WriteString(section, PicID.toString(), QString::number(qint64(all.PicId) - 1))
-        && QDir().mkpath(QFileInfo(paths.writePath).absolutePath());
+        && WriteChanged(ini, VerifyWrite, DefaultVerifyWrite, VerifyWriteValue(all.VerifyAfterWrite));
+    if (ready) {
+        // A folder the file cannot hold must not cost the port and language.
+        WriteChanged(ini, DataFolder, {}, all.Folders.dataFiles);
+        WriteChanged(ini, ReportFolder, {}, all.Folders.reports);
+    }
+    ready = ready && QDir().mkpath(QFileInfo(paths.writePath).absolutePath());
     if (ready && ini.SaveAs(paths.writePath))
         return true;
     // A failed write names the system's reason (a full disk); before that

@@ -1,9 +1,12 @@
 #pragma once
 // The settings file "SysInfo.Ini": serial port, chosen language, help file
 // prefix, picture number, the language list and the display names of the
-// languages, all in section "SysInfo". Read once at start-up; the language
+// languages, whether a write is verified and the folders the file dialogs
+// last used, all in section "SysInfo". Read once at start-up; the language
 // keys again whenever the language dialog opens; "Com", "DefaultLanguage"
-// and "PicID" written back at exit. The program adds no other key.
+// and "PicID" written back at exit, "VerifyWrite", "DataFolder" and
+// "ReportFolder" too once they differ from what the file holds (a file that
+// lacks them holds their defaults, so it gains them only when used).
 //
 // The file belongs in the program folder. An installed program cannot write
 // there, so its users keep their own copy in the per-user configuration
@@ -24,6 +27,9 @@ inline constexpr QStringView DefaultLanguage = u"DefaultLanguage";
 inline constexpr QStringView Help = u"Help";
 inline constexpr QStringView PicID = u"PicID";
 inline constexpr QStringView Language = u"Language";
+inline constexpr QStringView VerifyWrite = u"VerifyWrite"; // "1": ticked
+inline constexpr QStringView DataFolder = u"DataFolder";
+inline constexpr QStringView ReportFolder = u"ReportFolder";
 // The display names of the languages are under a key named after the
 // current language ("English"), written in that language.
 
@@ -31,6 +37,7 @@ inline constexpr QStringView DefaultCom = u"Com1";
 inline constexpr QStringView DefaultLanguageIndex = u"0";
 inline constexpr QStringView DefaultHelp = u"QN";
 inline constexpr QStringView DefaultPicID = u"0";
+inline constexpr QStringView DefaultVerifyWrite = u"0";
 inline constexpr QStringView DefaultLanguageList = u"Chinese|English";
 inline constexpr QStringView DefaultDisplayNames = u"中文|英文"; // Chinese|English, in Chinese
 } // namespace SettingsKeys
@@ -56,16 +63,21 @@ TSettingsPaths SettingsPathsFor(const QString &appFolder);
 // a final "|" adds no item, "" has none.
 QStringList SplitListValue(const QString &value);
 
-// PortName, LanguageIndex, HelpPrefix, PicId and LanguageName from the file
-// at settingsPath. A missing file or key gives the defaults; a value that is
-// not a 32-bit integer gives index 0 and PicId 1. LanguageName is item
-// LanguageIndex of the language list, empty when there is no such item.
+// PortName, LanguageIndex, HelpPrefix, PicId, LanguageName,
+// VerifyAfterWrite and Folders from the file at settingsPath. A missing file
+// or key gives the defaults (no folders); a value that is not a 32-bit
+// integer gives index 0 and PicId 1. LanguageName is item LanguageIndex of
+// the language list, empty when there is no such item. Only "1" ticks
+// VerifyAfterWrite.
 void LoadSettings(TALL &all, const QString &settingsPath);
 
-// Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), keeping the rest
-// of the file. False with *error "Unable to write to <path>" when the file
-// cannot be written, followed by ": " and the system's reason when writing
-// it failed (a full disk); the old file is then untouched.
+// Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), and the verify
+// and folder keys where they changed, keeping the rest of the file. A folder
+// the file cannot hold (a line break in its name, a character outside the
+// file's encoding) is left as the file has it: only a convenience is lost.
+// False with *error "Unable to write to <path>" when the file cannot be
+// written, followed by ": " and the system's reason when writing it failed
+// (a full disk); the old file is then untouched.
 bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error = nullptr);
 
 // Appends the language file names of the language list to fileNames and the

@@ -1,5 +1,7 @@
 #include "image/FileChooser.h"
 
+#include "core/AppState.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,7 +13,10 @@ QString WithDataFileSuffix(const QString &path)
     return path + u'.' + DataFileDialog::Suffix.toString();
 }
 
-TDialogFileChooser::TDialogFileChooser(QWidget *parent) : m_parent(parent) {}
+TDialogFileChooser::TDialogFileChooser(TRecentFolders &folders, QWidget *parent)
+    : m_parent(parent), m_folders(folders)
+{
+}
 
 void TDialogFileChooser::SetParent(QWidget *parent)
 {
@@ -20,7 +25,7 @@ void TDialogFileChooser::SetParent(QWidget *parent)
 
 QString TDialogFileChooser::ChooseOpenFile()
 {
-    QFileDialog dialog(m_parent, QString(), m_lastFolder, DataFileDialog::Filter.toString());
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, DataFileDialog::Filter.toString());
     dialog.setObjectName(QStringLiteral("odOpen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -28,13 +33,13 @@ QString TDialogFileChooser::ChooseOpenFile()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
-    m_lastFolder = QFileInfo(path).absolutePath();
+    m_folders.dataFiles = QFileInfo(path).absolutePath();
     return path;
 }
 
 QString TDialogFileChooser::ChooseSaveFile()
 {
-    QFileDialog dialog(m_parent, QString(), m_lastFolder, DataFileDialog::Filter.toString());
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, DataFileDialog::Filter.toString());
     dialog.setObjectName(QStringLiteral("sdSave"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -44,7 +49,7 @@ QString TDialogFileChooser::ChooseSaveFile()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = WithDataFileSuffix(dialog.selectedFiles().constFirst());
-    m_lastFolder = QFileInfo(path).absolutePath();
+    m_folders.dataFiles = QFileInfo(path).absolutePath();
     return path;
 }
 
@@ -57,7 +62,7 @@ QString TDialogFileChooser::ChooseReportFile()
 {
     // Asked from the report preview, which is modal: the dialog goes over it.
     QWidget *over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_parent.data();
-    QFileDialog dialog(over, QString(), m_lastReportFolder, ReportFilter.toString());
+    QFileDialog dialog(over, QString(), m_folders.reports, ReportFilter.toString());
     dialog.setObjectName(QStringLiteral("sdReport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -67,6 +72,6 @@ QString TDialogFileChooser::ChooseReportFile()
     QString path = dialog.selectedFiles().constFirst();
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += u'.' + ReportSuffix.toString();
-    m_lastReportFolder = QFileInfo(path).absolutePath();
+    m_folders.reports = QFileInfo(path).absolutePath();
     return path;
 }

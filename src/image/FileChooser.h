@@ -31,10 +31,15 @@ public:
     virtual QString ChooseReportFile() = 0;
 };
 
-// The open and save dialogs (odOpen, sdSave) over the given parent window.
+struct TRecentFolders;
+
+// The open and save dialogs (odOpen, sdSave, sdReport) over the given parent
+// window. Data file dialogs start in folders.dataFiles, the report's in
+// folders.reports, and a dialog that ends with a file sets its folder there;
+// folders must outlive the chooser.
 class TDialogFileChooser : public TFileChooser {
 public:
-    explicit TDialogFileChooser(QWidget *parent = nullptr);
+    explicit TDialogFileChooser(TRecentFolders &folders, QWidget *parent = nullptr);
     void SetParent(QWidget *parent);
     QString ChooseOpenFile() override;
     QString ChooseSaveFile() override;
@@ -42,6 +47,5 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
-    QString m_lastFolder; // the next dialog opens where the last one ended
-    QString m_lastReportFolder; // reports go elsewhere than data files
+    TRecentFolders &m_folders;
 };

@@ -1,5 +1,7 @@
 #include "link/WriteRadio.h"
 
+#include "core/Workspace.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -10,6 +12,9 @@ TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSeria
     chVerify = new QCheckBox(QStringLiteral("Verify after write"), this);
     chVerify->setObjectName(QStringLiteral("chVerify"));
     AddOptionRow(chVerify);
+    // The box shows what it showed last, in this run or the one before.
+    chVerify->setChecked(ws.All.VerifyAfterWrite);
+    connect(chVerify, &QCheckBox::toggled, this, [&all = ws.All](bool checked) { all.VerifyAfterWrite = checked; });
     setTabOrder(chVerify, btnOk);
     setTabOrder(btnOk, btnCancel);
     connect(m_flow.get(), &TWriteFlow::Settled, this, &TTransferDialog::Settled);

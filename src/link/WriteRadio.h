@@ -3,7 +3,9 @@
 // into the radio. Shown, it opens the port; Ok starts a write. The dialog
 // stays open after WriteOk, so the user may write again (another radio) or
 // close it. With "Verify after write" ticked when Ok is pressed, the write is
-// read back and the first block that differs is reported.
+// read back and the first block that differs is reported. The box starts as
+// ws.All.VerifyAfterWrite and keeps it up to date, so the settings file
+// carries it to the next run.
 
 #include "link/TransferDialog.h"
 

@@ -71,6 +71,9 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
     m_files = std::make_unique<TFileCommands>(m_services.ws, m_services.box, m_services.chooser);
     m_commands = std::make_unique<TMainCommands>(*this);
     connect(m_files.get(), &TFileCommands::StatusChanged, this, &TfMainFrm::RefreshStatus);
+    RefreshTitle();
+    // Whatever sets Modified, the title's mark follows at once.
+    m_services.ws.All.Modified.SetListener([this](bool modified) { setWindowModified(modified); });
 
     buildMenus();
     buildPanels();
@@ -80,7 +83,10 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
     m_timer.start();
 }
 
-TfMainFrm::~TfMainFrm() = default;
+TfMainFrm::~TfMainFrm()
+{
+    m_services.ws.All.Modified.SetListener({});
+}
 
 void TfMainFrm::buildMenus()
 {
@@ -253,9 +259,20 @@ void TfMainFrm::RefreshStatus()
     m_model->setText(all.ModelName);
     m_band->setText(all.BandText);
     m_statusBar->SetPanel(TStatusPanels::Port, m_portCaption->text() + all.PortName);
-    const QString file = m_files->FileName();
-    setWindowTitle(file.isEmpty() ? all.ProductTitle
-                                  : all.ProductTitle + QStringLiteral(" [") + file + u']');
+    RefreshTitle();
+}
+
+void TfMainFrm::RefreshTitle()
+{
+    const TALL &all = m_services.ws.All;
+    // "[*]" is where the platform marks unsaved changes (an asterisk, or a
+    // dot in the close button); one inside the file name is doubled to be
+    // shown as it is.
+    QString file = m_files->FileName();
+    file.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(file.isEmpty() ? all.ProductTitle + QStringLiteral("[*]")
+                                  : all.ProductTitle + QStringLiteral(" [") + file + QStringLiteral("][*]"));
+    setWindowModified(all.Modified);
 }
 
 void TfMainFrm::TimerTimer()

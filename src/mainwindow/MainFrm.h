@@ -54,7 +54,9 @@ public:
     // Closes the channel table's editor and selectors, then runs command
     // number (a number without a command does nothing more).
     void Dispatch(int number);
-    // Status panels, model and band display and caption from the state.
+    // Status panels, model and band display and caption from the state. The
+    // caption is "Orvel [file]" (just "Orvel" without a file), marked while
+    // Modified is set.
     void RefreshStatus();
     // Creates the channel table window once and shows it.
     void ShowChannelTable();
@@ -85,6 +87,7 @@ protected:
 private:
     void buildPanels();
     void buildMenus();
+    void RefreshTitle();
     void FormShow();
     void CheckPort();
     bool FormCloseQuery();

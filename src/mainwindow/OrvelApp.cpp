@@ -24,7 +24,7 @@ void PreferCjkFallback()
 
 } // namespace
 
-TOrvelApp::TOrvelApp(const QString &applicationFilePath)
+TOrvelApp::TOrvelApp(const QString &applicationFilePath) : m_chooser(m_ws.All.Folders)
 {
     PreferCjkFallback();
     const QString folder = AppFolderOf(applicationFilePath);

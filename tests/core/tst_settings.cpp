@@ -153,6 +153,62 @@ private slots:
                                              "DefaultLanguage=1\r\nPicID=0\r\n"));
     }
 
+    void rememberedChoicesLoad_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QString>("dataFolder");
+        QTest::addColumn<QString>("reportFolder");
+
+        QTest::newRow("none yet: no verify, no folders") << QByteArray("[SysInfo]\nCom=COM3\n") << false << "" << "";
+        QTest::newRow("all three, any case")
+            << QByteArray("[SysInfo]\nverifywrite=1\nDataFolder=/home/d/radios\nREPORTFOLDER=\" /home/d/pdf \"\n")
+            << true << "/home/d/radios" << " /home/d/pdf ";
+        QTest::newRow("verify other than 1 is off") << QByteArray("[SysInfo]\nVerifyWrite=yes\n") << false << "" << "";
+    }
+    void rememberedChoicesLoad()
+    {
+        QFETCH(QByteArray, content);
+        TALL all;
+        LoadSettings(all, SettingsWith(content));
+        QTEST(all.VerifyAfterWrite, "verify");
+        QTEST(all.Folders.dataFiles, "dataFolder");
+        QTEST(all.Folders.reports, "reportFolder");
+    }
+
+    // The verify box and the folders come back in the next run; a file
+    // gains their keys only once they are used, and a folder the file cannot
+    // hold is left out without costing the rest.
+    void rememberedChoicesRoundTrip()
+    {
+        const QString path = SettingsWith("[SysInfo]\r\nCom=COM3\r\n");
+        TALL all;
+        LoadSettings(all, path);
+        QVERIFY(SaveSettings(all, {path, path}));
+        for (const char *key : {"VerifyWrite", "DataFolder", "ReportFolder"})
+            QCOMPARE(Value(path, key), QStringLiteral("<none>"));
+
+        all.VerifyAfterWrite = true;
+        all.Folders = {QStringLiteral("/home/d/radios"), QStringLiteral("/home/d/my [pdf]")};
+        QVERIFY(SaveSettings(all, {path, path}));
+        TALL next;
+        LoadSettings(next, path);
+        QVERIFY(next.VerifyAfterWrite);
+        QCOMPARE(next.Folders.dataFiles, all.Folders.dataFiles);
+        QCOMPARE(next.Folders.reports, all.Folders.reports);
+
+        next.VerifyAfterWrite = false;
+        next.PortName = QStringLiteral("COM4");
+        next.Folders.dataFiles = QStringLiteral("/home/d/two\nlines");
+        QString error;
+        QVERIFY2(SaveSettings(next, {path, path}, &error), qPrintable(error));
+        TALL third;
+        LoadSettings(third, path);
+        QVERIFY(!third.VerifyAfterWrite);
+        QCOMPARE(third.PortName, QStringLiteral("COM4"));
+        QCOMPARE(third.Folders.dataFiles, all.Folders.dataFiles);
+    }
+
     void failedSaveReportsThePath()
     {
         const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,12 @@ struct Frame {
     QAction *action(const char *name) const
     {
         return window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    // The title as the platform shows it: the unsaved-changes mark in place
+    // of "[*]". Empty before the first show.
+    QString shownTitle() const
+    {
+        return window->windowHandle() ? window->windowHandle()->title() : QString();
     }
     QString label(const char *name) const
     {

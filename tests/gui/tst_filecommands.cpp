@@ -1,7 +1,9 @@
 // The file commands New, Open, Save and Save As: their questions, dialogs
 // and failures, and that unsaved work is never dropped silently.
 
+#include "DialogWatch.h"
 #include "ScriptedFileChooser.h"
+#include "core/Settings.h"
 #include "core/Workspace.h"
 #include "image/DataFile.h"
 #include "image/FileCommands.h"
@@ -10,6 +12,8 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TempFiles.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +25,32 @@ constexpr int Rx = TChannelStore::ColRx;
 
 // What the chooser answers: a token of the test table turned into a path.
 enum class Pick { Cancel, Good, Unwritable };
+
+// The three file dialogs of the desktop program.
+enum class FileDialogKind { Open, Save, Report };
+
+QString Choose(TDialogFileChooser &chooser, FileDialogKind kind)
+{
+    switch (kind) {
+    case FileDialogKind::Open: return chooser.ChooseOpenFile();
+    case FileDialogKind::Save: return chooser.ChooseSaveFile();
+    case FileDialogKind::Report: return chooser.ChooseReportFile();
+    }
+    return {};
+}
+
+// The folder the next file dialog starts in: the dialog is closed unanswered.
+QString StartFolderOf(TDialogFileChooser &chooser, FileDialogKind kind)
+{
+    QString folder;
+    TDialogWatch::Start([&folder](QWidget *widget) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+            folder = dialog->directory().absolutePath();
+        widget->close();
+    });
+    Choose(chooser, kind);
+    return folder;
+}
 
 struct Bench {
     std::unique_ptr<TWorkspace> ws = NewWorkspace();
@@ -76,6 +106,8 @@ private slots:
     void saveAsCancelledLeavesNoName();
     void suffixAppended_data();
     void suffixAppended();
+    void dialogsStartInTheLastFolderOfTheirKind_data();
+    void dialogsStartInTheLastFolderOfTheirKind();
 };
 
 // New and Open after the SaveProgram question: what the user answers, what
@@ -341,6 +373,66 @@ void TestFileCommands::suffixAppended()
     QFETCH(QString, typed);
     QFETCH(QString, used);
     QCOMPARE(WithDataFileSuffix(typed), used);
+}
+
+// Each file dialog starts where the last one of its kind ended, in this run
+// and, through the settings file, in the next; data files and PDF reports
+// keep a folder each.
+void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind_data()
+{
+    QTest::addColumn<FileDialogKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Open") << FileDialogKind::Open << "radio.dat";
+    QTest::newRow("Save") << FileDialogKind::Save << "radio.dat";
+    QTest::newRow("report PDF") << FileDialogKind::Report << "report.pdf";
+}
+
+void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
+{
+    QFETCH(FileDialogKind, kind);
+    QFETCH(QString, name);
+    const bool isReport = kind == FileDialogKind::Report;
+    QTemporaryDir root;
+    const QDir folders(root.path());
+    for (const char *sub : {"data", "reports", "chosen"})
+        QVERIFY(folders.mkdir(QString::fromLatin1(sub)));
+    const QString chosen = folders.filePath(QStringLiteral("chosen"));
+    if (kind == FileDialogKind::Open)
+        WriteBytes(chosen + u'/' + name, "x"); // a save over it would ask to replace it
+
+    TALL all;
+    all.Folders = {folders.filePath(QStringLiteral("data")), folders.filePath(QStringLiteral("reports"))};
+    const TRecentFolders before = all.Folders;
+    TDialogFileChooser chooser(all.Folders);
+    QString startedIn;
+    TDialogWatch::Start([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        auto *typed = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!typed) {
+            widget->close();
+            return;
+        }
+        if (startedIn.isEmpty())
+            startedIn = dialog->directory().absolutePath();
+        // Typed into the name field, as a user does (see reportFileDialog).
+        dialog->setDirectory(chosen);
+        typed->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QCOMPARE(Choose(chooser, kind), chosen + u'/' + name);
+    QCOMPARE(QDir(startedIn), QDir(isReport ? before.reports : before.dataFiles));
+    QCOMPARE(QDir(isReport ? all.Folders.reports : all.Folders.dataFiles), QDir(chosen));
+    QCOMPARE(isReport ? all.Folders.dataFiles : all.Folders.reports, isReport ? before.dataFiles : before.reports);
+
+    // The next run, through the settings file.
+    const QString ini = root.filePath(QStringLiteral("SysInfo.Ini"));
+    QVERIFY(SaveSettings(all, {ini, ini}));
+    TALL next;
+    LoadSettings(next, ini);
+    TDialogFileChooser nextChooser(next.Folders);
+    QCOMPARE(QDir(StartFolderOf(nextChooser, kind)), QDir(chosen));
+    const FileDialogKind other = isReport ? FileDialogKind::Open : FileDialogKind::Report;
+    QCOMPARE(QDir(StartFolderOf(nextChooser, other)), QDir(isReport ? before.dataFiles : before.reports));
 }
 
 QTEST_MAIN(TestFileCommands)

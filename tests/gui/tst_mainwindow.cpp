@@ -79,6 +79,8 @@ private slots:
     void statusAndCaptionFollowFile();
     void saveAsAsksForName();
     void readResultLoaded();
+    void titleMarksUnsavedChanges_data();
+    void titleMarksUnsavedChanges();
     void closeQuery_data();
     void closeQuery();
     void settingsSaveFailureShown();
@@ -126,7 +128,7 @@ void TestMainWindow::startUpWithoutFiles()
     QVERIFY(!f.action("T1")->isVisible());
 
     QCOMPARE(f.window->objectName(), QStringLiteral("fMainFrm"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel"));
     QCOMPARE(f.label("stModel"), QStringLiteral("Orvel(UHF)"));
     QCOMPARE(f.label("stFreq"), QStringLiteral("450 - 470MHz"));
     QVERIFY(!f.window->findChild<QLabel *>(QStringLiteral("lCom"))->isVisible());
@@ -366,12 +368,12 @@ void TestMainWindow::statusAndCaptionFollowFile()
     QVERIFY(SaveDataFile(file, *other).ok());
     f.chooser.openAnswers = {file};
     f.action("O1")->trigger();
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel [") + file + "]");
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel [") + file + "]");
     QCOMPARE(f.label("stModel"), QStringLiteral("Orvel(VHF)"));
     QCOMPARE(f.label("stFreq"), QStringLiteral("150 - 174MHz"));
 
     f.window->Dispatch(CmdNew);
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel"));
 }
 
 void TestMainWindow::saveAsAsksForName()
@@ -383,7 +385,7 @@ void TestMainWindow::saveAsAsksForName()
     f.chooser.saveAnswers = {f.dir.filePath(QStringLiteral("second.dat"))};
     f.window->Dispatch(CmdSaveAs);
     QCOMPARE(f.chooser.saveAsked, 1);
-    QCOMPARE(f.window->windowTitle(), "Orvel [" + f.dir.filePath(QStringLiteral("second.dat")) + "]");
+    QCOMPARE(f.shownTitle(), "Orvel [" + f.dir.filePath(QStringLiteral("second.dat")) + "]");
     QVERIFY(!QFileInfo::exists(first));
 }
 
@@ -400,8 +402,48 @@ void TestMainWindow::readResultLoaded()
     QCOMPARE(f.ws->Channels.Text(TChannelStore::ColTx, 4), QStringLiteral("467.50000"));
     QCOMPARE(f.ws->Channels.Hidden(TChannelStore::ColNumber, 4), QStringLiteral("1"));
     QVERIFY(f.ws->All.Modified);
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel*"));
     QCOMPARE(f.window->FileCommands().FileName(), QString());
+}
+
+// The title carries the mark from the first change until the work is saved
+// or dropped, and again from the next change.
+void TestMainWindow::titleMarksUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("read"); // the change: a read, else a typed channel
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("title"); // after the command; %1 the saved file
+
+    QTest::newRow("typed, saved") << false << int(CmdSave) << QList<int>{} << "Orvel [%1]";
+    QTest::newRow("typed, dropped by New") << false << int(CmdNew) << QList<int>{IdNo} << "Orvel";
+    QTest::newRow("read, saved") << true << int(CmdSave) << QList<int>{} << "Orvel [%1]";
+}
+
+void TestMainWindow::titleMarksUnsavedChanges()
+{
+    QFETCH(bool, read);
+    QFETCH(int, command);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, title);
+
+    Frame f;
+    f.show();
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel"));
+    if (read)
+        f.window->LoadReadResult(OneChannelRead(*f.ws));
+    else
+        TypeChannel(*f.ws, 1, QStringLiteral("455"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel*"));
+
+    const QString file = f.dir.filePath(QStringLiteral("marked.dat"));
+    f.chooser.saveAnswers = {file};
+    f.box.answers = answers;
+    f.window->Dispatch(command);
+    QCOMPARE(f.shownTitle(), title.arg(file));
+
+    TypeChannel(*f.ws, 2, QStringLiteral("456"));
+    QCOMPARE(f.shownTitle(), title.arg(file) + u'*');
 }
 
 void TestMainWindow::closeQuery_data()
@@ -576,7 +618,7 @@ void TestMainWindow::languageApplied()
     QCOMPARE(f.action("tbNew")->toolTip(), QStringLiteral("Neu"));
     QCOMPARE(f.label("lMode"), QStringLiteral("Typ: "));
     QCOMPARE(f.window->StatusPanels()->PanelText(TStatusPanels::Port), QStringLiteral("Anschluss: COM1"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel"));
 }
 
 // The Setup commands and the about box through the dispatcher.

@@ -64,7 +64,7 @@ void TestRadioCommands::readLoadsTheRadio()
     QCOMPARE(f.ws->EnMsg.MessageA, radioData->EnMsg.MessageA);
     QCOMPARE(f.ws->Fun, radioData->Fun);
     QVERIFY(f.ws->All.Modified);
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Orvel"));
+    QCOMPARE(f.shownTitle(), QStringLiteral("Orvel*"));
     QCOMPARE(f.ws->Channels.Hidden(TChannelStore::ColNumber, 2), QStringLiteral("1"));
 }
 

@@ -359,7 +359,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
         QTemporaryDir dir;
-        TDialogFileChooser chooser;
+        TRecentFolders folders;
+        TDialogFileChooser chooser(folders);
         QString shownFilter, shownName;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         WhenDialogShows([&](QWidget *widget) {

@@ -3,6 +3,8 @@
 // can do it), scripted message boxes, and what reaches the workspace.
 
 #include "DialogPictures.h"
+#include "core/Maindb.h"
+#include "core/Settings.h"
 #include "link/ReadHarness.h"
 #include "link/ReadRadio.h"
 #include "link/WriteRadio.h"
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -241,6 +244,34 @@ private slots:
                  QStringList{run.ws->Language.VerifyError.arg(QStringLiteral("0x03C0 (960)"))});
         QVERIFY(run.okEnabled());
         QVERIFY(run.dialog->isVisible());
+    }
+
+    // "Verify after write" comes back as the user left it, in a new
+    // workspace that reads the settings file the last one saved: ticked,
+    // then unticked again.
+    void verifyRememberedAcrossRuns()
+    {
+        QTemporaryDir app;
+        const QString ini = app.filePath(QStringLiteral("SysInfo.Ini"));
+        const TSettingsPaths paths{ini, ini};
+        ScriptedMsgBox box;
+        for (const bool ticked : {true, false}) {
+            TWorkspace run;
+            DataModuleCreate(run, app.path(), paths);
+            {
+                TfWriteRadio dialog(run, box);
+                auto *chVerify = dialog.findChild<QCheckBox *>(QStringLiteral("chVerify"));
+                QCOMPARE(chVerify->isChecked(), !ticked);
+                chVerify->setChecked(ticked);
+            }
+            QVERIFY(SaveSettings(run.All, paths));
+
+            TWorkspace next;
+            DataModuleCreate(next, app.path(), paths);
+            const TfWriteRadio dialog(next, box);
+            QCOMPARE(dialog.findChild<QCheckBox *>(QStringLiteral("chVerify"))->isChecked(), ticked);
+        }
+        QVERIFY(box.shown.isEmpty());
     }
 
     // A radio of the other catalogue model: Modforce answered No writes
