@@ -21,8 +21,9 @@ public:
 
     void Show() override;
     void Ok() override;
+    bool ReadDone() const { return attempt.readDone; }
 
-    bool readDone = false;
+    // The first line error of a dialog life restarts the attempt without a word.
     bool firstFault = true;
     TReadResult result;
 
@@ -39,13 +40,8 @@ private:
 
 void TReadFlowPrivate::Show()
 {
-    readDone = false;
     firstFault = true;
-    errShown = false;
-    portFailed = false;
-    closed = false;
-    engine.Reset();
-    openPort([this](bool opened) {
+    startDialog([this](bool opened) {
         // Whatever the line held from before is no reply of ours.
         if (opened) {
             line.DiscardInput();
@@ -56,14 +52,12 @@ void TReadFlowPrivate::Show()
 
 void TReadFlowPrivate::Ok()
 {
-    if (closed || portFailed)
+    if (life != Life::Open)
         return;
-    readDone = false;
-    errShown = false;
-    newAttempt();
+    beginAttempt();
     view.SetOkEnabled(false);
     pause.Start(ReadStartPause, [this] {
-        if (portFailed)
+        if (life == Life::PortFailed)
             return;
         if (!line.IsOpen())
             return portError(false);
@@ -85,7 +79,7 @@ void TReadFlowPrivate::identified(const QString &code)
 void TReadFlowPrivate::startRead()
 {
     view.SetOkEnabled(false);
-    errShown = false;
+    attempt.errShown = false;
     engine.SendAck([this](bool acknowledged) {
         if (!acknowledged)
             return failed();
@@ -111,7 +105,7 @@ void TReadFlowPrivate::readFinished(bool ok, const QList<TBlockSlot> &map, const
     // Only a whole read reaches the workspace.
     result = std::move(staged);
     ApplyReadResult(ws, result);
-    readDone = true;
+    attempt.readDone = true;
     ask(ws.Language.ReadOk, MsgInformation, [this](int) {
         settle(TTransferOutcome::Success);
         closeTime.Start(CloseTime, [this] {
@@ -133,10 +127,10 @@ void TReadFlowPrivate::failed()
 
 void TReadFlowPrivate::tryTimedOut()
 {
-    if (errShown)
+    if (attempt.errShown)
         return;
     engine.EndAttempt(); // the current exchange is abandoned
-    errShown = true;
+    attempt.errShown = true;
     ask(ws.Language.ComError, MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry) {
             view.SetOkEnabled(true);
@@ -156,7 +150,7 @@ void TReadFlowPrivate::lineError()
     line.DiscardOutput();
     if (firstFault) {
         // The first line error restarts the attempt without a word.
-        errShown = true;
+        attempt.errShown = true;
         firstFault = false;
         engine.FailExchange();
         engine.EndAttempt();
@@ -200,7 +194,7 @@ void TReadFlow::Close()
 
 bool TReadFlow::ReadDone() const
 {
-    return static_cast<const TReadFlowPrivate &>(*d).readDone;
+    return static_cast<const TReadFlowPrivate &>(*d).ReadDone();
 }
 
 const TReadResult &TReadFlow::Result() const

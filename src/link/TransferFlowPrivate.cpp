@@ -23,13 +23,13 @@ TTransferFlowPrivate::TTransferFlowPrivate(QObject &owner, TWorkspace &ws_, TSer
 
 void TTransferFlowPrivate::headTimedOut()
 {
-    if (errShown)
+    if (attempt.errShown)
         return;
     // The attempt is over: a late acknowledgement must not start a transfer
     // under the question.
     engine.EndAttempt();
     pause.Start(LinkTimings::QuestionDelay, [this] {
-        errShown = true;
+        attempt.errShown = true;
         ask(ws.Language.ComError, MsgRetryCancel, [this](int answer) {
             view.SetOkEnabled(true);
             if (answer == IdRetry)
@@ -48,7 +48,7 @@ void TTransferFlowPrivate::lost()
     view.SetOkEnabled(false);
     pause.Stop();
     reTime.Stop();
-    if (errShown)
+    if (attempt.errShown)
         return settle(TTransferOutcome::Failed);
     failedOnce();
 }
@@ -58,7 +58,7 @@ TTransferFlowPrivate::~TTransferFlowPrivate() = default;
 void TTransferFlowPrivate::Close()
 {
     ++m_generation;
-    closed = true;
+    life = Life::Closed;
     engine.Detach();
     closeTime.Stop();
     pause.Stop();
@@ -76,7 +76,7 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
         const QString device = DeviceOfPortName(ws.All.PortName);
         const bool opened = !device.isEmpty() && line.Open(device, TLineSettings()).ok();
         if (!opened) {
-            portFailed = true;
+            life = Life::PortFailed;
             portError(true);
         }
         then(opened);
@@ -85,7 +85,7 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
 
 void TTransferFlowPrivate::portError(bool closeView)
 {
-    newAttempt();
+    markRunning();
     engine.EndAttempt();
     // The dialog closes CloseTime after the message has been read, not while
     // it is still up in front of it.
@@ -98,8 +98,8 @@ void TTransferFlowPrivate::portError(bool closeView)
             view.CloseView();
         });
     };
-    if (!errShown) {
-        errShown = true;
+    if (!attempt.errShown) {
+        attempt.errShown = true;
         ask(ws.Language.LPortError, MsgInformation, [settled](int) { settled(); });
     } else {
         settled();
@@ -136,13 +136,32 @@ void TTransferFlowPrivate::ask(const QString &text, int kind, std::function<void
 
 void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
 {
-    if (errShown)
+    if (attempt.errShown)
         return;
-    errShown = true;
+    attempt.errShown = true;
     ask(ws.Language.ComError, MsgInformation, [this, result](int) { settle(result); });
 }
 
-void TTransferFlowPrivate::newAttempt()
+void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)
+{
+    life = Life::Open;
+    resetAttempt();
+    engine.Reset();
+    openPort(std::move(then));
+}
+
+void TTransferFlowPrivate::resetAttempt()
+{
+    attempt = Attempt();
+}
+
+void TTransferFlowPrivate::beginAttempt()
+{
+    resetAttempt();
+    markRunning();
+}
+
+void TTransferFlowPrivate::markRunning()
 {
     m_settled = false;
 }

@@ -53,9 +53,17 @@ protected:
     // settles after it. With ErrShown already set, whoever set it settles.
     void failedOnce(TTransferOutcome outcome = TTransferOutcome::Failed);
 
+    // A new dialog life: Open, a clean attempt record, the link reset, then
+    // the port opened as openPort does.
+    void startDialog(std::function<void(bool opened)> then);
+    // An attempt starts from a clean record and is under way.
+    void beginAttempt();
+    // An attempt is under way from here (Close settles it), whatever its
+    // record holds: the press of Ok before the attempt proper begins, or a
+    // port error that must come to rest.
+    void markRunning();
     // The attempt comes to rest; Settled is emitted (queued) once per attempt.
     void settle(TTransferOutcome result);
-    void newAttempt();
     // An attempt is under way (not yet at rest).
     bool running() const { return !m_settled; }
 
@@ -73,11 +81,29 @@ protected:
     TStepTimer reopen; // FormShow: the pause between closing and opening the port
     TStepTimer reTime; // read side: the restart after the first line error
 
-    bool errShown = false;
-    bool closed = false;
-    bool portFailed = false; // the port did not open: the dialog is closing, Ok does nothing
+    // The dialog's life, from Show to Close.
+    enum class Life {
+        Open,       // shown: Ok starts an attempt
+        PortFailed, // the port did not open: the dialog is closing, Ok does nothing
+        Closed,     // closed: nothing runs until the next Show
+    };
+    Life life = Life::Open;
+
+    // What one attempt records as it runs. Show and the start of every
+    // attempt begin from a clean record (beginAttempt, startDialog).
+    struct Attempt {
+        // ErrShown: the attempt's message is shown or asked for (or its
+        // silent restart is under way); no second one comes. Cleared again
+        // when the blocks start to move: the transfer's failures count anew.
+        bool errShown = false;
+        bool readDone = false;    // read: the whole read reached the workspace
+        bool readingBack = false; // write: the verifying read-back session runs
+    };
+    Attempt attempt;
 
 private:
+    void resetAttempt();
+
     QPointer<QObject> m_owner;
     int m_generation = 0; // counts closes: queued steps of an earlier life are dropped
     bool m_settled = true; // nothing running yet

@@ -37,37 +37,30 @@ private:
     void tryTimedOut() override;
     void lineError() override;
 
-    bool m_verifying = false; // the read-back session of this attempt
     TWritePlan m_plan;
 };
 
 void TWriteFlowPrivate::Show()
 {
-    errShown = false;
-    portFailed = false;
-    closed = false;
-    engine.Reset();
-    openPort([](bool) {});
+    startDialog([](bool) {});
 }
 
 void TWriteFlowPrivate::Ok()
 {
-    if (closed || portFailed)
+    if (life != Life::Open)
         return;
-    newAttempt();
+    markRunning();
     view.SetOkEnabled(false);
     pause.Start(WriteStartPause, [this] {
-        if (!portFailed)
+        if (life != Life::PortFailed)
             startAttempt();
     });
 }
 
 void TWriteFlowPrivate::startAttempt()
 {
-    errShown = false;
-    newAttempt();
+    beginAttempt();
     mismatchAddress = -1;
-    m_verifying = false;
     engine.SetSide(TLinkEngine::Side::Write);
     line.DiscardInput();
     line.DiscardOutput();
@@ -83,7 +76,7 @@ void TWriteFlowPrivate::startAttempt()
 // follows the current model whatever the radio said.
 void TWriteFlowPrivate::identified(const QString &code)
 {
-    if (m_verifying) {
+    if (attempt.readingBack) {
         engine.BeginTransfer([this] { startReadBack(); });
         return;
     }
@@ -108,7 +101,7 @@ void TWriteFlowPrivate::identified(const QString &code)
 
 void TWriteFlowPrivate::startWrite()
 {
-    errShown = false;
+    attempt.errShown = false;
     engine.SendAck([this](bool acknowledged) {
         if (!acknowledged)
             return failed();
@@ -132,7 +125,7 @@ void TWriteFlowPrivate::writeFinished(bool ok)
     if (!verify)
         return succeeded();
     // A second session reads back every block written, as a read does.
-    m_verifying = true;
+    attempt.readingBack = true;
     engine.EndAttempt();
     pause.Start(ReadStartPause, [this] {
         if (!line.IsOpen())
@@ -164,7 +157,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
             continue;
         mismatchAddress = m_plan.blocks[i].slot.address;
         engine.EndAttempt();
-        errShown = true;
+        attempt.errShown = true;
         ask(ws.Language.VerifyError.arg(LinkFrames::AddressText(mismatchAddress)), MsgInformation, [this](int) {
             setProgress(0);
             view.SetOkEnabled(true);
@@ -196,11 +189,11 @@ void TWriteFlowPrivate::failed()
 
 void TWriteFlowPrivate::tryTimedOut()
 {
-    if (errShown)
+    if (attempt.errShown)
         return;
     engine.EndAttempt(); // the current exchange is abandoned
     view.SetOkEnabled(true);
-    errShown = true;
+    attempt.errShown = true;
     ask(ws.Language.ComError, MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry)
             return settle(TTransferOutcome::TimedOut);
@@ -213,8 +206,8 @@ void TWriteFlowPrivate::tryTimedOut()
 
 void TWriteFlowPrivate::lineError()
 {
-    const bool wasShown = errShown;
-    errShown = true;
+    const bool wasShown = attempt.errShown;
+    attempt.errShown = true;
     const bool handshake = engine.InHandshake();
     engine.FailExchange();
     // During the handshake the attempt ends here: Ok stays disabled, and a
