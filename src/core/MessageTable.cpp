@@ -39,6 +39,10 @@ const TMessageKey kKeys[] = {
     // from 0 to 7, then N or I, such as D023N. The tone stays as it was."
     {"ErrTone", &TLanguage::ErrTone,
      u"亚音无效！请输入 CTCSS 模拟亚音（如 67.0），或 DCS 数字亚音：D 加一至三位 0 到 7 的数字，再加 N 或 I（如 D023N）。亚音保持不变。"},
+    // "There is no port %1. Choose a port from the list, or type the path of a serial device such
+    // as /dev/ttyUSB0 or /dev/pts/3."
+    {"NoSuchPort", &TLanguage::NoSuchPort,
+     u"没有端口 %1。请从列表中选择端口，或输入串口设备的路径，例如 /dev/ttyUSB0 或 /dev/pts/3。"},
 };
 
 } // namespace

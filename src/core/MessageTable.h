@@ -35,6 +35,7 @@ struct TLanguage {
     QString MoreValues;   // the end of such a list; %1 is how many more it holds
     QString NoHelp;       // the desktop cannot open the help; %1 is the help file's path
     QString ErrTone;      // a typed tone that is no tone was refused; the previous one stays
+    QString NoSuchPort;   // a typed port is neither in the port list nor a device; %1 is the text
 };
 
 // One row of the message key table: the key in the language file, the field
@@ -47,7 +48,7 @@ struct TMessageKey {
 
 // The message keys in declaration order (the 21 keys of the radio family's
 // language files, then BadFile, VerifyError, UnknownValues, WriteUnknown,
-// MoreValues, NoHelp and ErrTone).
+// MoreValues, NoHelp, ErrTone and NoSuchPort).
 std::span<const TMessageKey> MessageKeys();
 
 // Fills every field of table with its built-in text.

@@ -1,6 +1,9 @@
 #include "link/PortList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -11,10 +14,12 @@
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QSerialPort>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -89,6 +94,24 @@ QString descriptionOf(const QString &device)
     return {};
 }
 
+// Device -> the path of its stable name. The links are relative
+// ("../../ttyUSB0"); their targets come back as clean absolute paths.
+QHash<QString, QString> stableNames(const QString &folder)
+{
+    QHash<QString, QString> names;
+    if (folder.isEmpty())
+        return names;
+    // System: a link whose device is gone is still listed.
+    const QFileInfoList links =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &link : links) {
+        const QString device = link.isSymLink() ? link.symLinkTarget() : QString();
+        if (!device.isEmpty() && !names.contains(device))
+            names.insert(device, link.absoluteFilePath());
+    }
+    return names;
+}
+
 TPortEntry::State entryState(TPortProbe::Result result)
 {
     switch (result) {
@@ -113,6 +136,18 @@ int PortNumber(const QString &portName)
 bool NamesDevice(const QString &portName)
 {
     return portName.startsWith(u'/');
+}
+
+bool DeviceExists(const QString &portName)
+{
+    if (!NamesDevice(portName))
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(portName).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+#else
+    return QFileInfo::exists(portName);
+#endif
 }
 
 QString DeviceOfPortName(const QString &portName)
@@ -170,8 +205,10 @@ QStringList CandidateDevices()
     return devices;
 }
 
-QList<TPortEntry> ScanPortsWith(const QStringList &devices, const TPortProber &probe)
+QList<TPortEntry> ScanPortsWith(const QStringList &devices, const TPortProber &probe,
+                                const QString &stableNameFolder)
 {
+    const QHash<QString, QString> stable = stableNames(stableNameFolder);
     QList<TPortEntry> entries;
     for (const QString &device : devices) {
         const QString comName = ComNameOfDevice(device);
@@ -180,7 +217,7 @@ QList<TPortEntry> ScanPortsWith(const QStringList &devices, const TPortProber &p
         const TPortProbe found = probe(device);
         if (found.result == TPortProbe::Absent)
             continue;
-        entries.append({comName, device, found.description, entryState(found.result)});
+        entries.append({comName, device, found.description, entryState(found.result), stable.value(device)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const TPortEntry &a, const TPortEntry &b) {
         return PortNumber(a.comName) < PortNumber(b.comName);
@@ -238,7 +275,7 @@ TPortProbe ProbeDevice(const QString &device)
 
 QList<TPortEntry> ScanPorts()
 {
-    return ScanPortsWith(CandidateDevices(), ProbeDevice);
+    return ScanPortsWith(CandidateDevices(), ProbeDevice, QString::fromLatin1(StableNameFolder));
 }
 
 void ListPorts(QStringList *list)

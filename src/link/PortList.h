@@ -5,7 +5,8 @@
 //   COM33..COM64  /dev/ttyUSB0..31
 //   COM65..COM96  /dev/ttyACM0..31
 // On Windows the system's own COM names. A port name that starts with "/"
-// names a device directly (pseudo-terminals, unusual adapters).
+// names a device directly (pseudo-terminals, unusual adapters, an adapter's
+// stable name below /dev/serial/by-id).
 
 #include <QList>
 #include <QString>
@@ -18,10 +19,20 @@ struct TPortEntry {
     QString device;      // "/dev/ttyUSB0"
     QString description; // the adapter's own description, may be empty
     State state = Free;
+    // The adapter's name that stays the same whichever socket it is plugged
+    // into and whatever was plugged in before it
+    // ("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    // empty where the system gives none.
+    QString stableName;
 };
 
+// Where Linux keeps the stable names: one symbolic link per adapter, named
+// after its maker, model and serial number, pointing to its device.
+inline constexpr char StableNameFolder[] = "/dev/serial/by-id";
+
 // Every serial device that exists, in increasing port number, with whether
-// it could be opened exclusively at this moment. Devices of no COM number
+// it could be opened exclusively at this moment and its stable name where
+// the system gives one (below StableNameFolder). Devices of no COM number
 // (pseudo-terminals) are not listed.
 QList<TPortEntry> ScanPorts();
 
@@ -36,6 +47,10 @@ int PortNumber(const QString &portName);
 // Whether a port name names a device directly ("/dev/pts/4"): such a name is
 // in no port list and keeps its case.
 bool NamesDevice(const QString &portName);
+// Whether a port name names a device directly and that device exists now: a
+// character device on Unix (a symbolic link to one counts), any file
+// elsewhere.
+bool DeviceExists(const QString &portName);
 // The device to open for a port name: "COM33" -> "/dev/ttyUSB0" on Linux,
 // "/dev/pts/4" -> "/dev/pts/4". Empty when the name gives no device.
 QString DeviceOfPortName(const QString &portName);
@@ -65,9 +80,13 @@ using TPortProber = std::function<TPortProbe(const QString &device)>;
 // The devices ScanPorts looks at, in increasing port number: on Linux the
 // 96 devices of the numbering, on Windows the ports the system lists.
 QStringList CandidateDevices();
-// ScanPorts with another prober, so that the numbering, the order and the
-// states can be checked without serial hardware.
-QList<TPortEntry> ScanPortsWith(const QStringList &devices, const TPortProber &probe);
+// ScanPorts with another prober and another folder of stable names, so that
+// the numbering, the order, the states and the names can be checked without
+// serial hardware. A port takes the stable name of the first link (in name
+// order) in stableNameFolder that points to its device; an empty or missing
+// folder gives no names.
+QList<TPortEntry> ScanPortsWith(const QStringList &devices, const TPortProber &probe,
+                                const QString &stableNameFolder = {});
 // The system's answer for one device: exists, has hardware behind it, is
 // not locked by a live process, and opens for reading and writing now.
 TPortProbe ProbeDevice(const QString &device);

@@ -68,7 +68,7 @@ void TMainCommands::Run(int number)
     case CmdTestOnline: break; // never shown, does nothing
     case CmdModel: ModelInformation(); break;
     case CmdPort: {
-        TfSetPort dialog(m_frame.Services().ws.All, &m_frame);
+        TfSetPort dialog(m_frame.Services().ws, m_frame.Services().box, &m_frame);
         dialog.exec();
         m_frame.RefreshStatus();
         break;

@@ -90,7 +90,7 @@ const std::map<QString, QStringList> &WindowKeys()
              + Items("cbfsgl", 2) + Items("cbkz", 2) + Items("cbHave", 2)},
         {"fModel", Captions({"fModel", "Label1", "Label2"}) + kOkCancel},
         {"fSetLanguage", Captions({"fSetLanguage", "lbName"}) + kOkCancel},
-        {"fSetPort", Captions({"fSetPort", "lbName", "lbPermission"}) + kOkCancel},
+        {"fSetPort", Captions({"fSetPort", "lbName", "btnRefresh", "lbPermission"}) + kOkCancel},
         {"fReadRadio", Captions({"fReadRadio"}) + kOkCancel},
         {"fWriteRadio", Captions({"fWriteRadio", "chVerify"}) + kOkCancel},
         {"fBFunSet",
@@ -266,7 +266,7 @@ private slots:
         TfEmbeddedMessage messages(*ws);
         TfBInfoEdit channelEdit(*ws, box);
         TfBBatchEdit batchEdit(*ws, box);
-        TfSetPort port(ws->All, nullptr, [] { return QList<TPortEntry>(); });
+        TfSetPort port(*ws, box, nullptr, [] { return QList<TPortEntry>(); });
         TfReadRadio readRadio(*ws, box);
         TfWriteRadio writeRadio(*ws, box);
         TfReportPreview preview(ws->Report, QDateTime(), chooser, box);

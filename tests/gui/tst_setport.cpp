@@ -1,13 +1,20 @@
 // The port dialog over scripted port scans: what it lists and selects, what
-// it says beside the list, and what Ok and Cancel leave in PortName.
+// it says beside the list, what Ok takes from a picked or typed port and what
+// Cancel leaves, and what Refresh finds.
 
 #include "DialogPictures.h"
-#include "core/AppState.h"
+#include "core/Workspace.h"
+#include "link/PtyRadio.h"
 #include "link/SetPort.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -41,15 +48,21 @@ QStringList Items(const QComboBox *list)
 }
 
 const QStringList kTwoFree{"COM1 /dev/ttyS0 free", "COM33 /dev/ttyUSB0 free FT232R USB UART"};
+const QString kStableName = QStringLiteral("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+const QString kStablePath = QStringLiteral("/dev/serial/by-id/") + kStableName;
 
+// The dialog shown over the ports that `present` holds at each scan.
 struct PortDialog {
-    TALL all;
+    std::unique_ptr<TWorkspace> ws = NewWorkspace();
+    TALL &all = ws->All;
+    ScriptedMsgBox box;
+    QList<TPortEntry> present;
     TfSetPort dialog;
     QComboBox *cbCom;
     QLabel *lbDevice;
     QLabel *lbPermission;
     PortDialog(const QStringList &ports, const QString &portName)
-        : dialog(all, nullptr, [ports] { return Ports(ports); })
+        : present(Ports(ports)), dialog(*ws, box, nullptr, [this] { return present; })
     {
         all.PortName = portName;
         cbCom = dialog.findChild<QComboBox *>(QStringLiteral("cbCom"));
@@ -60,6 +73,25 @@ struct PortDialog {
     void click(const char *button)
     {
         QTest::mouseClick(dialog.findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // Types over the field's text.
+    void type(const QString &text)
+    {
+        cbCom->lineEdit()->selectAll();
+        QTest::keyClick(cbCom->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(cbCom->lineEdit(), text);
+    }
+};
+
+// A device that exists while the test runs (a simulated radio's
+// pseudo-terminal) and a folder to put links and files in.
+struct TDevice {
+    TPtyRadio radio{TRadioSim(QStringLiteral("6842")), false};
+    QTemporaryDir dir;
+    // "{pty}" the device, "{dir}" the folder.
+    QString Expand(QString text) const
+    {
+        return text.replace(QStringLiteral("{pty}"), radio.DevicePath()).replace(QStringLiteral("{dir}"), dir.path());
     }
 };
 
@@ -128,18 +160,146 @@ private slots:
     // Shown again, the dialog lists the ports of that moment.
     void eachShowScansAgain()
     {
-        TALL all;
-        all.PortName = QStringLiteral("COM33");
-        QStringList present{"COM1 /dev/ttyS0 free"};
-        TfSetPort dialog(all, nullptr, [&present] { return Ports(present); });
-        dialog.show();
-        auto *cbCom = dialog.findChild<QComboBox *>(QStringLiteral("cbCom"));
-        QCOMPARE(Items(cbCom), QStringList{"COM1"});
-        dialog.hide();
-        present = kTwoFree;
-        dialog.show();
-        QCOMPARE(Items(cbCom), (QStringList{"COM1", "COM33"}));
-        QCOMPARE(cbCom->currentText(), QStringLiteral("COM33"));
+        PortDialog port({"COM1 /dev/ttyS0 free"}, QStringLiteral("COM33"));
+        QCOMPARE(Items(port.cbCom), QStringList{"COM1"});
+        port.dialog.hide();
+        port.present = Ports(kTwoFree);
+        port.dialog.show();
+        QCOMPARE(Items(port.cbCom), (QStringList{"COM1", "COM33"}));
+        QCOMPARE(port.cbCom->currentText(), QStringLiteral("COM33"));
+    }
+
+    // The field takes a typed port; Enter is Ok. The stored port is COM1.
+    void typedPort_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("afterOk"); // empty: refused, the dialog stays open
+
+        QTest::newRow("pseudo-terminal kept as typed") << "{pty}" << "{pty}";
+        QTest::newRow("link to a device kept as the link")
+            << "{dir}/usb-FTDI-if00-port0" << "{dir}/usb-FTDI-if00-port0";
+        QTest::newRow("blanks around dropped") << "  {pty} " << "{pty}";
+        QTest::newRow("COM name from the list") << "COM33" << "COM33";
+        QTest::newRow("COM name in small letters") << "com33" << "COM33";
+        QTest::newRow("nothing keeps the stored port") << "" << "COM1";
+        QTest::newRow("missing path refused") << "{dir}/ttyUSB9" << "";
+        QTest::newRow("file that is no device refused") << "{dir}/file" << "";
+        QTest::newRow("COM name not listed refused") << "COM5" << "";
+        QTest::newRow("start of a listed name refused") << "COM3" << "";
+        QTest::newRow("word refused") << "radio" << "";
+    }
+    void typedPort()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, afterOk);
+        TDevice device;
+        if (!device.radio.Start(nullptr))
+            QSKIP("no pseudo-terminals here");
+        QVERIFY(QFile::link(device.radio.DevicePath(), device.Expand("{dir}/usb-FTDI-if00-port0")));
+        QFile file(device.Expand("{dir}/file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        PortDialog port(kTwoFree, QStringLiteral("COM1"));
+        port.type(device.Expand(typed));
+        QTest::keyClick(port.cbCom->lineEdit(), Qt::Key_Return);
+        if (!afterOk.isEmpty()) {
+            QVERIFY(!port.dialog.isVisible());
+            QVERIFY(port.box.shown.isEmpty());
+            QCOMPARE(port.all.PortName, device.Expand(afterOk));
+            return;
+        }
+        const QString named = device.Expand(typed).trimmed();
+        QCOMPARE(port.box.texts(), QStringList{port.ws->Language.NoSuchPort.arg(named)});
+        QCOMPARE(port.box.shown.first().caption, port.ws->Language.Confirmation);
+        QVERIFY(port.dialog.isVisible());
+        QCOMPARE(port.all.PortName, QStringLiteral("COM1"));
+        // Back on the field with the text selected, to be typed over.
+        QCOMPARE(port.dialog.focusWidget(), port.cbCom);
+        QCOMPARE(port.cbCom->lineEdit()->selectedText(), port.cbCom->currentText());
+    }
+
+    // The field has the focus when the dialog opens; Tab goes on to Refresh,
+    // Ok and Cancel.
+    void focusAndTabOrder()
+    {
+        PortDialog port(kTwoFree, QStringLiteral("COM33"));
+        QVERIFY(QTest::qWaitForWindowActive(&port.dialog));
+        QCOMPARE(port.dialog.focusWidget(), port.cbCom);
+        QCOMPARE(port.cbCom->lineEdit()->selectedText(), QStringLiteral("COM33"));
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(port.dialog.focusWidget(), Qt::Key_Tab);
+            order << port.dialog.focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"btnRefresh", "btnOk", "btnCancel", "cbCom"}));
+    }
+
+    // Refresh scans again: the ports of that moment, the choice kept while
+    // it is still there.
+    void refresh_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("choice"); // picked when listed, typed otherwise
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("device");
+
+        const QStringList com1{"COM1 /dev/ttyS0 free"};
+        const QStringList com33{"COM33 /dev/ttyUSB0 free FT232R USB UART"};
+        QTest::newRow("added port listed, choice kept")
+            << com1 << "COM1" << kTwoFree << QStringList{"COM1", "COM33"} << "COM1" << "/dev/ttyS0";
+        QTest::newRow("choice kept where it moved")
+            << com33 << "COM33" << kTwoFree << QStringList{"COM1", "COM33"} << "COM33"
+            << "/dev/ttyUSB0  FT232R USB UART";
+        QTest::newRow("chosen port gone: the first one")
+            << kTwoFree << "COM33" << com1 << QStringList{"COM1"} << "COM1" << "/dev/ttyS0";
+        QTest::newRow("typed path kept") << com1 << "/dev/pts/77" << kTwoFree << QStringList{"COM1", "COM33"}
+                                         << "/dev/pts/77" << "";
+        QTest::newRow("typed name of an added port")
+            << com1 << "COM33" << kTwoFree << QStringList{"COM1", "COM33"} << "COM33"
+            << "/dev/ttyUSB0  FT232R USB UART";
+        QTest::newRow("first port found") << QStringList{} << "" << com1 << QStringList{"COM1"} << "COM1"
+                                          << "/dev/ttyS0";
+    }
+    void refresh()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, items);
+        QFETCH(QString, text);
+        QFETCH(QString, device);
+        PortDialog port(before, QStringLiteral("COM1"));
+        if (const int i = port.cbCom->findText(choice); i >= 0)
+            port.cbCom->setCurrentIndex(i);
+        else
+            port.type(choice);
+        port.present = Ports(after);
+        port.click("btnRefresh");
+        QCOMPARE(Items(port.cbCom), items);
+        QCOMPARE(port.cbCom->currentText(), text);
+        QCOMPARE(port.lbDevice->text(), device);
+        QVERIFY(port.dialog.isVisible());
+    }
+
+    // An adapter's stable name stands beside its COM name in the list and
+    // below the field; the field and Ok take the COM name.
+    void stableNameBesideComName()
+    {
+        PortDialog port(kTwoFree, QStringLiteral("COM33"));
+        port.present[1].stableName = kStablePath;
+        port.click("btnRefresh");
+        const QAbstractItemModel *list = port.cbCom->model();
+        QCOMPARE(list->columnCount(), 2);
+        QCOMPARE(list->index(1, 0).data().toString(), QStringLiteral("COM33"));
+        QCOMPARE(list->index(1, 1).data().toString(), kStableName);
+        QCOMPARE(list->index(0, 1).data().toString(), QString());
+        QCOMPARE(port.cbCom->currentText(), QStringLiteral("COM33"));
+        QCOMPARE(port.lbDevice->text(), QStringLiteral("/dev/ttyUSB0  FT232R USB UART\n") + kStablePath);
+        port.click("btnOk");
+        QCOMPARE(port.all.PortName, QStringLiteral("COM33"));
     }
 
     // Not a check: pictures of the dialog in both languages.
@@ -148,14 +308,13 @@ private slots:
         if (PictureFolder().isEmpty())
             QSKIP("ORVEL_DIALOG_PICTURES not set");
         for (const QString &language : PictureLanguages()) {
-            TALL all;
-            all.PortName = QStringLiteral("COM33");
-            UseShippedLanguage(all, language);
-            TfSetPort dialog(all, nullptr, [] {
-                return Ports({"COM1 /dev/ttyS0 free", "COM33 /dev/ttyUSB0 free FT232R USB UART",
-                              "COM34 /dev/ttyUSB1 forbidden"});
-            });
-            QVERIFY(SavePicture(dialog, language));
+            PortDialog port({"COM1 /dev/ttyS0 free", "COM33 /dev/ttyUSB0 free FT232R USB UART",
+                             "COM34 /dev/ttyUSB1 forbidden"},
+                            QStringLiteral("COM33"));
+            port.present[1].stableName = kStablePath;
+            port.dialog.hide();
+            UseShippedLanguage(port.all, language);
+            QVERIFY(SavePicture(port.dialog, language));
         }
     }
 };

@@ -1,10 +1,11 @@
-// Port names and devices: the fixed numbering, the scan's order and states
-// (with a stand-in prober, so no serial hardware is needed), and the
-// system probe on pseudo-terminals.
+// Port names and devices: the fixed numbering, the scan's order, states and
+// stable names (with a stand-in prober and a folder of links, so no serial
+// hardware is needed), and the system probe on pseudo-terminals.
 
 #include "link/PortList.h"
 #include "link/PtyRadio.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -23,6 +24,9 @@ private slots:
     void deviceOfPortName();
     void numberingRoundTrips();
     void scanOrderAndStates();
+    void stableNames();
+    void deviceExists_data();
+    void deviceExists();
     void listPortsTakesFreePortsOnly();
     void probeDevice();
     void lockFiles_data();
@@ -130,6 +134,72 @@ void TestPortList::scanOrderAndStates()
     QVERIFY(ScanPortsWith({}, probe).isEmpty());
 #else
     QSKIP("the numbering is the system's own");
+#endif
+}
+
+// Links as Linux makes them below /dev/serial/by-id, in a folder of the
+// test's own.
+void TestPortList::stableNames()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    const QString byId = dir.filePath(QStringLiteral("serial/by-id"));
+    QVERIFY(QDir().mkpath(byId));
+    const QString ftdi = byId + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    const QString acm = byId + QStringLiteral("/usb-Silicon_Labs_CP2102_0001-if00");
+    QVERIFY(QFile::link(QStringLiteral("/dev/ttyUSB0"), ftdi));
+    // Relative, as the system makes them.
+    QVERIFY(QFile::link(QDir(byId).relativeFilePath(QStringLiteral("/dev/ttyACM0")), acm));
+    QVERIFY(QFile::link(QStringLiteral("/dev/ttyUSB1"), byId + QStringLiteral("/usb-unplugged-if00-port0")));
+    QFile plain(byId + QStringLiteral("/not-a-link"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    auto probe = [](const QString &device) {
+        return TPortProbe{device == u"/dev/ttyUSB1" ? TPortProbe::Absent : TPortProbe::Free, {}};
+    };
+    const QStringList devices = {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyACM0"};
+    QStringList seen;
+    for (const TPortEntry &p : ScanPortsWith(devices, probe, byId))
+        seen.append(p.comName + u' ' + p.stableName);
+    QCOMPARE(seen, (QStringList{"COM1 ", "COM33 " + ftdi, "COM65 " + acm}));
+
+    for (const QString &folder : {dir.filePath(QStringLiteral("missing")), QString()})
+        for (const TPortEntry &p : ScanPortsWith(devices, probe, folder))
+            QCOMPARE(p.stableName, QString());
+#else
+    QSKIP("stable names are Linux's");
+#endif
+}
+
+void TestPortList::deviceExists_data()
+{
+    QTest::addColumn<QString>("name"); // "{pty}" a pseudo-terminal, "{dir}" a folder
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("pseudo-terminal") << "{pty}" << true;
+    QTest::newRow("link to a device") << "{dir}/link" << true;
+    QTest::newRow("plain file") << "{dir}/file" << false;
+    QTest::newRow("folder") << "{dir}" << false;
+    QTest::newRow("missing") << "{dir}/ttyUSB9" << false;
+    QTest::newRow("COM name") << "COM1" << false;
+}
+
+void TestPortList::deviceExists()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    TPtyRadio radio(TRadioSim(QStringLiteral("6842")), false);
+    QVERIFY(radio.Start(nullptr));
+    QTemporaryDir dir;
+    QVERIFY(QFile::link(radio.DevicePath(), dir.filePath(QStringLiteral("link"))));
+    QFile file(dir.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    name.replace(QStringLiteral("{pty}"), radio.DevicePath()).replace(QStringLiteral("{dir}"), dir.path());
+    QCOMPARE(DeviceExists(name), exists);
+#else
+    QSKIP("device paths are a Unix matter");
 #endif
 }
 
