@@ -22,6 +22,8 @@ namespace {
 
 constexpr char ToolButtonProperty[] = "orvelToolButton";
 constexpr char StaticTextProperty[] = "orvelStaticText";
+// The window's built-in texts by key, taken when a key is first looked up.
+constexpr char BuiltInTextsProperty[] = "orvelBuiltInTexts";
 
 constexpr int TagKeepItems = -2;     // titles or items stay as they are
 constexpr int TagFirstItemOnly = -3; // tone selectors: only the none text
@@ -224,9 +226,17 @@ void TranslateWindow(QWidget *window, const QString &languageFile, bool lists)
     TIniFile ini(languageFile);
     ini.Load(); // an unreadable file is as good as a missing one: nothing changes
     const QString section = window->objectName();
+    // A key the file lacks shows the built-in text, not whatever the
+    // language shown before left there: a language looks the same however
+    // the user came to it.
+    QVariantHash builtIn = window->property(BuiltInTextsProperty).toHash();
     TWindowWalk(lists, [&](const QString &key, const QString &current) {
-        return ini.ReadString(section, key, current);
+        auto known = builtIn.constFind(key);
+        if (known == builtIn.constEnd())
+            known = builtIn.insert(key, current);
+        return ini.ReadString(section, key, known->toString());
     }).Run(window);
+    window->setProperty(BuiltInTextsProperty, builtIn);
 }
 
 void TranslateForLanguage(QWidget *window, const TALL &all, bool lists)

@@ -336,9 +336,9 @@ private slots:
             QCOMPARE(f.Probe(probe), untouched.Probe(probe));
     }
 
-    // Nothing of the previous language is remembered: a key the second file
-    // lacks keeps the first file's text.
-    void secondLanguageStartsFromCurrentTexts()
+    // A key the second file lacks shows the built-in text, not the first
+    // file's: a language looks the same however the user came to it.
+    void secondLanguageFallsBackToBuiltInTexts()
     {
         QTemporaryDir dir;
         const QString second = dir.filePath("Second.Ini");
@@ -347,7 +347,7 @@ private slots:
         TranslateWindow(f.window.get(), m_file, true);
         TranslateWindow(f.window.get(), second, true);
         QCOMPARE(f.Probe("button"), QString("&Ok 2"));
-        QCOMPARE(f.Probe("label"), QString("Label T"));
+        QCOMPARE(f.Probe("label"), QString("Label"));
     }
 
     void keysFollowCreationOrder()
