@@ -16,6 +16,16 @@ QByteArray head(char command, int address)
 
 } // namespace
 
+QByteArray WakeUp()
+{
+    return QByteArray(1, Stx) + QByteArray(WakeLetters, WakeLetterCount);
+}
+
+int AddressOf(const QByteArray &frame)
+{
+    return (uint8_t(frame[AddressAt]) << 8) | uint8_t(frame[AddressAt + 1]);
+}
+
 QByteArray ReadRequest(int address)
 {
     return head(ReadCommand, address);

@@ -18,6 +18,8 @@ namespace LinkFrames {
 
 inline constexpr char Stx = 0x02;
 inline constexpr char Ack = 0x06;
+// A refusal. The link never sends it: anything but Ack is no acknowledgement.
+inline constexpr char Nak = 0x15;
 inline constexpr char ReadCommand = 0x52;
 inline constexpr char WriteCommand = 0x57;
 inline constexpr char WriteYCommand = 0x59;
@@ -29,6 +31,12 @@ inline constexpr char WakeLetters[] = {0x50, 0x52, 0x4F, 0x47, 0x52, 0x41, 0x4E}
 inline constexpr int WakeLetterCount = int(sizeof WakeLetters);
 
 inline constexpr int DataBytes = 8;       // memory bytes per frame
+// A read request or a write frame leads with a head: the command, the
+// address (high byte first), the length.
+inline constexpr int HeadBytes = 4;
+inline constexpr int AddressAt = 1;
+inline constexpr int LengthAt = 3;
+inline constexpr int WriteFrameBytes = HeadBytes + DataBytes;
 inline constexpr int IdentReplyBytes = 8;
 // A read reply leads with four bytes: a letter of the radio's (0x57 from the
 // simulated radio; never examined, since radios need not agree on it), then
@@ -36,8 +44,8 @@ inline constexpr int IdentReplyBytes = 8;
 // length differs is no reply to the request: its bytes may belong to another
 // address, or be noise.
 inline constexpr char ReadEchoCommand = 0x57;
-inline constexpr int ReadEchoBytes = 4;
-inline constexpr int ReadEchoCheckedAt = 1; // address high, address low, length
+inline constexpr int ReadEchoBytes = HeadBytes;
+inline constexpr int ReadEchoCheckedAt = AddressAt; // address high, address low, length
 inline constexpr int ReadReplyBytes = ReadEchoBytes + DataBytes;
 inline constexpr int ReadReplyDataAt = ReadEchoBytes;
 inline constexpr int WriteReplyBytes = 1;
@@ -45,6 +53,10 @@ inline constexpr int AckReplyBytes = 1;
 inline constexpr int ModelCodeAt = 1;     // identification bytes 1..4
 inline constexpr int ModelCodeLength = 4;
 
+// The whole wake-up as the radio receives it: 0x02 and the letters.
+QByteArray WakeUp();
+// The address a read request or a write frame carries in its head.
+int AddressOf(const QByteArray &frame);
 QByteArray ReadRequest(int address);
 // The echo the simulated radio leads its reply to ReadRequest(address) with:
 // 57 hi lo 08.

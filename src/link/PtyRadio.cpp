@@ -1,5 +1,6 @@
 #include "link/PtyRadio.h"
 
+#include "link/LinkFrames.h"
 #include "link/LinkTimings.h"
 
 #include <atomic>
@@ -325,17 +326,17 @@ void TPtyRadio::Server::deliver(Clock::time_point now)
 void TPtyRadio::Server::countFrame(const QByteArray &frame)
 {
     switch (frame.front()) {
-    case 0x02:
+    case LinkFrames::Stx:
         if (frame.size() > 1) { // a wake-up starts a session
             sessionReads = 0;
             sessionWrites = 0;
         }
         break;
-    case 0x52:
+    case LinkFrames::ReadCommand:
         ++sessionReads;
         break;
-    case 0x57:
-    case 0x59:
+    case LinkFrames::WriteCommand:
+    case LinkFrames::WriteYCommand:
         ++sessionWrites;
         break;
     default:

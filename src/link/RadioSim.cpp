@@ -12,27 +12,17 @@
 #include <algorithm>
 #include <array>
 
+using namespace LinkFrames;
+
 namespace {
 
 using namespace std::chrono_literals;
 
-// Bytes as the radio sees them.
-constexpr char kStx = 0x02;     // wake-up start, identification request
-constexpr char kAck = 0x06;
-constexpr char kNak = 0x15;     // what a wrong acknowledgement says
-constexpr char kRead = 0x52;    // 'R'
-constexpr char kWrite = 0x57;   // 'W'
-constexpr char kWriteY = 0x59;  // 'Y'
-constexpr char kEnd = 0x45;     // 'E'
-constexpr char kLength = 0x08;  // the only length a frame carries
-constexpr int kDataBytes = 8;
-constexpr int kHeadBytes = 4;                        // command, address high, low, length
-constexpr int kWriteFrameBytes = kHeadBytes + kDataBytes;
-constexpr int kIdentBytes = 8;
-// The wake-up: 0x02 and "PROGRAN", the last letter 0x4E.
-const QByteArray kWakeUp = QByteArrayLiteral("\x02PROGRAN");
-// Bytes 5..7 of the identification, not examined by the computer.
-const QByteArray kIdentTail = QByteArray(3, '\0');
+const QByteArray kWakeUp = WakeUp();
+// The identification: a letter, the model code, then bytes the computer
+// does not examine.
+constexpr char kIdentLetter = 'P';
+const QByteArray kIdentTail = QByteArray(IdentReplyBytes - ModelCodeAt - ModelCodeLength, '\0');
 constexpr auto kSlowDelay = 150ms;
 
 const std::array<const char *, 6> kFaultNames = {"no-answer", "short-reply", "wrong-ack",
@@ -51,11 +41,6 @@ struct Parsed {
     FrameKind kind = FrameKind::WakeUp;
     int length = 0;
 };
-
-int addressOf(const QByteArray &frame)
-{
-    return (uint8_t(frame[1]) << 8) | uint8_t(frame[2]);
-}
 
 } // namespace
 
@@ -83,7 +68,7 @@ Parsed TRadioSim::State::parse() const
 {
     const QByteArray &in = pending;
     const char first = in.front();
-    if (first == kStx) {
+    if (first == Stx) {
         const qsizetype have = std::min(in.size(), kWakeUp.size());
         if (have > 1 && in.left(have) != kWakeUp.left(have)) // 0x02 followed by something else
             return phase == Phase::WaitIdent ? Parsed{Parsed::Complete, FrameKind::IdentRequest, 1} : Parsed{};
@@ -96,22 +81,22 @@ Parsed TRadioSim::State::parse() const
     if (phase != Phase::Session)
         return {};
     switch (first) {
-    case kAck:
+    case Ack:
         return {Parsed::Complete, FrameKind::Ack, 1};
-    case kEnd:
+    case EndCommand:
         return {Parsed::Complete, FrameKind::End, 1};
-    case kRead:
-    case kWrite:
-    case kWriteY: {
-        if (in.size() < kHeadBytes)
+    case ReadCommand:
+    case WriteCommand:
+    case WriteYCommand: {
+        if (in.size() < HeadBytes)
             return {Parsed::Incomplete};
-        if (in[3] != kLength)
+        if (in[LengthAt] != Length)
             return {};
-        if (first == kRead)
-            return {Parsed::Complete, FrameKind::Read, kHeadBytes};
-        if (in.size() < kWriteFrameBytes)
+        if (first == ReadCommand)
+            return {Parsed::Complete, FrameKind::Read, HeadBytes};
+        if (in.size() < WriteFrameBytes)
             return {Parsed::Incomplete};
-        return {Parsed::Complete, FrameKind::Write, kWriteFrameBytes};
+        return {Parsed::Complete, FrameKind::Write, WriteFrameBytes};
     }
     default:
         return {};
@@ -128,9 +113,9 @@ void TRadioSim::State::apply(const QByteArray &frame, FrameKind kind)
         phase = Phase::Session;
         break;
     case FrameKind::Write: {
-        const int address = addressOf(frame);
-        for (int i = 0; i < kDataBytes; ++i)
-            memory[(address + i) % MemorySize] = frame[kHeadBytes + i];
+        const int address = AddressOf(frame);
+        for (int i = 0; i < DataBytes; ++i)
+            memory[(address + i) % MemorySize] = frame[HeadBytes + i];
         break;
     }
     case FrameKind::End:
@@ -148,13 +133,13 @@ QByteArray TRadioSim::State::reply(FrameKind kind, const QByteArray &frame, bool
     case FrameKind::WakeUp:
     case FrameKind::Ack:
     case FrameKind::Write:
-        return QByteArray(1, kAck);
+        return QByteArray(1, Ack);
     case FrameKind::IdentRequest:
-        return QByteArrayLiteral("P") + code + kIdentTail;
+        return kIdentLetter + code + kIdentTail;
     case FrameKind::Read: {
-        const int address = addressOf(frame);
-        QByteArray out = LinkFrames::ReadEcho(address);
-        for (int i = 0; i < kDataBytes; ++i)
+        const int address = AddressOf(frame);
+        QByteArray out = ReadEcho(address);
+        for (int i = 0; i < DataBytes; ++i)
             out.append(memory[(address + i) % MemorySize]);
         return out;
     }
@@ -274,7 +259,7 @@ QList<TRadioSim::Output> TRadioSim::Feed(const QByteArray &bytes)
                 out.bytes.chop(1);
                 break;
             case FaultKind::WrongAck:
-                out.bytes[0] = kNak;
+                out.bytes[0] = Nak;
                 break;
             case FaultKind::Garbage:
                 out.bytes = m->garble(out.bytes);
@@ -363,7 +348,7 @@ QList<TRadioSim::FaultKind> TRadioSim::FaultKinds()
 
 namespace {
 
-constexpr int kBlockBytes = 16;
+constexpr int kBlockBytes = int(std::tuple_size_v<TBlock>);
 
 void putBlock(QByteArray &memory, int address, const TBlock &block)
 {
