@@ -171,6 +171,28 @@ private slots:
         QVERIFY(run.view.okEnabled);
     }
 
+    // Shown again, the flow starts a new dialog life: nothing of the last
+    // read counts as done, even before the next attempt.
+    void showingAgainForgetsTheLastRead()
+    {
+        TRadioSim sim(QStringLiteral("6842"));
+        sim.SetMemory(sourceMemory());
+        PtyBench bench(sim);
+        QVERIFY(bench.start());
+        ReadRun run(bench.line, bench.radio.DevicePath());
+        run.start();
+        QVERIFY(run.waitSettled());
+        QVERIFY(run.flow->ReadDone());
+        run.flow->Close();
+
+        run.ws->All.PortName = QStringLiteral("/dev/orvel-no-such-port");
+        run.flow->Show();
+        QVERIFY(!run.flow->ReadDone());
+        QVERIFY(run.waitSettled(2));
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::PortError);
+        QVERIFY(!run.flow->ReadDone());
+    }
+
     void radioDisappearingFailsTheAttempt()
     {
         TRadioSim sim(QStringLiteral("6842"));
