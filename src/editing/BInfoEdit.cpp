@@ -211,7 +211,7 @@ void TfBInfoEdit::eReceivePropertiesEditValueChanged()
     }
     const std::optional<double> f = ParseFrequency(typed);
     if (!f) {
-        m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrRange, MsgInformation);
+        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
         eReceive->SetValueText(m_ws.Channels.Text(Col::ColRx, Row()));
         return;
     }
@@ -243,7 +243,7 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
                 m_fields->cbQT->lineEdit()->selectAll(); // also when a message was up
             }
         } else {
-            m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrRange, MsgInformation);
+            ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
             eSend->SetValueText(m_ws.Channels.Text(Col::ColTx, Row()));
         }
     } else {

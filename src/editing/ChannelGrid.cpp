@@ -157,24 +157,34 @@ void TChannelGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+void TChannelGrid::commitData(QWidget *editor)
+{
+    const bool typing = editor && editor->hasFocus();
+    QTableView::commitData(editor);
+    // A message shown by the commit has taken the keyboard from the editor:
+    // the editor closes here, so that Enter or Tab does not move on from the
+    // cell the message was about.
+    if (typing && !editor->hasFocus() && editor == m_delegate->Editor())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TChannelGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Only an editor still open moves the current cell: a commit that showed
-    // a message has closed it already.
-    const bool open = editor && editor == m_delegate->Editor();
+    // An editor closed already (a commit that showed a message closes it)
+    // has nothing left to close, and moves no current cell.
+    if (!editor || editor != m_delegate->Editor())
+        return;
     switch (hint) {
     case QAbstractItemDelegate::EditNextItem:
     case QAbstractItemDelegate::EditPreviousItem:
         // Tab goes to the next cell, selectors included, not to the next
         // editable one.
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (open)
-            MoveCurrent(hint == QAbstractItemDelegate::EditNextItem ? Move::Next : Move::Previous);
+        MoveCurrent(hint == QAbstractItemDelegate::EditNextItem ? Move::Next : Move::Previous);
         break;
     case QAbstractItemDelegate::SubmitModelCache:
         QTableView::closeEditor(editor, hint);
-        if (open)
-            MoveCurrent(Move::Down);
+        MoveCurrent(Move::Down);
         break;
     default:
         QTableView::closeEditor(editor, hint);

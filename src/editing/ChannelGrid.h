@@ -4,7 +4,8 @@
 // (column 1..10, channel k in row k + 1). It reports every change of the
 // current cell and every mouse press, and keeps the keyboard of a
 // spreadsheet: arrows and Tab move, typing into an RX or TX cell starts the
-// in-place editor, Enter commits and moves down, Escape cancels.
+// in-place editor, Enter commits and moves down (but stays on a cell whose
+// commit showed a message), Escape cancels.
 
 #include "localisation/Translate.h"
 
@@ -60,6 +61,9 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A commit that shows a message closes the editor and leaves the current
+    // cell where it is; otherwise Enter moves down and Tab on.
+    void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

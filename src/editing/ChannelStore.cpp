@@ -138,17 +138,18 @@ void TChannelStore::SetForeText(int col, int row, const QString &value)
 {
     if (!cellAt(col, row))
         return;
-    m_all.Modified = true;
     if ((col != ColRx && col != ColTx) || !isChannelRow(row)) {
+        m_all.Modified = true;
         SetText(col, row, value);
         return;
     }
     BeginUpdate();
-    commitFrequency(col, row, value);
+    if (commitFrequency(col, row, value))
+        m_all.Modified = true;
     EndUpdate();
 }
 
-void TChannelStore::commitFrequency(int col, int row, const QString &value)
+bool TChannelStore::commitFrequency(int col, int row, const QString &value)
 {
     const TFrequencyCommit commit = CommitFrequencyText(value, TFrequencyLimits::Of(m_all));
     if (commit.empty) {
@@ -158,13 +159,16 @@ void TChannelStore::commitFrequency(int col, int row, const QString &value)
             ClearChannelRow(row);
         else
             SetText(ColTx, row, QString());
-        return;
+        return true;
     }
     if (commit.verdict != TRangeVerdict::Inside && m_box && m_messages)
         ShowRangeMessage(commit.verdict, *m_messages, *m_box);
+    if (commit.refused())
+        return false;
     SetText(col, row, commit.text);
     if (col == ColRx && Hidden(ColNumber, row).isEmpty())
         ApplyNewChannelDefaults(row);
+    return true;
 }
 
 // ---- row operations ---------------------------------------------------------

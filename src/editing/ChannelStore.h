@@ -56,9 +56,10 @@ public:
     // text of a channel row: blank RX empties the row (ClearChannelRow), blank
     // TX is stored empty (no TX frequency); anything else goes through the
     // range check, whose message goes to the message box, and is stored
-    // rounded to the channel step as "0.00000". An RX committed into a row
-    // without the in-use marker brings the new-channel defaults. Other cells
-    // store value as it is.
+    // rounded to the channel step as "0.00000". A text that is no number is
+    // refused with its message: the row stays as it was, Modified included.
+    // An RX committed into a row without the in-use marker brings the
+    // new-channel defaults. Other cells store value as it is.
     void SetForeText(int col, int row, const QString &value);
 
     // Bulk changes emit one change notice at the end; pairs nest. Direct
@@ -140,7 +141,7 @@ private:
     bool isCellIndex(const QModelIndex &index) const;
     int optionIndex(int col, int row) const;
     QString toneOf(int col, int row) const;
-    void commitFrequency(int col, int row, const QString &value);
+    bool commitFrequency(int col, int row, const QString &value); // false: refused
     void rebuildRows(int channelCount);
     void changed(int col, int row);
     void announce(const Span &span);

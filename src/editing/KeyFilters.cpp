@@ -3,14 +3,25 @@
 #include <QKeyEvent>
 #include <QString>
 
-bool IsFrequencyKey(QChar c)
+namespace {
+
+bool IsNumberKey(QChar c)
 {
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u'\b' || c == u'\r' || c == u'\n';
 }
 
+} // namespace
+
+bool IsFrequencyKey(QChar c)
+{
+    // A decimal comma gets in, so that "460,125" is refused as what it is
+    // instead of quietly becoming 460125 MHz.
+    return IsNumberKey(c) || c == u',';
+}
+
 bool IsToneKey(QChar c)
 {
-    return IsFrequencyKey(c) || QStringLiteral("DINdin").contains(c);
+    return IsNumberKey(c) || QStringLiteral("DINdin").contains(c);
 }
 
 bool RefusesKey(const QKeyEvent &event, bool (*accept)(QChar))

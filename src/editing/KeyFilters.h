@@ -7,9 +7,10 @@
 class QChar;
 class QKeyEvent;
 
-// Frequency cells and the grid: "0".."9", ".", Backspace, Enter.
+// Frequency cells and the grid: "0".."9", ".", ",", Backspace, Enter.
 bool IsFrequencyKey(QChar c);
-// Tone selectors: the frequency keys and "D", "I", "N" in either case.
+// Tone selectors: "0".."9", ".", Backspace, Enter and "D", "I", "N" in
+// either case.
 bool IsToneKey(QChar c);
 
 // True when event types a printable character that accept refuses; the

@@ -57,19 +57,15 @@ TFrequencyCommit CommitFrequencyText(const QString &typed, const TFrequencyLimit
         commit.empty = true;
         return commit;
     }
-    double value = 0;
-    if (const std::optional<double> parsed = ParseFrequency(typed)) {
-        const TRangeResult checked = CheckFrequencyRange(*parsed, limits);
-        value = checked.value;
-        commit.verdict = checked.verdict;
-    } else {
-        value = limits.bandUpper;
+    const std::optional<double> parsed = ParseFrequency(typed);
+    if (!parsed) {
+        // A band limit in its place would be a channel nobody typed.
         commit.verdict = TRangeVerdict::NotNumber;
-        // A band that reaches beyond its model is a catalogue fault; the value
-        // must still end inside the model, but one message is enough.
-        ReplaceOutsideModel(value, limits);
+        return commit;
     }
-    commit.value = RoundToStep(value);
+    const TRangeResult checked = CheckFrequencyRange(*parsed, limits);
+    commit.verdict = checked.verdict;
+    commit.value = RoundToStep(checked.value);
     commit.text = FrequencyText(commit.value);
     return commit;
 }
@@ -80,10 +76,10 @@ void ShowRangeMessage(TRangeVerdict verdict, const TLanguage &messages, TMsgBox 
     case TRangeVerdict::Inside:
         return;
     case TRangeVerdict::OutOfModel:
+    case TRangeVerdict::NotNumber:
         box.MsgBox(messages.Caution, messages.ErrRange, MsgInformation);
         return;
     case TRangeVerdict::OutOfBand:
-    case TRangeVerdict::NotNumber:
         box.MsgBox(messages.Caution, messages.OutRange, MsgInformation);
         return;
     }

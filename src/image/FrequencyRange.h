@@ -2,7 +2,8 @@
 // The two-level range check of every typed frequency: the model limits
 // replace a value outside them (ErrRange), the band limits only warn
 // (OutRange). Comparisons are strict: a value equal to a limit is inside.
-// At most one message follows one check.
+// A text that is no number at all is refused (ErrRange). At most one message
+// follows one check.
 
 #include <QString>
 
@@ -22,7 +23,7 @@ enum class TRangeVerdict {
     Inside,     // silent
     OutOfBand,  // kept, warned with OutRange
     OutOfModel, // replaced by a band limit, ErrRange
-    NotNumber,  // a typed text that does not parse: band upper limit, OutRange
+    NotNumber,  // a typed text that does not parse: refused, ErrRange
 };
 
 struct TRangeResult {
@@ -39,21 +40,22 @@ TRangeResult CheckFrequencyRange(double value, const TFrequencyLimits &limits);
 
 // What committing a typed RX or TX text does:
 //   blank (after trimming)  -> empty; the caller clears the channel or its TX
-//   not a plain number      -> bandUpper, NotNumber (shown as OutRange)
+//   not a plain number      -> refused, NotNumber (ErrRange): no text, no
+//                              value; the caller keeps what the field or cell
+//                              held ("460,125" and "460.1.2" are no numbers)
 //   outside the model       -> bandUpper / bandLower, OutOfModel (ErrRange only)
 //   outside the band only   -> kept, OutOfBand (OutRange)
 // then the value is cut onto the channel step (RoundToStep) and formatted:
-// "446.0031" -> 446.00000. Each case reports once; NotNumber is never
-// followed by a second message, even for a band reaching beyond its model
-// (the value is then still pulled inside the model).
+// "446.0031" -> 446.00000. Each case reports once.
 struct TFrequencyCommit {
     bool empty = false;
     QString text;     // formatted, rounded value
     double value = 0; // rounded value
     TRangeVerdict verdict = TRangeVerdict::Inside;
+    bool refused() const { return verdict == TRangeVerdict::NotNumber; }
 };
 TFrequencyCommit CommitFrequencyText(const QString &typed, const TFrequencyLimits &limits);
 
 // Shows the message of a verdict as an information box captioned Caution:
-// ErrRange for OutOfModel, OutRange for OutOfBand and NotNumber.
+// ErrRange for OutOfModel and NotNumber, OutRange for OutOfBand.
 void ShowRangeMessage(TRangeVerdict verdict, const TLanguage &messages, TMsgBox &box);

@@ -10,6 +10,14 @@
 //   other    nothing is shown                -> IdOk
 //
 // The button texts are Qt's standard ones, in the language Qt runs in.
+//
+// Once a box is answered the keyboard goes back where it was: the window
+// that was active is activated again, with its focus widget (the one from
+// before the box, or where the program has put the focus since). When the
+// window has none left (a table's in-place editor closed by the commit that
+// raised the box), the nearest widget around the one that had the focus and
+// takes it (the table) gets it. A box or dialog that came up meanwhile
+// keeps the keyboard.
 
 #include "localisation/MsgBox.h"
 

@@ -72,8 +72,6 @@ void TestChannelStore::rxCommit_data()
 
     const QString uhf = QStringLiteral("450 - 470MHz");
     const QString wide = QStringLiteral("440 - 480MHz");
-    QTest::newRow("not a number: band upper, OutRange")
-        << uhf << "1.2.3" << "470.00000" << QStringList{"OutRange"};
     QTest::newRow("above model: band upper, ErrRange only")
         << uhf << "700" << "470.00000" << QStringList{"ErrRange"};
     QTest::newRow("below model: band lower, ErrRange only")
@@ -416,6 +414,12 @@ void TestChannelStore::modifiedOnlyThroughCommitPath()
     f.ws.All.Modified = false;
     QVERIFY(f.store.setData(f.store.index(0, Col::ColRx - 1), QStringLiteral("460"), Qt::EditRole));
     QVERIFY(f.ws.All.Modified);
+
+    // A text the commit refuses changes nothing.
+    f.ws.All.Modified = false;
+    f.store.SetForeText(Col::ColRx, kRow, QStringLiteral("460,125"));
+    QCOMPARE(f.store.Text(Col::ColRx, kRow), QStringLiteral("460.00000"));
+    QVERIFY(!f.ws.All.Modified);
 }
 
 QTEST_GUILESS_MAIN(TestChannelStore)

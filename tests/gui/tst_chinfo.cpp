@@ -9,6 +9,7 @@
 #include "editing/ChInfo.h"
 #include "editing/ChannelGrid.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -104,6 +105,8 @@ private slots:
     void columnsFromBColText();
     void rxCommit_data();
     void rxCommit();
+    void textThatIsNoNumber_data();
+    void textThatIsNoNumber();
     void messageTakingTheFocusShowsOnce();
     void newChannelDefaults();
     void changingRxKeepsTheRest();
@@ -168,7 +171,6 @@ void TestChInfo::rxCommit_data()
     QTest::newRow("model limit counts as inside") << "650" << "650.00000" << "OutRange";
     QTest::newRow("above the model: band upper") << "700" << "470.00000" << "ErrRange";
     QTest::newRow("below the model: band lower") << "100" << "450.00000" << "ErrRange";
-    QTest::newRow("not a number: band upper") << "1.2.3" << "470.00000" << "OutRange";
 }
 
 void TestChInfo::rxCommit()
@@ -192,6 +194,66 @@ void TestChInfo::rxCommit()
         QCOMPARE(w.box.shown[0].kind, int(MsgInformation));
     }
     QVERIFY(w.ws->All.Modified);
+}
+
+// A text that is no number is refused and leaves the cell and its row as
+// they were; a number outside the model still becomes the band limit.
+void TestChInfo::textThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("previous"); // RX of the channel before, empty for none
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("paste"); // pasted with Ctrl+V instead of typed
+    QTest::addColumn<QString>("stored");
+
+    const int rx = Col::ColRx;
+    const int tx = Col::ColTx;
+    QTest::newRow("decimal comma typed, empty row") << "" << rx << "460,125" << false << "";
+    QTest::newRow("two points pasted, empty row") << "" << rx << "460.1.2" << true << "";
+    QTest::newRow("decimal comma typed over a channel") << "455.00000" << rx << "460,125" << false << "455.00000";
+    QTest::newRow("two points pasted into TX") << "455.00000" << tx << "460.1.2" << true << "455.00000";
+    QTest::newRow("above the model, empty row: band upper") << "" << rx << "700" << false << "470.00000";
+    QTest::newRow("above the model over a channel: band upper")
+        << "455.00000" << rx << "700" << false << "470.00000";
+}
+
+void TestChInfo::textThatIsNoNumber()
+{
+    QFETCH(QString, previous);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(bool, paste);
+    QFETCH(QString, stored);
+
+    Window w;
+    if (!previous.isEmpty())
+        TypeChannel(*w.ws, 4, previous);
+    w.ws->All.Modified = false;
+    const QStringList before = w.Texts(5);
+
+    w.Land(col, 5);
+    w.grid->OpenEditor();
+    QLineEdit *editor = w.Editor();
+    QVERIFY(editor);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(editor, text);
+    }
+    QCOMPARE(editor->text(), text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!w.grid->Editor());
+
+    QCOMPARE(w.box.texts(), QStringList{w.ws->Language.ErrRange});
+    QCOMPARE(w.store.Text(col, 5), stored);
+    if (stored == previous) {
+        QCOMPARE(w.Texts(5), before);
+        QVERIFY(!w.ws->All.Modified);
+    } else {
+        QCOMPARE(w.store.Hidden(Col::ColNumber, 5), QStringLiteral("1"));
+        QVERIFY(w.ws->All.Modified);
+    }
 }
 
 namespace {
@@ -288,7 +350,7 @@ void TestChInfo::gridKeyFilter()
     QTest::keyClick(w.grid, Qt::Key_4);
     QLineEdit *editor = w.Editor();
     QVERIFY(editor);
-    QTest::keyClicks(editor, QStringLiteral("6a0,.x5 e"));
+    QTest::keyClicks(editor, QStringLiteral("6a0.x5 e"));
     QCOMPARE(editor->text(), QStringLiteral("460.5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(w.store.Text(Col::ColRx, 2), QStringLiteral("460.50000"));

@@ -99,8 +99,10 @@ void TestFrequencyRange::commitFrequencyText_data()
     const QStringList outRange{QStringLiteral("OutRange")};
     const QStringList errRange{QStringLiteral("ErrRange")};
     QTest::newRow("blank clears") << Vhf() << "   " << true << "" << TRangeVerdict::Inside << silent;
-    QTest::newRow("not a number: band upper, OutRange")
-        << Vhf() << "1.2.3" << false << "174.00000" << TRangeVerdict::NotNumber << outRange;
+    QTest::newRow("two points: refused, ErrRange")
+        << Vhf() << "1.2.3" << false << "" << TRangeVerdict::NotNumber << errRange;
+    QTest::newRow("decimal comma: refused, ErrRange")
+        << Uhf() << "460,125" << false << "" << TRangeVerdict::NotNumber << errRange;
     QTest::newRow("above model: band upper, ErrRange only")
         << Vhf() << "310" << false << "174.00000" << TRangeVerdict::OutOfModel << errRange;
     QTest::newRow("below model: band lower, ErrRange only")
