@@ -2,9 +2,9 @@
 
 #include "cli/CliSupport.h"
 
-#include "core/Workspace.h"
-#include "image/FrequencyRange.h"
-#include "image/ValueFormats.h"
+#include "core/workspace/Workspace.h"
+#include "core/image/FrequencyRange.h"
+#include "core/image/ValueFormats.h"
 
 #include <QHash>
 #include <array>

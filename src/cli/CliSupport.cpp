@@ -1,9 +1,9 @@
 #include "cli/CliSupport.h"
 
 #include "cli/UnknownValueLines.h"
-#include "core/Maindb.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 #include <QCoreApplication>
 

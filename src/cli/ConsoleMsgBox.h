@@ -3,7 +3,7 @@
 // every box becomes one line on the error stream, and questions get the
 // answer the command was started with (--force and the like).
 
-#include "localisation/MsgBox.h"
+#include "core/localisation/MsgBox.h"
 
 #include <QTextStream>
 

@@ -4,8 +4,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Csv.h"
-#include "core/SafeSave.h"
-#include "core/Workspace.h"
+#include "core/base/SafeSave.h"
+#include "core/workspace/Workspace.h"
 
 int RunExport(const QStringList &arguments)
 {

@@ -5,9 +5,9 @@
 #include "cli/ChannelImport.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "core/BoundedRead.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/base/BoundedRead.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 #include <QStringDecoder>
 

@@ -2,7 +2,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "core/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "link/PortList.h"
+#include "core/link/PortList.h"
 
 #include <QCommandLineParser>
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
-#include "core/SafeSave.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
-#include "link/QtSerialLine.h"
+#include "core/base/SafeSave.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
+#include "core/link/QtSerialLine.h"
 
 namespace {
 

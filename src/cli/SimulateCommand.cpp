@@ -4,9 +4,9 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
-#include "link/PtyRadio.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
+#include "sim/PtyRadio.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/TransferConsole.h"
 
 #include "cli/CliSupport.h"
-#include "link/PortList.h"
+#include "core/link/PortList.h"
 
 #include <cstdio>
 #include <unistd.h>

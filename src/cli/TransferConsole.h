@@ -4,7 +4,7 @@
 // event loop that runs a flow until it comes to rest, and the outcome as an
 // exit status.
 
-#include "link/TransferFlow.h"
+#include "core/link/TransferFlow.h"
 
 #include <QEventLoop>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "cli/UnknownValueLines.h"
 
 #include "cli/CliSupport.h"
-#include "core/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 //   channel 3: RX Frequency 999.00000 lies outside what the Orvel(UHF) accepts (300 - 650 MHz)
 //   channel 5: the bytes 12 34 .. are no channel
 
-#include "image/ImageCheck.h"
+#include "core/workspace/ImageCheck.h"
 
 #include <QStringList>
 

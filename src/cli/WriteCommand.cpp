@@ -6,9 +6,9 @@
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
 #include "cli/UnknownValueLines.h"
-#include "core/Workspace.h"
-#include "link/QtSerialLine.h"
-#include "link/WriteCheck.h"
+#include "core/workspace/Workspace.h"
+#include "core/link/QtSerialLine.h"
+#include "core/link/WriteCheck.h"
 
 int RunWrite(const QStringList &arguments)
 {

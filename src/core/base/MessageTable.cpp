@@ -1,0 +1,59 @@
+#include "core/base/MessageTable.h"
+
+namespace {
+
+const TMessageKey kKeys[] = {
+    {"Confirmation", &TLanguage::Confirmation, u"提示"},
+    {"ExitProgram", &TLanguage::ExitProgram, u"确定要退出系统？"},
+    {"SaveProgram", &TLanguage::SaveProgram, u"是否保存数据？"},
+    {"Channel", &TLanguage::Channel, u"信道"},
+    {"Info", &TLanguage::Info, u"信息"},
+    {"OutRange", &TLanguage::OutRange, u"频率超出范围！"},
+    {"Caution", &TLanguage::Caution, u"注意"},
+    {"FChBigT", &TLanguage::FChBigT, u"起始频道应小于结束频道！"},
+    {"Close", &TLanguage::Close, u"已关闭"},
+    {"Open", &TLanguage::Open, u"已启动"},
+    {"ComError", &TLanguage::ComError, u"检查所有连接及通信端口设置！"},
+    {"ModError", &TLanguage::ModError, u"机型错误，是否强写？"},
+    {"ClearData", &TLanguage::ClearData, u"是否清空数据？"},
+    {"Modforce", &TLanguage::Modforce, u"是否强制改写？"},
+    {"All", &TLanguage::All, u"全部"},
+    {"ErrRange", &TLanguage::ErrRange, u"频率出错！"},
+    {"ModelType", &TLanguage::ModelType, u"机型"},
+    {"Frequency", &TLanguage::Frequency, u"频率"},
+    {"ReadOk", &TLanguage::ReadOk, u"读取完成！"},
+    {"WriteOk", &TLanguage::WriteOk, u"写入完成！"},
+    {"LPortError", &TLanguage::LPortError, u"无法打开端口！"},
+    // "The data file is damaged or incomplete!"
+    {"BadFile", &TLanguage::BadFile, u"数据文件已损坏或不完整！"},
+    {"VerifyError", &TLanguage::VerifyError, u"校验失败：地址 %1 的数据块与写入的不一致！"},
+    // "The data file holds values the program does not know:"
+    {"UnknownValues", &TLanguage::UnknownValues, u"数据文件中有本程序不认识的数值："},
+    // "The data holds values the radio does not know. Write them to the radio anyway?"
+    {"WriteUnknown", &TLanguage::WriteUnknown, u"数据中有电台不认识的数值，仍要写入电台吗？"},
+    // "and %1 more"
+    {"MoreValues", &TLanguage::MoreValues, u"另有 %1 项"},
+    // "No browser is available to open the help. The manual is the file %1"
+    {"NoHelp", &TLanguage::NoHelp, u"没有可用的浏览器来打开帮助。帮助手册是文件 %1"},
+    // "This is no tone! Type a CTCSS tone such as 67.0, or a DCS code: D, one to three digits
+    // from 0 to 7, then N or I, such as D023N. The tone stays as it was."
+    {"ErrTone", &TLanguage::ErrTone,
+     u"亚音无效！请输入 CTCSS 模拟亚音（如 67.0），或 DCS 数字亚音：D 加一至三位 0 到 7 的数字，再加 N 或 I（如 D023N）。亚音保持不变。"},
+    // "There is no port %1. Choose a port from the list, or type the path of a serial device such
+    // as /dev/ttyUSB0 or /dev/pts/3."
+    {"NoSuchPort", &TLanguage::NoSuchPort,
+     u"没有端口 %1。请从列表中选择端口，或输入串口设备的路径，例如 /dev/ttyUSB0 或 /dev/pts/3。"},
+};
+
+} // namespace
+
+std::span<const TMessageKey> MessageKeys()
+{
+    return kKeys;
+}
+
+void SetBuiltInMessages(TLanguage &table)
+{
+    for (const TMessageKey &k : kKeys)
+        table.*k.field = QString::fromUtf16(k.builtIn);
+}

@@ -1,0 +1,121 @@
+#include "core/base/SafeSave.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Gives up a save that went wrong. The reason is read first: cancelling
+// replaces it.
+bool cancel(QSaveFile &file, QString *error)
+{
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EIO);
+    file.cancelWriting();
+    return fail(error, reason);
+}
+
+// Why the temporary file's data could not be made to reach the disk, or an
+// empty text. Qt 6.4's commit() syncs and closes the file itself but takes
+// no notice when either fails, and renames all the same; a network or quota
+// file system may refuse the data only then. So it is synced here, where a
+// failure can still cancel the save.
+QString syncProblem(QSaveFile &file)
+{
+#ifdef Q_OS_UNIX
+    int synced = 0;
+    do {
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+        synced = ::fdatasync(file.handle());
+#else
+        synced = ::fsync(file.handle()); // no fdatasync (macOS)
+#endif
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0)
+        return qt_error_string(errno);
+#else
+    // Windows: the file is written unbuffered and commit() flushes it to the
+    // disk; that flush is left to Qt.
+    Q_UNUSED(file);
+#endif
+    return {};
+}
+
+// Why this process may not make files in folder, or an empty text.
+QString folderProblem(const QFileInfo &folder)
+{
+#ifdef Q_OS_UNIX
+    // The system's own answer names its reason: a read-only file system
+    // (EROFS) is no matter of permission.
+    if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    return {};
+#else
+    return folder.isWritable() ? QString() : qt_error_string(EACCES);
+#endif
+}
+
+} // namespace
+
+QString SaveTargetProblem(const QString &path)
+{
+    if (path.isEmpty())
+        return qt_error_string(ENOENT);
+    const QFileInfo target(path);
+    if (target.isDir())
+        return qt_error_string(EISDIR);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return qt_error_string(ENOENT);
+    if (!folder.isDir())
+        return qt_error_string(ENOTDIR);
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        return problem;
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (target.exists() && (!(target.permissions() & anyWrite) || !target.isWritable())) {
+        // The words QSaveFile itself uses for a file its user may not write,
+        // so root and everyone else read the same (Qt's catalogues translate
+        // them).
+        return QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable").arg(path);
+    }
+    return {};
+}
+
+bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
+        return fail(error, problem);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(error, file.errorString());
+    // A short write is no error yet (the disk may have taken part of it);
+    // the next one fails with the system's reason when nothing more fits.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return cancel(file, error);
+        done += written;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return cancel(file, error);
+    if (const QString problem = syncProblem(file); !problem.isEmpty()) {
+        file.cancelWriting();
+        return fail(error, problem);
+    }
+    if (!file.commit())
+        return fail(error, file.errorString());
+    return true;
+}

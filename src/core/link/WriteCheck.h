@@ -1,0 +1,12 @@
+#pragma once
+// The values a write would send that the radio does not know: the image
+// check run over the very blocks BuildWritePlan encodes, before anything
+// is sent. What the channel table cannot encode never reaches the plan, so
+// a row the reader contract drops counts as a blank block.
+
+#include "core/workspace/ImageCheck.h"
+
+struct TWorkspace;
+
+// None without a current model (a write would send nothing either).
+QList<TImageFinding> CheckWrite(const TWorkspace &ws);

@@ -1,0 +1,80 @@
+#pragma once
+// The data file (*.dat): one memory image on disk, a plain sequence of
+// 16-byte blocks with no length field and no checksum. N is the model's
+// channel count, M its extra block count (16 and 39 for the catalogue
+// models, which gives 62 blocks, 992 bytes):
+//
+//   block 0              header: "P" + the current model's code, band
+//                        digits, save time
+//   blocks 1 .. N        channel k from row k + 1 of the channel table,
+//                        a blank block for a row without a channel
+//   blocks N+1 .. N+M-1  blank
+//   block N+M            extended settings
+//   blocks N+M+1 .. +4   MessageA 1..16, 17..32, MessageB 1..16, 17..32
+//   block N+M+5          basic settings
+//   block N+M+6          model and band: ModelCode as read (it may differ
+//                        from the current model's), band code
+//   blocks N+M+7 .. +10  channel bitmaps, only when N > 16:
+//                        used flags 1..128, 129..256, scan flags likewise
+//
+// Saving replaces the file only once the new one is complete; loading
+// changes nothing unless the whole file can be taken.
+
+#include "core/workspace/ImageCheck.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class TMacType;
+struct TLanguage;
+struct TWorkspace;
+
+struct TDataFileResult {
+    enum Status {
+        Ok,
+        CannotOpen,   // the file could not be read; detail: the system's text
+        CannotWrite,  // the file could not be written; detail: the system's text
+        UnknownModel, // the header names no catalogue model; detail: the code
+        TooShort,     // shorter than the model's layout, or than any model's; detail: the size found
+        NoModel,      // nothing to save: no current model
+    };
+    TDataFileResult() = default;
+    TDataFileResult(Status s, const QString &d) : status(s), detail(d) {}
+
+    Status status = Ok;
+    QString detail;
+    // An image that decoded: the values in it that the radio does not know
+    // (CheckImageBlocks of its blocks as stored). They do not stop it.
+    QList<TImageFinding> unknown;
+    bool ok() const { return status == Ok; }
+};
+
+// 16 * (N + M + 7) bytes, 64 more when N > 16.
+int DataFileSize(const TMacType &model);
+
+// The file image of the workspace's current model, band, channels, settings
+// and messages. Rebuilds ChannelUsedFlags and ScanAddFlags.
+QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
+// Takes an image into the workspace: model, band, channels, settings and
+// messages. Refused as a whole (the workspace untouched): TooShort when the
+// image is shorter than every model's layout, whatever its header says;
+// else UnknownModel when the header's model is unknown; else TooShort when
+// it is shorter than that model's layout. A longer image is read as far as the layout goes. Values the radio does not
+// know are taken as stored and named in the result's unknown.
+TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
+
+// Writes the image to path with SaveWholeFile (core/SafeSave.h): a failed
+// save leaves the old file byte for byte, CannotWrite with the reason.
+// Clears Modified on success only.
+TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
+                             const QDateTime &saveTime = QDateTime::currentDateTime());
+// Reads path with DecodeDataFile; clears Modified on success. Only its
+// first 64 KiB are read (ReadFileStart, core/BoundedRead.h): what cannot be
+// read, a FIFO or a pipe among them, is CannotOpen.
+TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
+
+// The message to show for a failed result, from the message table where it
+// has one (ModError, BadFile), else the system's text with the path.
+QString DataFileMessage(const TDataFileResult &result, const QString &path,
+                        const TLanguage &messages);

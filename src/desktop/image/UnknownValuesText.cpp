@@ -1,0 +1,42 @@
+#include "desktop/image/UnknownValuesText.h"
+
+#include "core/workspace/Workspace.h"
+#include "desktop/image/BFunSet.h"
+
+namespace {
+
+QString Line(const TImageFinding &finding, const TfBFunSet &settings, const TWorkspace &ws)
+{
+    QString name;
+    switch (finding.kind) {
+    case TImageFinding::Setting:
+        name = settings.FieldCaption(finding.setting);
+        break;
+    case TImageFinding::NoChannel:
+    case TImageFinding::Unreadable:
+    case TImageFinding::OutsideModel:
+    case TImageFinding::OffStep:
+    case TImageFinding::UnknownTone:
+        // The Channel message ends with its own blank where the language wants one.
+        name = ws.Language.Channel + QString::number(finding.channel);
+        if (finding.field != TImageFinding::NoField)
+            name += u' ' + FieldTitle(finding.field, ws.Channels);
+        break;
+    }
+    return name + QStringLiteral(": ") + finding.value;
+}
+
+} // namespace
+
+QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws)
+{
+    // The captions as the dialog shows them, translated as it would be.
+    TfBFunSet settings(ws);
+    settings.Prepare();
+    QStringList lines;
+    for (qsizetype i = 0; i < findings.size() && i < kFindingsShown; ++i)
+        lines.append(Line(findings[i], settings, ws));
+    if (findings.size() > kFindingsShown)
+        lines.append(ws.Language.MoreValues.arg(findings.size() - kFindingsShown));
+    return lead + QStringLiteral("\n\n") + lines.join(u'\n');
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The desktop program's list of the values the radio does not know, for a
+// message box: one line per finding, named the way the windows name it and
+// in their language.
+//
+//   a setting   its caption in the function settings dialog: "Squelch Level: 198"
+//   a channel   the Channel message and number, then the column title where
+//               the finding is about one field: "Channel 3 RX Frequency: 999.00000",
+//               "Channel 5: 12 34 AB .."
+//
+// At most kFindingsShown lines, then MoreValues with the count left out.
+
+#include "core/workspace/ImageCheck.h"
+
+struct TWorkspace;
+
+// lead (UnknownValues, WriteUnknown), a blank line, then the list.
+QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws);

@@ -1,0 +1,48 @@
+#include "desktop/link/WriteRadio.h"
+
+#include "core/workspace/Workspace.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line)
+    : TTransferDialog(ws, "fWriteRadio", QStringLiteral("Write data to radio"), parent, line),
+      m_flow(std::make_unique<TWriteFlow>(ws, Line(), box, *this))
+{
+    chVerify = new QCheckBox(QStringLiteral("Verify after write"), this);
+    chVerify->setObjectName(QStringLiteral("chVerify"));
+    AddOptionRow(chVerify);
+    // The box shows what it showed last, in this run or the one before.
+    chVerify->setChecked(ws.All.VerifyAfterWrite);
+    connect(chVerify, &QCheckBox::toggled, this, [&all = ws.All](bool checked) { all.VerifyAfterWrite = checked; });
+    setTabOrder(chVerify, btnOk);
+    setTabOrder(btnOk, btnCancel);
+    connect(m_flow.get(), &TWriteFlow::Settled, this, &TTransferDialog::Settled);
+}
+
+TTransferOutcome TfWriteRadio::Outcome() const
+{
+    return m_flow->Outcome();
+}
+
+int TfWriteRadio::MismatchAddress() const
+{
+    return m_flow->MismatchAddress();
+}
+
+void TfWriteRadio::FlowShow()
+{
+    m_flow->Show();
+}
+
+void TfWriteRadio::FlowOk()
+{
+    // Read when Ok is pressed, so each write follows the box as it is then.
+    m_flow->SetVerify(chVerify->isChecked());
+    m_flow->Ok();
+}
+
+void TfWriteRadio::FlowClose()
+{
+    m_flow->Close();
+}
