@@ -7,8 +7,8 @@
 //
 // Targets: at most 0.3 s and 80 MB.
 
-#include "mainwindow/MainFrm.h"
-#include "mainwindow/OrvelApp.h"
+#include "desktop/mainwindow/MainFrm.h"
+#include "desktop/mainwindow/OrvelApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -18,15 +18,15 @@
 // CPU: the process (which includes the simulated radio's own thread) and
 // the program's thread alone. Targets: ratio <= 1.05, CPU <= 5 % of wall.
 
-#include "core/Workspace.h"
-#include "link/LinkFrames.h"
-#include "link/LinkTimings.h"
-#include "link/PtyRadio.h"
-#include "link/QtSerialLine.h"
-#include "link/RadioSim.h"
-#include "link/TransferFlow.h"
-#include "link/TransferPlan.h"
-#include "localisation/MsgBox.h"
+#include "core/workspace/Workspace.h"
+#include "core/link/LinkFrames.h"
+#include "core/link/LinkTimings.h"
+#include "sim/PtyRadio.h"
+#include "core/link/QtSerialLine.h"
+#include "sim/RadioSim.h"
+#include "core/link/TransferFlow.h"
+#include "core/link/TransferPlan.h"
+#include "core/localisation/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

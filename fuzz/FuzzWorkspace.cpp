@@ -1,7 +1,7 @@
 #include "FuzzWorkspace.h"
 
-#include "image/DataFile.h"
-#include "link/RadioSim.h"
+#include "core/workspace/DataFile.h"
+#include "sim/RadioSim.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 // Workspaces for the fuzz targets, and what they hold that a read, a data
 // file or a write may change, as one comparable value.
 
-#include "core/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QStringList>
 #include <memory>

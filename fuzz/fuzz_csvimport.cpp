@@ -3,8 +3,8 @@
 
 #include "FuzzTarget.h"
 #include "cli/ChannelImport.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

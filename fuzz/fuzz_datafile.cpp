@@ -2,8 +2,8 @@
 // saves to an image that opens again and saves to the same bytes.
 
 #include "FuzzTarget.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // alone: it reads back as written and every other key reads as before.
 
 #include "FuzzTarget.h"
-#include "core/IniFile.h"
+#include "core/base/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,11 +6,11 @@
 
 #include "FuzzTarget.h"
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/MessageTable.h"
-#include "core/Settings.h"
-#include "localisation/Messages.h"
+#include "core/base/AppState.h"
+#include "core/base/IniFile.h"
+#include "core/base/MessageTable.h"
+#include "core/base/Settings.h"
+#include "core/localisation/Messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>

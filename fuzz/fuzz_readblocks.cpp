@@ -11,8 +11,8 @@
 #include "FuzzScript.h"
 #include "FuzzWorkspace.h"
 
-#include "link/RadioSim.h"
-#include "link/TransferPlan.h"
+#include "sim/RadioSim.h"
+#include "core/link/TransferPlan.h"
 
 #include <cstring>
 

@@ -11,7 +11,7 @@
 #include "FuzzScript.h"
 #include "FuzzTarget.h"
 
-#include "link/ReceiveBuffer.h"
+#include "core/link/ReceiveBuffer.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "FuzzWorkspace.h"
 #include "virtual/VirtualClock.h"
 
-#include "link/RadioSim.h"
-#include "link/TransferFlow.h"
-#include "localisation/MsgBox.h"
+#include "sim/RadioSim.h"
+#include "core/link/TransferFlow.h"
+#include "core/localisation/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -6,7 +6,7 @@
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
-#include "image/DataFile.h"
+#include "core/workspace/DataFile.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -6,9 +6,9 @@
 #include "support/TempFiles.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/Csv.h"
-#include "core/Maindb.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "support/Fixtures.h"
 #include "support/PdfText.h"
 #include "support/TempFiles.h"
-#include "image/DataFile.h"
+#include "core/workspace/DataFile.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The model and band catalogue, and selecting a model and a band.
 
-#include "core/AppState.h"
-#include "core/MacType.h"
+#include "core/base/AppState.h"
+#include "core/base/MacType.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // that leave every other byte alone, UTF-8/GBK files and safe saving.
 
 #include "support/TempFiles.h"
-#include "core/BoundedRead.h"
-#include "core/IniFile.h"
-#include "core/TextEncoding.h"
+#include "core/base/BoundedRead.h"
+#include "core/base/IniFile.h"
+#include "core/base/TextEncoding.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Loading the message table from a language file.
 
 #include "support/TempFiles.h"
-#include "core/MessageTable.h"
-#include "core/TextEncoding.h"
-#include "localisation/Messages.h"
+#include "core/base/MessageTable.h"
+#include "core/base/TextEncoding.h"
+#include "core/localisation/Messages.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

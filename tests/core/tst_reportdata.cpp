@@ -2,9 +2,9 @@
 // the channel group as the channel table shows it, texts cut at their
 // field's size, and a refill that leaves nothing of the previous one.
 
-#include "core/MemTable.h"
-#include "core/Workspace.h"
-#include "mainwindow/ReportData.h"
+#include "core/base/MemTable.h"
+#include "core/workspace/Workspace.h"
+#include "core/report/ReportData.h"
 #include "support/Fixtures.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TempFiles.h"
-#include "core/SafeSave.h"
+#include "core/base/SafeSave.h"
 
 #include <QTemporaryDir>
 #include <QTest>

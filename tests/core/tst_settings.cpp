@@ -3,9 +3,9 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/TempFiles.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Settings.h"
+#include "core/base/AppState.h"
+#include "core/base/IniFile.h"
+#include "core/base/Settings.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

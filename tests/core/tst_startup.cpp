@@ -1,9 +1,9 @@
 // The state of the shared objects after start-up, before the main window.
 
 #include "support/TempFiles.h"
-#include "core/Maindb.h"
-#include "core/Settings.h"
-#include "core/Workspace.h"
+#include "core/workspace/Maindb.h"
+#include "core/base/Settings.h"
+#include "core/workspace/Workspace.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

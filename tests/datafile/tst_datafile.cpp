@@ -4,7 +4,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
-#include "image/DataFile.h"
+#include "core/workspace/DataFile.h"
 
 #include <QDir>
 #include <QFile>

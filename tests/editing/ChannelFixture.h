@@ -4,8 +4,8 @@
 
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
-#include "core/Workspace.h"
-#include "image/WriteRead.h"
+#include "core/workspace/Workspace.h"
+#include "core/image/WriteRead.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 
 #include "ChannelFixture.h"
 
-#include "core/AppState.h"
-#include "image/ValueFormats.h"
+#include "core/base/AppState.h"
+#include "core/image/ValueFormats.h"
 
 #include <QtTest>
 

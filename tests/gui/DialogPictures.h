@@ -3,7 +3,7 @@
 // nothing cut off, in both languages), not checks: they are written only
 // when ORVEL_DIALOG_PICTURES names a folder, as <form>-<language>.png.
 
-#include "core/Workspace.h"
+#include "core/workspace/Workspace.h"
 #include "support/Fixtures.h"
 
 #include <QStringList>

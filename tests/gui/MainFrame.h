@@ -5,9 +5,9 @@
 
 #include "DialogWatch.h"
 #include "ScriptedFileChooser.h"
-#include "core/Maindb.h"
-#include "core/Workspace.h"
-#include "mainwindow/MainFrm.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/Workspace.h"
+#include "desktop/mainwindow/MainFrm.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/TempFiles.h"
 

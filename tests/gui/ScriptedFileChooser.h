@@ -2,7 +2,7 @@
 // A file chooser for tests: answers from a script and counts the questions,
 // so that no test ever waits on a file dialog.
 
-#include "image/FileChooser.h"
+#include "desktop/image/FileChooser.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // scoped driver for TfToneOption::Pick, so that no test waits on the modal
 // picker.
 
-#include "editing/ToneOption.h"
+#include "desktop/editing/ToneOption.h"
 
 #include <QRadioButton>
 #include <QTableWidget>

@@ -2,7 +2,7 @@
 // Driving the read and write dialogs that a main window command opens.
 
 #include "MainFrame.h"
-#include "link/TransferDialog.h"
+#include "desktop/link/TransferDialog.h"
 
 #include <QPushButton>
 #include <QTimer>

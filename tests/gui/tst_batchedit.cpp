@@ -8,8 +8,8 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 
-#include "editing/BBatchEdit.h"
-#include "image/ValueFormats.h"
+#include "desktop/editing/BBatchEdit.h"
+#include "core/image/ValueFormats.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 
-#include "editing/ChInfo.h"
-#include "editing/ChannelGrid.h"
+#include "desktop/editing/ChInfo.h"
+#include "desktop/editing/ChannelGrid.h"
 
 #include <QClipboard>
 #include <QComboBox>

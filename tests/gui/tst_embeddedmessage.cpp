@@ -2,8 +2,8 @@
 // the length limit, and what Ok and Cancel store.
 
 #include "DialogPictures.h"
-#include "core/Workspace.h"
-#include "image/EmbeddedMessage.h"
+#include "core/workspace/Workspace.h"
+#include "desktop/image/EmbeddedMessage.h"
 #include "support/Fixtures.h"
 
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // unshown preparation the report uses, and the translated lists.
 
 #include "DialogPictures.h"
-#include "image/AllClass.h"
-#include "image/BFunSet.h"
+#include "core/image/AllClass.h"
+#include "desktop/image/BFunSet.h"
 #include "support/Fixtures.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 
-#include "editing/BInfoEdit.h"
-#include "editing/ChInfo.h"
+#include "desktop/editing/BInfoEdit.h"
+#include "desktop/editing/ChInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The language dialog and the model dialog, shown without a modal loop and
 // answered by clicking their buttons.
 
-#include "core/AppState.h"
-#include "core/ModelDialog.h"
-#include "localisation/SetLanguageDialog.h"
+#include "core/base/AppState.h"
+#include "desktop/mainwindow/ModelDialog.h"
+#include "desktop/localisation/SetLanguageDialog.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 

@@ -7,13 +7,13 @@
 #include "ScriptedFileChooser.h"
 #include "support/Fixtures.h"
 
-#include "core/Maindb.h"
-#include "editing/BInfoEdit.h"
-#include "editing/ChInfo.h"
-#include "editing/ChannelGrid.h"
-#include "image/TestFrequency.h"
-#include "localisation/DesktopMsgBox.h"
-#include "mainwindow/MainFrm.h"
+#include "core/workspace/Maindb.h"
+#include "desktop/editing/BInfoEdit.h"
+#include "desktop/editing/ChInfo.h"
+#include "desktop/editing/ChannelGrid.h"
+#include "desktop/image/TestFrequency.h"
+#include "desktop/localisation/DesktopMsgBox.h"
+#include "desktop/mainwindow/MainFrm.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // a user.
 
 #include "DialogWatch.h"
-#include "localisation/DesktopMsgBox.h"
+#include "desktop/localisation/DesktopMsgBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

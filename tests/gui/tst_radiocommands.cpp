@@ -5,13 +5,13 @@
 
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
-#include "editing/ChInfo.h"
-#include "image/DataFile.h"
-#include "image/FileCommands.h"
+#include "desktop/editing/ChInfo.h"
+#include "core/workspace/DataFile.h"
+#include "desktop/image/FileCommands.h"
 #include "link/FlowHarness.h"
-#include "link/TransferDialog.h"
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/StatusPanels.h"
+#include "desktop/link/TransferDialog.h"
+#include "desktop/mainwindow/CommandTable.h"
+#include "desktop/mainwindow/StatusPanels.h"
 #include "support/Fixtures.h"
 
 #include <QComboBox>

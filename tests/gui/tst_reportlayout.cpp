@@ -2,8 +2,8 @@
 // groups continuing without a new header, and the page count of a real
 // report on Letter paper.
 
-#include "mainwindow/ReportData.h"
-#include "mainwindow/ReportLayout.h"
+#include "core/report/ReportData.h"
+#include "desktop/mainwindow/ReportLayout.h"
 
 #include <QPageLayout>
 #include <QtTest>

@@ -3,9 +3,9 @@
 // Cancel leaves, and what Refresh finds.
 
 #include "DialogPictures.h"
-#include "core/Workspace.h"
-#include "link/PtyRadio.h"
-#include "link/SetPort.h"
+#include "core/workspace/Workspace.h"
+#include "sim/PtyRadio.h"
+#include "desktop/link/SetPort.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 

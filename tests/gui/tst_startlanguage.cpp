@@ -2,12 +2,12 @@
 // the windows and messages wherever the language stands in the language
 // list, at start-up and after a change, and Qt's own texts follow it.
 
-#include "core/IniFile.h"
-#include "core/ModelDialog.h"
-#include "editing/BInfoEdit.h"
-#include "image/BFunSet.h"
-#include "mainwindow/MainFrm.h"
-#include "mainwindow/OrvelApp.h"
+#include "core/base/IniFile.h"
+#include "desktop/mainwindow/ModelDialog.h"
+#include "desktop/editing/BInfoEdit.h"
+#include "desktop/image/BFunSet.h"
+#include "desktop/mainwindow/MainFrm.h"
+#include "desktop/mainwindow/OrvelApp.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <QAction>

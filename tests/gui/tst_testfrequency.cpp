@@ -3,8 +3,8 @@
 // and Cancel store, and the closing message after an edit.
 
 #include "DialogPictures.h"
-#include "core/Workspace.h"
-#include "image/TestFrequency.h"
+#include "core/workspace/Workspace.h"
+#include "desktop/image/TestFrequency.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 

@@ -3,7 +3,7 @@
 #include "ToneOptionDriver.h"
 #include "support/Fixtures.h"
 
-#include "editing/ToneTables.h"
+#include "core/editing/ToneTables.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

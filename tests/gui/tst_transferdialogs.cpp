@@ -3,11 +3,11 @@
 // can do it), scripted message boxes, and what reaches the workspace.
 
 #include "DialogPictures.h"
-#include "core/Maindb.h"
-#include "core/Settings.h"
+#include "core/workspace/Maindb.h"
+#include "core/base/Settings.h"
 #include "link/ReadHarness.h"
-#include "link/ReadRadio.h"
-#include "link/WriteRadio.h"
+#include "desktop/link/ReadRadio.h"
+#include "desktop/link/WriteRadio.h"
 #include "support/TestLine.h"
 
 #include <QCheckBox>

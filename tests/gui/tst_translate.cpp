@@ -1,7 +1,7 @@
 // Window translation: which component takes which key, the Tag markers, the
 // lists switch, grids, and what a missing key or file leaves alone.
 
-#include "localisation/Translate.h"
+#include "desktop/localisation/Translate.h"
 #include "support/TempFiles.h"
 
 #include <QAction>

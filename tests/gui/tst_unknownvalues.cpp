@@ -4,11 +4,11 @@
 
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
-#include "image/DataFile.h"
-#include "image/FileCommands.h"
+#include "core/workspace/DataFile.h"
+#include "desktop/image/FileCommands.h"
 #include "link/FlowHarness.h"
-#include "link/TransferDialog.h"
-#include "mainwindow/CommandTable.h"
+#include "desktop/link/TransferDialog.h"
+#include "desktop/mainwindow/CommandTable.h"
 #include "support/Fixtures.h"
 
 #include <QPushButton>

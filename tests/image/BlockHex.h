@@ -2,7 +2,7 @@
 // Blocks written the way the radio sees them, "25 06 60 44 ...", so that a
 // failing comparison prints bytes rather than an array.
 
-#include "image/blocks/Block.h"
+#include "core/image/blocks/Block.h"
 
 #include <QByteArray>
 #include <QString>

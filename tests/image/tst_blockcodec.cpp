@@ -1,8 +1,8 @@
 // The 16-byte blocks of the memory image, byte for byte.
 
 #include "BlockHex.h"
-#include "image/AllClass.h"
-#include "image/WriteRead.h"
+#include "core/image/AllClass.h"
+#include "core/image/WriteRead.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The range check of typed frequencies and the commit of an RX or TX text.
 
 #include "support/ScriptedMsgBox.h"
-#include "core/AppState.h"
-#include "core/MessageTable.h"
-#include "image/FrequencyRange.h"
+#include "core/base/AppState.h"
+#include "core/base/MessageTable.h"
+#include "core/image/FrequencyRange.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // would send; and that an open keeps such values as stored.
 
 #include "support/Fixtures.h"
-#include "image/DataFile.h"
-#include "link/WriteCheck.h"
+#include "core/workspace/DataFile.h"
+#include "core/link/WriteCheck.h"
 
 #include <QTest>
 

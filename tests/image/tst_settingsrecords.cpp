@@ -2,8 +2,8 @@
 // the clamps after a read transfer, and what stays unclamped.
 
 #include "BlockHex.h"
-#include "image/AllClass.h"
-#include "image/WriteRead.h"
+#include "core/image/AllClass.h"
+#include "core/image/WriteRead.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Text forms and byte encodings of frequencies and tones.
 
 #include "BlockHex.h"
-#include "image/ValueFormats.h"
+#include "core/image/ValueFormats.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -3,14 +3,14 @@
 // it, a workspace with content worth moving, and the frames a radio should
 // see for a read or a write of a catalogue model.
 
-#include "link/PtyRadio.h"
-#include "link/QtSerialLine.h"
+#include "sim/PtyRadio.h"
+#include "core/link/QtSerialLine.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
-#include "core/Workspace.h"
-#include "link/LinkFrames.h"
-#include "link/TransferFlow.h"
-#include "link/TransferPlan.h"
+#include "core/workspace/Workspace.h"
+#include "core/link/LinkFrames.h"
+#include "core/link/TransferFlow.h"
+#include "core/link/TransferPlan.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

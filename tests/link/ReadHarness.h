@@ -3,7 +3,7 @@
 // numbers of a read, a snapshot of what a read may change.
 
 #include "FlowHarness.h"
-#include "link/RadioSim.h"
+#include "sim/RadioSim.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,8 +5,8 @@
 // request for the address is spoilt; so a write's read-back is spoilt, the
 // write itself (which reads nothing) is not.
 
-#include "link/LinkFrames.h"
-#include "localisation/MsgBox.h"
+#include "core/link/LinkFrames.h"
+#include "core/localisation/MsgBox.h"
 #include "support/TestLine.h"
 
 #include <QTest>

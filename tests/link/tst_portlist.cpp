@@ -2,8 +2,8 @@
 // stable names (with a stand-in prober and a folder of links, so no serial
 // hardware is needed), and the system probe on pseudo-terminals.
 
-#include "link/PortList.h"
-#include "link/PtyRadio.h"
+#include "core/link/PortList.h"
+#include "sim/PtyRadio.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // vanishing mid-session, and the ways an open fails.
 
 #include "support/Fixtures.h"
-#include "link/PtyRadio.h"
-#include "link/QtSerialLine.h"
+#include "sim/PtyRadio.h"
+#include "core/link/QtSerialLine.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

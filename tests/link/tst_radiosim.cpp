@@ -3,7 +3,7 @@
 // memory image it takes from and gives back to a workspace.
 
 #include "support/Fixtures.h"
-#include "link/RadioSim.h"
+#include "sim/RadioSim.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // off): the frames a radio sees, its model, its faults.
 
 #include "ReadHarness.h"
-#include "link/PtyRadio.h"
-#include "link/QtSerialLine.h"
+#include "sim/PtyRadio.h"
+#include "core/link/QtSerialLine.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 // down RecvNeed (below zero with surplus bytes), a reply complete at the end
 // of a notification, the count starting again from 0.
 
-#include "link/ReceiveBuffer.h"
+#include "core/link/ReceiveBuffer.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
-#include "image/DataFile.h"
-#include "link/QtSerialLine.h"
+#include "core/workspace/DataFile.h"
+#include "core/link/QtSerialLine.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -5,9 +5,9 @@
 #include "FlowHarness.h"
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
-#include "core/Maindb.h"
-#include "core/Workspace.h"
-#include "image/DataFile.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/Workspace.h"
+#include "core/workspace/DataFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // write encodes and what a read's blocks decode into.
 
 #include "support/Fixtures.h"
-#include "core/Workspace.h"
-#include "link/TransferPlan.h"
+#include "core/workspace/Workspace.h"
+#include "core/link/TransferPlan.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
-#include "image/DataFile.h"
+#include "core/workspace/DataFile.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

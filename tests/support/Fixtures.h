@@ -2,7 +2,7 @@
 // Workspaces for tests: catalogue built, built-in texts, a model selected
 // with its default band and an empty channel table.
 
-#include "core/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QByteArray>
 #include <QStringList>

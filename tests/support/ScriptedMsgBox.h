@@ -2,7 +2,7 @@
 // A message box for tests: records every box it is asked to show and answers
 // from a script (then with a default answer), so no test ever waits on one.
 
-#include "localisation/MsgBox.h"
+#include "core/localisation/MsgBox.h"
 
 #include <QList>
 #include <functional>

@@ -7,8 +7,8 @@
 // single-byte notifications or joined with surplus bytes, a stray byte in
 // front of a reply, a device that goes away, output that never drains.
 
-#include "link/RadioSim.h"
-#include "link/SerialLine.h"
+#include "sim/RadioSim.h"
+#include "core/link/SerialLine.h"
 
 #include <QList>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "VirtualLine.h"
 
-#include "link/PtyRadio.h"
+#include "sim/PtyRadio.h"
 
 #include <QTimerEvent>
 #include <utility>

@@ -10,8 +10,8 @@
 // A subclass may bend each reply on its way (Play), with the same means of
 // delivery.
 
-#include "link/RadioSim.h"
-#include "link/SerialLine.h"
+#include "sim/RadioSim.h"
+#include "core/link/SerialLine.h"
 
 #include <QBasicTimer>
 #include <chrono>
