@@ -26,7 +26,6 @@ namespace {
 
 using Col = TChannelStore::Column;
 
-constexpr int kKeepItems = -2;
 constexpr int kFrequencyWidth = 110;
 constexpr int kStepWidth = 80;
 constexpr double kKiloPerMega = 1000.0;
@@ -72,7 +71,7 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     eSend->SetValueText(kZero);
     lbSend->setBuddy(eSend);
     lbJg = NewCaption("lbJg", QStringLiteral("Frequency Step(KHz)"), this);
-    cbJg = NewFixedList("cbJg", kKeepItems, kStepWidth, this);
+    cbJg = NewFixedList("cbJg", TagKeepItems, kStepWidth, this);
     cbJg->addItems({QStringLiteral("6.25"), QStringLiteral("5.00")});
     // Shown until the user picks one of the two items, and drawn as a value
     // (not greyed like a hint): it is the step the fill will use.

@@ -17,7 +17,7 @@ TChannelGrid::TChannelGrid(TChannelStore &store, QWidget *parent)
     : QTableView(parent), m_store(store), m_delegate(new TChannelDelegate(this))
 {
     setObjectName(QStringLiteral("gvData"));
-    SetTag(this, -2); // titles come from BColText, not from the generic translation
+    SetTag(this, TagKeepItems); // titles come from BColText, not from the generic translation
     setModel(&m_store);
     setItemDelegate(m_delegate);
     verticalHeader()->hide();

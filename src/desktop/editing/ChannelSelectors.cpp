@@ -21,7 +21,6 @@ namespace {
 
 using Col = TChannelStore::Column;
 
-constexpr int kToneSelectorTag = -3; // only item 0, the none text, is translated
 
 int ValidIndex(const QString &hidden, int count)
 {
@@ -67,7 +66,7 @@ QComboBox *TChannelSelectors::NewSelector(const char *name, bool tone)
     box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(this);
     if (tone) {
-        SetTag(box, kToneSelectorTag);
+        SetTag(box, TagFirstItemOnly);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         // Typed tones are normalised as typed, not completed from the list.

@@ -43,7 +43,7 @@ QTableWidget *NewToneGrid(const QString &name, QWidget *parent)
 {
     auto *grid = new QTableWidget(parent);
     grid->setObjectName(name);
-    SetTag(grid, -2); // the tables take no part in the translation
+    SetTag(grid, TagKeepItems); // the tables take no part in the translation
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -165,7 +165,7 @@ TfToneOption::TfToneOption(const TALL &all, QWidget *parent)
 
     lbValue = new QListWidget(this);
     lbValue->setObjectName(QStringLiteral("lbValue"));
-    SetTag(lbValue, -2);
+    SetTag(lbValue, TagKeepItems);
     lbValue->addItems(ToneOptionEntries());
     lbValue->hide();
 

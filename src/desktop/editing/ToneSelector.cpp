@@ -11,14 +11,13 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr int kToneSelectorTag = -3; // only item 0, the none text, is translated
 constexpr int kVisibleTones = 20;
 } // namespace
 
 TToneSelector::TToneSelector(const char *name, QWidget *parent) : QComboBox(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    SetTag(this, kToneSelectorTag);
+    SetTag(this, TagFirstItemOnly);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // typed tones are normalised, not completed from the list

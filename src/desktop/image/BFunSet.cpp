@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int KeepItems = -2;
-constexpr int FirstItemOnly = -3;
 constexpr int ListMinimumWidth = 110;
 constexpr int ListLabelGap = 8; // between a label and its list
 constexpr int GainLowest = 1;  // shown for VoxGainLevel 0
@@ -39,11 +37,11 @@ struct TListDef {
 const std::vector<TListDef> &ListDefs()
 {
     static const std::vector<TListDef> defs{
-        {"Label1", "Squelch level", "cbSQvelch", KeepItems,
+        {"Label1", "Squelch level", "cbSQvelch", TagKeepItems,
          {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, &TFun::SquelchLevel},
         {"Label2", "Side Key", "cbMonikey", 0, {"Off", "Monmome", "H/L Power", "Alarm"},
          &TFun::SideKey},
-        {"Label3", "TX Time Out", "cbTxTimeout", FirstItemOnly,
+        {"Label3", "TX Time Out", "cbTxTimeout", TagFirstItemOnly,
          {"Off", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"},
          &TFun::TxTimeOut},
         {"Label5", "Scan", "cxScan", 0, {"Off", "On"}, &TFun::ScanMode},

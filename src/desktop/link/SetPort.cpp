@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int KeepItems = -2;
 constexpr int ListMinimumWidth = 180; // wide enough for the caption to fit the title bar
 constexpr int HintWidth = 360;
 
@@ -51,7 +50,7 @@ QComboBox *NewPortField(const char *name, QWidget *parent)
     auto *field = new QComboBox(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setMinimumWidth(ListMinimumWidth);
-    SetTag(field, KeepItems);
+    SetTag(field, TagKeepItems);
     field->setModel(new QStandardItemModel(0, ListColumns, field));
     auto *view = new QTreeView(field);
     view->setHeaderHidden(true);

@@ -14,7 +14,6 @@
 #include <QShowEvent>
 
 namespace {
-constexpr int KeepItems = -2;
 constexpr int ChoiceMinimumWidth = 160;
 } // namespace
 
@@ -26,7 +25,7 @@ TfSetLanguage::TfSetLanguage(TALL &all, const QString &settingsPath, QWidget *pa
     setWindowTitle(QStringLiteral("Language File Setup"));
 
     lbName = NewCaption("lbName", QStringLiteral("Language Mode: "), this);
-    cbLanguage = NewFixedList("cbLanguage", KeepItems, ChoiceMinimumWidth, this);
+    cbLanguage = NewFixedList("cbLanguage", TagKeepItems, ChoiceMinimumWidth, this);
     lbName->setBuddy(cbLanguage);
 
     Language = new QListWidget(this);

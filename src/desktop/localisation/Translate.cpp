@@ -25,8 +25,6 @@ constexpr char StaticTextProperty[] = "orvelStaticText";
 // The window's built-in texts by key, taken when a key is first looked up.
 constexpr char BuiltInTextsProperty[] = "orvelBuiltInTexts";
 
-constexpr int TagKeepItems = -2;     // titles or items stay as they are
-constexpr int TagFirstItemOnly = -3; // tone selectors: only the none text
 
 constexpr QStringView CaptionKey = u"Caption";
 constexpr QStringView HintKey = u"Hint";

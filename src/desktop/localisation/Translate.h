@@ -15,8 +15,9 @@
 //   tab page (QTabWidget)      N.Caption
 //   TTranslatableGrid          N.1 .. N.(count-1), header cell (c, 1)
 //   QTableWidget               N.1 .. N.(count-1), horizontal header section c
-//   QComboBox (lists only)     N.0 .. ; Tag -3: only N.0; Tag -2: untouched
-//   QListWidget                N.0 .. ; Tag -2: untouched (lists or not)
+//   QComboBox (lists only)     N.0 .. ; TagFirstItemOnly: only N.0;
+//                              TagKeepItems: untouched
+//   QListWidget                N.0 .. ; TagKeepItems: untouched (lists or not)
 //
 // Creation order is the QObject child order, depth first: a component comes
 // before the components it holds. Components without an objectName and Qt's
@@ -30,6 +31,8 @@
 // grid column c is table column c, and the title cell (c, 1) is the
 // horizontal header section c. Column 0 is never translated.
 
+#include "core/localisation/TranslationTag.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,9 +40,9 @@ class QObject;
 class QWidget;
 struct TALL;
 
-// The Tag marker of a component: -2 leave the items or titles alone, -3 only
-// item 0. Kept as the dynamic property "Tag"; 0 when unset. Translation
-// reads the marker and never changes it.
+// The Tag of a component, which holds the translation markers
+// (TTranslationTag) among other uses. Kept as the dynamic property "Tag"; 0
+// when unset. Translation reads the marker and never changes it.
 inline constexpr char TagProperty[] = "Tag";
 void SetTag(QObject *component, int tag);
 int Tag(const QObject *component);

@@ -148,7 +148,7 @@ void TfMainFrm::buildPanels()
     m_portCaption->hide();
     m_ports = new QComboBox(top);
     m_ports->setObjectName(QStringLiteral("cbCom"));
-    SetTag(m_ports, -2);
+    SetTag(m_ports, TagKeepItems);
     m_ports->hide();
 
     auto *line = new QFrame(central);

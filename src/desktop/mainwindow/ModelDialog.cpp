@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int KeepItems = -2;
 constexpr int ListMinimumWidth = 160;
 
 // Selects the item with text, or item 0 when there is none.
@@ -34,10 +33,10 @@ TfModel::TfModel(const TWorkspace &ws, QWidget *parent)
     setWindowTitle(QStringLiteral("Model Information"));
 
     Label1 = NewCaption("Label1", QStringLiteral("Model Type: "), this);
-    cbCopmut = NewFixedList("cbCopmut", KeepItems, ListMinimumWidth, this);
+    cbCopmut = NewFixedList("cbCopmut", TagKeepItems, ListMinimumWidth, this);
     Label1->setBuddy(cbCopmut);
     Label2 = NewCaption("Label2", QStringLiteral("Frequency: "), this);
-    cbPd = NewFixedList("cbPd", KeepItems, ListMinimumWidth, this);
+    cbPd = NewFixedList("cbPd", TagKeepItems, ListMinimumWidth, this);
     Label2->setBuddy(cbPd);
 
     auto *grid = new QGridLayout(this);
