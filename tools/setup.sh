@@ -16,7 +16,10 @@ packages=(
 
 "$root/tools/install-packages.sh" "${packages[@]}"
 
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# ORVEL_WERROR=ON (CI sets it) makes every compiler warning an error of this
+# build; unset, an existing build folder keeps its own choice.
+if [[ ! -f "$build/CMakeCache.txt" || -n "${ORVEL_WERROR:-}" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        ${ORVEL_WERROR:+-DORVEL_WERROR="$ORVEL_WERROR"}
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -218,7 +218,7 @@ private slots:
         };
         const QString none = text("fChInfo", "lNone.Caption");
         for (const char *section : {"fChInfo", "fBInfoEdit", "fBBatchEdit"})
-            for (const QString &key : {"cbQT.0", "cbDQT.0"})
+            for (const char *key : {"cbQT.0", "cbDQT.0"})
                 QCOMPARE(text(section, key), none);
         for (const char *section : {"fBInfoEdit", "fBBatchEdit"}) {
             for (const QString &key : Items("cbfsgl", 2) + Items("cbkz", 2))
