@@ -36,15 +36,16 @@ QString Shown(const QString &text);
 // How many of a command's row errors are printed before "... and N more".
 inline constexpr int kErrorsShown = 20;
 
-// A command's parser: --help plus the command's own options. Parse returns
-// ExitOk to go on, or the status to stop with after printing help (0) or a
-// usage error (2). positional is how many file arguments the command takes.
+// A command's parser: --help, the command's own options and exactly one
+// file argument (file()).
 class TCommandParser {
 public:
     TCommandParser(const QString &command, const QString &description, const QString &positionalName,
                    const QString &positionalHelp);
     QCommandLineParser &parser() { return m_parser; }
-    // -1 when the command should go on, else the exit status.
+    // -1 when the command goes on; else the status to stop with: ExitOk
+    // after printing the help, ExitUsage after printing a usage error (an
+    // unknown option, no file or more than one).
     int Parse(const QStringList &arguments);
     QString file() const { return m_parser.positionalArguments().value(0); }
 

@@ -78,7 +78,7 @@ bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map,
 
 // Takes a complete read into the workspace: SelectModel, ModelCode, the band
 // through SelectBand, the messages and settings (then NormalizeSettings),
-// Modified set. The channels are not touched: LoadReadResult moves them into
+// Modified set. The channels are not touched: LoadReadChannels moves them into
 // the channel table.
 void ApplyReadResult(TWorkspace &ws, const TReadResult &result);
 

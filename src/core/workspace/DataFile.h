@@ -64,13 +64,13 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
 // know are taken as stored and named in the result's unknown.
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 
-// Writes the image to path with SaveWholeFile (core/SafeSave.h): a failed
+// Writes the image to path with SaveWholeFile (core/base/SafeSave.h): a failed
 // save leaves the old file byte for byte, CannotWrite with the reason.
 // Clears Modified on success only.
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
 // Reads path with DecodeDataFile; clears Modified on success. Only its
-// first 64 KiB are read (ReadFileStart, core/BoundedRead.h): what cannot be
+// first 64 KiB are read (ReadFileStart, core/base/BoundedRead.h): what cannot be
 // read, a FIFO or a pipe among them, is CannotOpen.
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
 
