@@ -17,14 +17,15 @@ std::unique_ptr<TWorkspace> FilledFuzzWorkspace(int position)
 {
     auto ws = FuzzWorkspace(position);
     TChannelStore &table = ws->Channels;
-    // Channel k is row k + 1; typed RX first, as a user does.
+    // Typed RX first, as a user does.
+    const auto row = &TChannelStore::RowOfChannel;
     const double lower = ws->All.BandLowerLimit;
-    table.SetForeText(TChannelStore::ColRx, 2, QString::number(lower + 0.00625, 'f', 5));
-    table.SetForeText(TChannelStore::ColRx, 3, QString::number(lower + 1.125, 'f', 5));
-    table.SetForeText(TChannelStore::ColTx, 3, QString::number(lower + 2.5, 'f', 5));
-    table.SetForeText(TChannelStore::ColRx, 17, QString::number(lower + 3.99375, 'f', 5));
-    table.SetText(TChannelStore::ColDec, 3, QStringLiteral("67.0"));
-    table.SetText(TChannelStore::ColEnc, 4, QStringLiteral("D023N"));
+    table.SetForeText(TChannelStore::ColRx, row(1), QString::number(lower + 0.00625, 'f', 5));
+    table.SetForeText(TChannelStore::ColRx, row(2), QString::number(lower + 1.125, 'f', 5));
+    table.SetForeText(TChannelStore::ColTx, row(2), QString::number(lower + 2.5, 'f', 5));
+    table.SetForeText(TChannelStore::ColRx, row(16), QString::number(lower + 3.99375, 'f', 5));
+    table.SetText(TChannelStore::ColDec, row(2), QStringLiteral("67.0"));
+    table.SetText(TChannelStore::ColEnc, row(3), QStringLiteral("D023N"));
     ws->EnMsg.MessageA = QStringLiteral("HELLO ORVEL 12345678901234567890");
     ws->EnMsg.MessageB = QStringLiteral("Second message");
     ws->Fun.SquelchLevel = 7;
@@ -37,7 +38,8 @@ TWorkspaceContent::TWorkspaceContent(const TWorkspace &ws)
     : model(ws.All.ModelName), modelCode(ws.All.ModelCode), band(ws.All.BandText), messages(ws.EnMsg),
       fun(ws.Fun)
 {
-    for (int row = 2; row < ws.Channels.RowCount(); ++row) {
+    for (int k = 1; k <= ws.Channels.ChannelCount(); ++k) {
+        const int row = TChannelStore::RowOfChannel(k);
         QStringList cells;
         for (int col = TChannelStore::ColRx; col <= TChannelStore::ColBusyLockout; ++col)
             cells << ws.Channels.Text(col, row) << ws.Channels.Hidden(col, row);

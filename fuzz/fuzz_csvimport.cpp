@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BuildWorkspace(back);
     StartWithModel(back, *back.Models.Item(0));
     FUZZ_CHECK(DecodeDataFile(image, back).ok());
-    for (int row = 2; row < ws.Channels.RowCount(); ++row)
+    for (int k = 1; k <= ws.Channels.ChannelCount(); ++k) {
+        const int row = TChannelStore::RowOfChannel(k);
         FUZZ_CHECK(ws.Channels.Text(TChannelStore::ColRx, row) == back.Channels.Text(TChannelStore::ColRx, row));
+    }
     return 0;
 }

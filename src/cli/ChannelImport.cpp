@@ -124,7 +124,7 @@ bool RowImporter::optionIndex(const TCsvRecord &record, int col, int &index)
 
 void RowImporter::import(const TCsvRecord &record, int position)
 {
-    const int count = m_store.RowCount() - 2;
+    const int count = m_store.ChannelCount();
     int channel = position;
     if (m_map[TChannelStore::ColNumber] != kAbsent) {
         const QString number = field(record, TChannelStore::ColNumber);
@@ -161,7 +161,7 @@ void RowImporter::import(const TCsvRecord &record, int position)
     if (!good)
         return;
 
-    const int row = channel + 1;
+    const int row = TChannelStore::RowOfChannel(channel);
     m_store.SetForeText(TChannelStore::ColRx, row, rx); // applies the new-channel defaults
     if (present(record, TChannelStore::ColTx))
         m_store.SetForeText(TChannelStore::ColTx, row, tx);

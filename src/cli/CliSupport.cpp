@@ -127,10 +127,3 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
     return false;
 }
 
-QStringList RowTexts(const TChannelStore &store, int row)
-{
-    QStringList cells;
-    for (int c = TChannelStore::ColNumber; c <= TChannelStore::ColBusyLockout; ++c)
-        cells.append(store.Text(c, row));
-    return cells;
-}

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-class TChannelStore;
 struct TImageFinding;
 struct TWorkspace;
 
@@ -61,7 +60,3 @@ void PrepareWorkspace(TWorkspace &ws);
 // file holding values the radio does not know loads as stored: they go to
 // *unknown when given (the caller names them), else one warning names them.
 bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown = nullptr);
-
-// The display texts of columns 1..10 of a row, as the channel table shows
-// them; row 1 gives the column titles.
-QStringList RowTexts(const TChannelStore &store, int row);

@@ -29,8 +29,9 @@ int RunExport(const QStringList &arguments)
 
     const TChannelStore &store = ws.Channels;
     QString csv;
-    for (int r = 1; r < store.RowCount(); ++r) // the header row, then every channel row
-        csv += CsvLine(RowTexts(store, r)) + QStringLiteral("\r\n");
+    csv += CsvLine(store.RowTexts(TChannelStore::HeaderRow)) + QStringLiteral("\r\n");
+    for (int k = 1; k <= store.ChannelCount(); ++k)
+        csv += CsvLine(store.RowTexts(TChannelStore::RowOfChannel(k))) + QStringLiteral("\r\n");
 
     const QString target = cmd.parser().value(output);
     if (target == QStringLiteral("-")) {

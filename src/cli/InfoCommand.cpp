@@ -74,12 +74,14 @@ void printText(const TWorkspace &ws)
     out << "Band:      " << all.BandText.trimmed() << "\n";
 
     // Channels with an RX frequency, as the channel table shows them.
-    const QStringList titles = RowTexts(store, 1);
+    const QStringList titles = store.RowTexts(TChannelStore::HeaderRow);
     QList<QStringList> rows{titles};
-    for (int r = 2; r < store.RowCount(); ++r)
+    for (int k = 1; k <= store.ChannelCount(); ++k) {
+        const int r = TChannelStore::RowOfChannel(k);
         if (!store.Text(TChannelStore::ColRx, r).trimmed().isEmpty())
-            rows.append(RowTexts(store, r));
-    out << "\nChannels:  " << rows.size() - 1 << " of " << store.RowCount() - 2 << " in use\n";
+            rows.append(store.RowTexts(r));
+    }
+    out << "\nChannels:  " << rows.size() - 1 << " of " << store.ChannelCount() << " in use\n";
     if (rows.size() > 1) {
         QList<qsizetype> widths(titles.size(), 0);
         for (const QStringList &row : rows)
@@ -109,12 +111,13 @@ void printJson(const TWorkspace &ws)
     const TALL &all = ws.All;
     const TChannelStore &store = ws.Channels;
     QJsonArray channels;
-    for (int r = 2; r < store.RowCount(); ++r) {
+    for (int k = 1; k <= store.ChannelCount(); ++k) {
+        const int r = TChannelStore::RowOfChannel(k);
         const QString rx = store.Text(TChannelStore::ColRx, r).trimmed();
         if (rx.isEmpty())
             continue;
         channels.append(QJsonObject{
-            {QStringLiteral("channel"), r - 1},
+            {QStringLiteral("channel"), k},
             {QStringLiteral("rx"), rx},
             {QStringLiteral("tx"), store.Text(TChannelStore::ColTx, r).trimmed()},
             {QStringLiteral("dec"), toneOrEmpty(store, TChannelStore::ColDec, r)},

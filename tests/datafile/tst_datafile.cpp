@@ -27,8 +27,9 @@ QByteArray block(const QByteArray &file, int index)
 QStringList tableCells(const TWorkspace &ws)
 {
     QStringList cells;
-    for (int r = 2; r < ws.Channels.RowCount(); ++r)
+    for (int k = 1; k <= ws.Channels.ChannelCount(); ++k)
         for (int c = 1; c <= 10; ++c) {
+            const int r = TChannelStore::RowOfChannel(k);
             const bool tone = c == TChannelStore::ColDec || c == TChannelStore::ColEnc;
             cells << QStringLiteral("%1/%2:%3|%4|%5")
                          .arg(r)

@@ -21,7 +21,7 @@ struct ChannelFixture {
         store.SetMessageBox(&box, &ws.Language);
     }
 
-    QStringList texts(int row) const { return RowTexts(store, row); }
+    QStringList texts(int row) const { return store.RowTexts(row); }
     QStringList hiddens(int row) const { return RowHiddens(store, row); }
 };
 

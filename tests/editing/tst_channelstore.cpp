@@ -52,6 +52,8 @@ private slots:
     void clearingTxKeepsChannel();
     void resetRowsWithSameCountKeepsNumbers();
     void resetRowsWithOtherCountRebuilds();
+    void channelRowsFollowTheCount_data();
+    void channelRowsFollowTheCount();
     void writerThenReader_data();
     void writerThenReader();
     void readerRx_data();
@@ -252,6 +254,43 @@ void TestChannelStore::resetRowsWithOtherCountRebuilds()
     f.store.ResetRows();
     QCOMPARE(f.store.RowCount(), 18);
     QCOMPARE(f.store.Text(Col::ColNumber, 17), QStringLiteral("16"));
+}
+
+void TestChannelStore::channelRowsFollowTheCount_data()
+{
+    QTest::addColumn<int>("modelChannels"); // -1: no ResetRows yet
+    QTest::addColumn<int>("channels");
+    QTest::newRow("before the first reset") << -1 << 0;
+    QTest::newRow("no channels") << 0 << 0;
+    QTest::newRow("fewer channels") << 5 << 5;
+    QTest::newRow("catalogue model") << 16 << 16;
+}
+
+void TestChannelStore::channelRowsFollowTheCount()
+{
+    QFETCH(int, modelChannels);
+    QFETCH(int, channels);
+    TALL all;
+    TChannelStore store(all);
+    if (modelChannels >= 0) {
+        all.ChannelCount = modelChannels;
+        store.ResetRows();
+    }
+
+    QCOMPARE(store.ChannelCount(), channels);
+    QCOMPARE(store.rowCount(), channels);
+    const int past = TChannelStore::RowOfChannel(channels + 1);
+    QCOMPARE(store.RowTexts(past), QStringList(10, QString()));
+    QVERIFY(!store.IndexOfCell(Col::ColRx, past).isValid());
+    QVERIFY(!store.IndexOfCell(Col::ColRx, TChannelStore::HeaderRow).isValid());
+    if (channels == 0)
+        return;
+    const int last = TChannelStore::RowOfChannel(channels);
+    QCOMPARE(store.Text(Col::ColNumber, last), QString::number(channels));
+    const QModelIndex index = store.IndexOfCell(Col::ColTx, last);
+    QCOMPARE(index, store.index(channels - 1, Col::ColTx - 1));
+    QCOMPARE(TChannelStore::RowOfIndex(index), last);
+    QCOMPARE(TChannelStore::ColumnOfIndex(index), int(Col::ColTx));
 }
 
 // ---- writer and reader contracts ------------------------------------------

@@ -32,7 +32,7 @@ struct Dialog {
 
     Dialog()
     {
-        dlg.SetChannelMaximum(store.RowCount() - 2);
+        dlg.SetChannelMaximum(store.ChannelCount());
         dlg.show();
         dlg.activateWindow();
         if (!QTest::qWaitForWindowActive(&dlg))
@@ -58,8 +58,9 @@ struct Dialog {
         Get<QSpinBox>("seFrom")->setValue(from);
         Get<QSpinBox>("seTo")->setValue(to);
     }
-    QString Rx(int channel) const { return store.Text(Col::ColRx, channel + 1); }
-    QString Tx(int channel) const { return store.Text(Col::ColTx, channel + 1); }
+    static int Row(int channel) { return TChannelStore::RowOfChannel(channel); }
+    QString Rx(int channel) const { return store.Text(Col::ColRx, Row(channel)); }
+    QString Tx(int channel) const { return store.Text(Col::ColTx, Row(channel)); }
 };
 
 const QStringList kUntouched{"", "", "", "", "", "", "", "", ""};
@@ -161,11 +162,11 @@ void TestBatchEdit::fillsTonesAndOptions()
     d.Click("chpppy");
     d.Click("btnOk");
     for (int channel = 1; channel <= 16; ++channel) {
-        const QStringList texts = RowTexts(d.store, channel + 1);
+        const QStringList texts = d.store.RowTexts(d.Row(channel));
         QCOMPARE(texts.mid(3), (QStringList{"67.0", "None", "Low", "Narrow", "No", "Yes", "No"}));
-        QCOMPARE(RowHiddens(d.store, channel + 1).mid(5), (QStringList{"0", "1", "1", "0", "1"}));
-        QCOMPARE(d.store.Hidden(Col::ColNumber, channel + 1), QStringLiteral("1"));
-        QVERIFY(!d.store.ReadOnly(Col::ColTx, channel + 1));
+        QCOMPARE(RowHiddens(d.store, d.Row(channel)).mid(5), (QStringList{"0", "1", "1", "0", "1"}));
+        QCOMPARE(d.store.Hidden(Col::ColNumber, d.Row(channel)), QStringLiteral("1"));
+        QVERIFY(!d.store.ReadOnly(Col::ColTx, d.Row(channel)));
     }
     QCOMPARE(d.Rx(1), QStringLiteral("446.00000"));
     QCOMPARE(d.Tx(1), QStringLiteral("446.50000"));
@@ -191,7 +192,7 @@ void TestBatchEdit::runOfChannels()
     QFETCH(int, to);
     Dialog d;
     TypeChannel(*d.ws, 1, "455", "456");
-    const QStringList first = RowTexts(d.store, 2);
+    const QStringList first = d.store.RowTexts(d.Row(1));
     d.Start("460", "465");
     d.List("cbJg")->setCurrentIndex(1);
     d.Range(from, to);
@@ -200,13 +201,13 @@ void TestBatchEdit::runOfChannels()
     for (int channel = 2; channel <= 16; ++channel) {
         const bool inRun = channel >= from && channel <= to;
         QCOMPARE(d.Rx(channel).isEmpty(), !inRun);
-        QCOMPARE(d.store.Hidden(Col::ColNumber, channel + 1).isEmpty(), !inRun);
+        QCOMPARE(d.store.Hidden(Col::ColNumber, d.Row(channel)).isEmpty(), !inRun);
         // The whole TX column is editable after a fill, outside the run too.
-        QVERIFY(!d.store.ReadOnly(Col::ColTx, channel + 1));
+        QVERIFY(!d.store.ReadOnly(Col::ColTx, d.Row(channel)));
     }
     QCOMPARE(d.Rx(from), QStringLiteral("460.00000"));
     QCOMPARE(d.Tx(to), FrequencyText(465 + 0.005 * (to - from)));
-    QCOMPARE(RowTexts(d.store, 2), first);
+    QCOMPARE(d.store.RowTexts(d.Row(1)), first);
 }
 
 void TestBatchEdit::refusedRuns_data()
@@ -247,7 +248,7 @@ void TestBatchEdit::refusedRuns()
         QCOMPARE(d.box.shown.first().caption, caption);
     }
     for (int channel = 1; channel <= 16; ++channel)
-        QCOMPARE(RowTexts(d.store, channel + 1).mid(1), kUntouched);
+        QCOMPARE(d.store.RowTexts(d.Row(channel)).mid(1), kUntouched);
     QVERIFY(!d.ws->All.Modified);
 }
 

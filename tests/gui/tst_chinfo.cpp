@@ -64,7 +64,7 @@ struct Window {
             qWarning("the channel table window did not become active");
     }
 
-    QStringList Texts(int row) const { return RowTexts(store, row); }
+    QStringList Texts(int row) const { return store.RowTexts(row); }
     QStringList Hiddens(int row) const { return RowHiddens(store, row); }
     QLineEdit *Editor() const { return qobject_cast<QLineEdit *>(grid->Editor()); }
     // Lands on a cell with the keyboard, as the arrow keys do.

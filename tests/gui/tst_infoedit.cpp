@@ -35,7 +35,7 @@ struct Dialog {
     {
         dlg = std::make_unique<TfBInfoEdit>(*ws, box);
         dlg->SetInitialChannel(channel);
-        dlg->SetChannelMaximum(store.RowCount() - 2);
+        dlg->SetChannelMaximum(store.ChannelCount());
         dlg->show();
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -50,7 +50,7 @@ struct Dialog {
     QComboBox *List(const char *name) const { return Get<QComboBox>(name); }
     QSpinBox *Channel() const { return Get<QSpinBox>("sexd"); }
     QLineEdit *ToneLine(const char *name) const { return List(name)->lineEdit(); }
-    QStringList Texts(int row) const { return RowTexts(store, row); }
+    QStringList Texts(int row) const { return store.RowTexts(row); }
     QStringList Hiddens(int row) const { return RowHiddens(store, row); }
 };
 

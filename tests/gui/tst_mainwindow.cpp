@@ -677,7 +677,7 @@ void TestMainWindow::editingCommands()
     f.ws->All.Modified = false;
     QTableView *grid = f.window->ChInfo()->Grid();
     grid->setCurrentIndex(grid->model()->index(2, Rx - 1)); // channel 3
-    const QStringList before = RowTexts(f.ws->Channels, 4);
+    const QStringList before = f.ws->Channels.RowTexts(TChannelStore::RowOfChannel(3));
 
     QString shown;
     QWidget *parent = nullptr;
@@ -702,7 +702,7 @@ void TestMainWindow::editingCommands()
         QCOMPARE(channel, 3);
     if (number == CmdChannelEdit || number == CmdBatchEdit)
         QCOMPARE(maximum, 16);
-    QCOMPARE(RowTexts(f.ws->Channels, 4), before);
+    QCOMPARE(f.ws->Channels.RowTexts(TChannelStore::RowOfChannel(3)), before);
     QVERIFY(!f.ws->All.Modified);
     QVERIFY(f.box.shown.isEmpty());
 }

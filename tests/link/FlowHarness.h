@@ -94,7 +94,8 @@ inline std::unique_ptr<TWorkspace> FilledWorkspace()
 inline QStringList TableTexts(const TWorkspace &ws)
 {
     QStringList rows;
-    for (int r = 2; r < ws.Channels.RowCount(); ++r) {
+    for (int k = 1; k <= ws.Channels.ChannelCount(); ++k) {
+        const int r = TChannelStore::RowOfChannel(k);
         QStringList cells;
         for (int c = TChannelStore::ColRx; c <= TChannelStore::ColEnc; ++c)
             cells << ws.Channels.Text(c, r);

@@ -11,22 +11,15 @@ std::unique_ptr<TWorkspace> NewWorkspace(int modelPosition)
 
 void TypeChannel(TWorkspace &ws, int channel, const QString &rx, const QString &tx)
 {
-    ws.Channels.SetForeText(TChannelStore::ColRx, channel + 1, rx);
+    const int row = TChannelStore::RowOfChannel(channel);
+    ws.Channels.SetForeText(TChannelStore::ColRx, row, rx);
     if (!tx.isNull())
-        ws.Channels.SetForeText(TChannelStore::ColTx, channel + 1, tx);
+        ws.Channels.SetForeText(TChannelStore::ColTx, row, tx);
 }
 
 QByteArray Hex(const char *spaced)
 {
     return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
-
-QStringList RowTexts(const TChannelStore &store, int row)
-{
-    QStringList out;
-    for (int col = TChannelStore::ColNumber; col <= TChannelStore::ColBusyLockout; ++col)
-        out.append(store.Text(col, row));
-    return out;
 }
 
 QStringList RowHiddens(const TChannelStore &store, int row)

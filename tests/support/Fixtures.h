@@ -10,12 +10,11 @@
 
 std::unique_ptr<TWorkspace> NewWorkspace(int modelPosition = 0);
 
-// Types a channel into row `channel + 1` the way a user does: RX first
+// Types a channel into its row the way a user does: RX first
 // (new-channel defaults), then TX if given.
 void TypeChannel(TWorkspace &ws, int channel, const QString &rx, const QString &tx = {});
 
-// Display texts and hidden values of columns 1..10 of a channel table row.
-QStringList RowTexts(const TChannelStore &store, int row);
+// Hidden values of columns 1..10 of a channel table row.
 QStringList RowHiddens(const TChannelStore &store, int row);
 
 // "25 06 60 44" -> bytes.

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int kHeaderRow = 1;
-constexpr int kFirstChannelRow = 2;
+constexpr int kFirstChannelRow = TChannelStore::RowOfChannel(1);
 constexpr int kFirstOptionColumn = TChannelStore::ColPower;
 constexpr int kLastColumn = TChannelStore::ColBusyLockout;
 constexpr int kGridColumns = kLastColumn; // columns 1..10 carry the data
@@ -85,6 +84,26 @@ bool TChannelStore::isChannelRow(int row) const
 int TChannelStore::RowCount() const
 {
     return m_rows;
+}
+
+int TChannelStore::ChannelCount() const
+{
+    return std::max(0, m_rows - kFirstChannelRow);
+}
+
+QStringList TChannelStore::RowTexts(int row) const
+{
+    QStringList texts;
+    for (int col = ColNumber; col <= kLastColumn; ++col)
+        texts.append(Text(col, row));
+    return texts;
+}
+
+QModelIndex TChannelStore::IndexOfCell(int col, int row) const
+{
+    if (!isChannelRow(row))
+        return {};
+    return index(ChannelOfRow(row) - 1, col - 1);
 }
 
 QString TChannelStore::Text(int col, int row) const
@@ -194,7 +213,7 @@ void TChannelStore::rebuildRows(int channelCount)
     for (Cell &c : m_cells)
         c.readOnly = true;
     for (int col = ColNumber; col <= kLastColumn; ++col) {
-        cellAt(col, kHeaderRow)->text = ColumnTitle(col);
+        cellAt(col, HeaderRow)->text = ColumnTitle(col);
         // An unknown code keeps the alignment the column had.
         const Qt::Alignment alignment =
             AlignmentOfCode(m_columnDefinitions.value(2 * kGridColumns + col - 1));
@@ -202,7 +221,7 @@ void TChannelStore::rebuildRows(int channelCount)
             m_alignment[size_t(col)] = alignment;
     }
     for (int row = kFirstChannelRow; row < m_rows; ++row) {
-        cellAt(ColNumber, row)->text = QString::number(row - 1);
+        cellAt(ColNumber, row)->text = QString::number(ChannelOfRow(row));
         cellAt(ColRx, row)->readOnly = false;
     }
     m_pending = {}; // the reset announces everything
@@ -325,7 +344,7 @@ void TChannelStore::SetColumnDefinitions(const QStringList &definitions)
     m_columnDefinitions = definitions;
     BeginUpdate();
     for (int col = ColNumber; col <= kLastColumn; ++col)
-        SetText(col, kHeaderRow, ColumnTitle(col));
+        SetText(col, HeaderRow, ColumnTitle(col));
     EndUpdate();
 }
 
@@ -376,13 +395,12 @@ void TChannelStore::announce(const Span &span)
     const int lastCol = std::min(span.lastCol, kLastColumn);
     if (firstCol > lastCol)
         return;
-    if (span.firstRow <= kHeaderRow && span.lastRow >= kHeaderRow)
+    if (span.firstRow <= HeaderRow && span.lastRow >= HeaderRow)
         emit headerDataChanged(Qt::Horizontal, firstCol - 1, lastCol - 1);
     const int firstRow = std::max(span.firstRow, kFirstChannelRow);
     const int lastRow = std::min(span.lastRow, m_rows - 1);
     if (firstRow <= lastRow)
-        emit dataChanged(index(firstRow - kFirstChannelRow, firstCol - 1),
-                         index(lastRow - kFirstChannelRow, lastCol - 1));
+        emit dataChanged(IndexOfCell(firstCol, firstRow), IndexOfCell(lastCol, lastRow));
 }
 
 // ---- QAbstractTableModel ----------------------------------------------------
@@ -395,7 +413,7 @@ bool TChannelStore::isCellIndex(const QModelIndex &index) const
 
 int TChannelStore::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : std::max(0, m_rows - kFirstChannelRow);
+    return parent.isValid() ? 0 : ChannelCount();
 }
 
 int TChannelStore::columnCount(const QModelIndex &parent) const
@@ -407,8 +425,8 @@ QVariant TChannelStore::data(const QModelIndex &index, int role) const
 {
     if (!isCellIndex(index))
         return {};
-    const int col = index.column() + 1;
-    const Cell *c = cellAt(col, index.row() + kFirstChannelRow);
+    const int col = ColumnOfIndex(index);
+    const Cell *c = cellAt(col, RowOfIndex(index));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -428,8 +446,8 @@ bool TChannelStore::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (role != Qt::EditRole || !isCellIndex(index))
         return false;
-    const int col = index.column() + 1;
-    const int row = index.row() + kFirstChannelRow;
+    const int col = ColumnOfIndex(index);
+    const int row = RowOfIndex(index);
     if (ReadOnly(col, row))
         return false;
     const QString text = value.toString();
@@ -443,7 +461,7 @@ Qt::ItemFlags TChannelStore::flags(const QModelIndex &index) const
     if (!isCellIndex(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (!ReadOnly(index.column() + 1, index.row() + kFirstChannelRow))
+    if (!ReadOnly(ColumnOfIndex(index), RowOfIndex(index)))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -456,7 +474,7 @@ QVariant TChannelStore::headerData(int section, Qt::Orientation orientation, int
     switch (role) {
     case Qt::DisplayRole:
         // Before the first ResetRows there is no header row yet.
-        return m_rows > kHeaderRow ? Text(col, kHeaderRow) : ColumnTitle(col);
+        return m_rows > HeaderRow ? Text(col, HeaderRow) : ColumnTitle(col);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:

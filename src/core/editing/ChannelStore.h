@@ -42,6 +42,24 @@ public:
     // Where the range messages of the commit path go; none shows nothing.
     void SetMessageBox(TMsgBox *box, const TLanguage *messages);
 
+    // ---- grid layout -----------------------------------------------------
+    // Row 1 holds the column titles and channel k (1 for the first) sits in
+    // row k + 1 below it; these are the only places that know so.
+    static constexpr int HeaderRow = 1;
+    static constexpr int RowOfChannel(int channel) { return channel + HeaderRow; }
+    static constexpr int ChannelOfRow(int row) { return row - HeaderRow; }
+    // The channel rows held: all.ChannelCount once ResetRows has run, 0 before.
+    int ChannelCount() const;
+    // The display texts of columns 1..10 of a row, as the table shows them;
+    // HeaderRow gives the column titles, a row outside the table ten empty
+    // texts.
+    QStringList RowTexts(int row) const;
+    // The model index of a channel cell (invalid for any other cell), and the
+    // grid cell of a model index.
+    QModelIndex IndexOfCell(int col, int row) const;
+    static int ColumnOfIndex(const QModelIndex &index) { return index.column() + 1; }
+    static int RowOfIndex(const QModelIndex &index) { return RowOfChannel(index.row() + 1); }
+
     // ---- cell contract (grid coordinates) --------------------------------
     int RowCount() const; // ChannelCount + 2 once ResetRows has run
     // Coordinates outside the table read as an empty, read-only cell and

@@ -14,8 +14,6 @@ constexpr int LabelSize = 100; // AField .. BValue
 constexpr int BandSize = 30;   // CField .. DValue
 
 constexpr int RowsBeforeChannels = 1; // the channel group's empty first row
-constexpr int TitleRow = 1; // of the channel table's grid
-constexpr int FirstChannelRow = 2;
 
 Field Text(QLatin1String name, int size)
 {
@@ -80,14 +78,15 @@ void AppendSettingsRows(TMemTable &myAdo, const QString &typeName, const std::ve
 void AppendChannelRows(TMemTable &myAdo, const TLanguage &messages, const TChannelStore &grid)
 {
     const QString typeName = messages.Channel + messages.Info;
-    const auto title = [&grid](int col) { return grid.Text(col, TitleRow); };
+    const auto title = [&grid](int col) { return grid.Text(col, TChannelStore::HeaderRow); };
     const auto add = [&](const QString &aField, const QString &aValue, const QString &bField,
                          const QString &bValue) {
         AppendRow(myAdo, ChannelsTypeId, typeName, aField, aValue, bField, bValue);
     };
 
     add({}, {}, {}, {});
-    for (int r = FirstChannelRow; r < grid.RowCount(); ++r) {
+    for (int k = 1; k <= grid.ChannelCount(); ++k) {
+        const int r = TChannelStore::RowOfChannel(k);
         const auto value = [&grid, r](int col) { return grid.Text(col, r); };
         if (value(TChannelStore::ColRx).isEmpty())
             continue;

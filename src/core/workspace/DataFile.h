@@ -6,7 +6,7 @@
 //
 //   block 0              header: "P" + the current model's code, band
 //                        digits, save time
-//   blocks 1 .. N        channel k from row k + 1 of the channel table,
+//   blocks 1 .. N        channel k of the channel table,
 //                        a blank block for a row without a channel
 //   blocks N+1 .. N+M-1  blank
 //   block N+M            extended settings

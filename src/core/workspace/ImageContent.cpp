@@ -12,7 +12,7 @@ bool HasBitmaps(const TMacType &model)
 void EncodeChannelRow(const TChannelStore &store, int channel, TBlock &block, QString &usedFlags,
                       QString &scanFlags)
 {
-    const std::optional<TChannelValues> values = store.ReadChannelRow(channel + 1);
+    const std::optional<TChannelValues> values = store.ReadChannelRow(TChannelStore::RowOfChannel(channel));
     if (!values) {
         usedFlags += u'0';
         scanFlags += u'0';
@@ -63,7 +63,7 @@ void FillChannelRows(TChannelStore &store, const std::vector<std::optional<TChan
     store.ResetRows();
     for (size_t i = 0; i < channels.size(); ++i)
         if (channels[i])
-            store.FillChannelRow(int(i) + 2, *channels[i]);
+            store.FillChannelRow(TChannelStore::RowOfChannel(int(i) + 1), *channels[i]);
     store.EndUpdate();
 }
 

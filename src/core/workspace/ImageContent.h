@@ -23,7 +23,7 @@ inline constexpr int BitmapChannels = 16;  // more channels than this add the bi
 
 bool HasBitmaps(const TMacType &model);
 
-// Channel k (row k + 1 of the store) as a block, a blank block for a row
+// Channel k of the store as a block, a blank block for a row
 // without a channel; appends its "1"/"0" to usedFlags and scanFlags.
 void EncodeChannelRow(const TChannelStore &store, int channel, TBlock &block, QString &usedFlags,
                       QString &scanFlags);

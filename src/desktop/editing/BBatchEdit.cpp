@@ -4,6 +4,7 @@
 #include "desktop/editing/ChannelFields.h"
 #include "desktop/editing/ChannelSpinBox.h"
 #include "desktop/editing/FrequencyEdit.h"
+#include "desktop/editing/ToneHandlers.h"
 #include "desktop/editing/ToneSelector.h"
 #include "core/image/ValueFormats.h"
 #include "desktop/localisation/FormParts.h"
@@ -11,7 +12,6 @@
 #include "desktop/localisation/Translate.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,6 +83,8 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     cbJg->setPalette(stepColours);
     lbJg->setBuddy(cbJg);
     m_fields = new TChannelFields(QStringLiteral("QT/DQT Decode"), this);
+    // The tones are only checked here; Ok fills the run with them.
+    m_tones = new TToneHandlers(m_ws, m_box, this, {m_fields->cbQT, m_fields->cbDQT});
 
     rall = NewRadio("rall", QStringLiteral("&All Channel"), this);
     rOne = NewRadio("rOne", QStringLiteral("&Channel"), this);
@@ -141,17 +143,10 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     grid->setSizeConstraint(QLayout::SetFixedSize);
     pPd->setEnabled(false);
 
-    SetChannelMaximum(ChannelCountOf(m_ws.Channels));
+    SetChannelMaximum(m_ws.Channels.ChannelCount());
 
     connect(eReceive, &TFrequencyEdit::ValueChanged, this, &TfBBatchEdit::eReceivePropertiesEditValueChanged);
     connect(eSend, &TFrequencyEdit::ValueChanged, this, &TfBBatchEdit::eSendPropertiesEditValueChanged);
-    connect(m_fields->cbQT, &TToneSelector::ValueChanged, this, &TfBBatchEdit::cbQTExit);
-    connect(m_fields->cbDQT, &TToneSelector::ValueChanged, this, &TfBBatchEdit::cbDQTExit);
-    connect(m_fields->cbQT, &TToneSelector::DoubleClicked, this, &TfBBatchEdit::cbQTDblClick);
-    connect(m_fields->cbDQT, &TToneSelector::DoubleClicked, this, &TfBBatchEdit::cbDQTDblClick);
-    connect(m_fields->chsmtj, &QCheckBox::clicked, this, &TfBBatchEdit::chsmtjClick);
-    connect(m_fields->chpppy, &QCheckBox::clicked, this, &TfBBatchEdit::chpppyClick);
-    connect(m_fields->chfm, &QCheckBox::clicked, this, &TfBBatchEdit::chfmClick);
     connect(rall, &QRadioButton::toggled, this, &TfBBatchEdit::rallClick);
     connect(rOne, &QRadioButton::toggled, this, &TfBBatchEdit::rallClick);
     connect(btnOk, &QPushButton::clicked, this, &TfBBatchEdit::btnOkClick);
@@ -194,56 +189,12 @@ void TfBBatchEdit::eSendPropertiesEditValueChanged()
     RoundEdit(eSend);
 }
 
-void TfBBatchEdit::cbQTExit()
-{
-    ToneExit(m_fields->cbQT);
-}
-
-void TfBBatchEdit::cbDQTExit()
-{
-    ToneExit(m_fields->cbDQT);
-}
-
-void TfBBatchEdit::ToneExit(TToneSelector *selector)
-{
-    if (!selector->Normalise(m_ws.Channels.Texts().None))
-        m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrTone, MsgInformation);
-}
-
-void TfBBatchEdit::cbQTDblClick()
-{
-    if (m_fields->cbQT->PickTone(m_ws.All, this))
-        cbQTExit();
-}
-
-void TfBBatchEdit::cbDQTDblClick()
-{
-    if (m_fields->cbDQT->PickTone(m_ws.All, this))
-        cbDQTExit();
-}
-
-void TfBBatchEdit::chsmtjClick()
-{
-    m_fields->SyncHidden(m_fields->chsmtj);
-}
-
-void TfBBatchEdit::chpppyClick()
-{
-    m_fields->SyncHidden(m_fields->chpppy);
-}
-
-void TfBBatchEdit::chfmClick()
-{
-    m_fields->SyncHidden(m_fields->chfm);
-}
-
 void TfBBatchEdit::btnOkClick()
 {
     // What is still being typed counts, as it would after leaving the field.
     eReceive->Commit();
     eSend->Commit();
-    m_fields->cbQT->Commit();
-    m_fields->cbDQT->Commit();
+    m_tones->CommitAll();
     if (ValidateRun())
         FillRun();
 }
@@ -290,7 +241,7 @@ std::optional<double> TfBBatchEdit::Step() const
 void TfBBatchEdit::FillRun()
 {
     TChannelStore &store = m_ws.Channels;
-    const int channels = ChannelCountOf(store);
+    const int channels = store.ChannelCount();
     const int first = rOne->isChecked() ? seFrom->value() : 1;
     const int last = std::min(rOne->isChecked() ? seTo->value() : seTo->maximum(), channels);
     std::optional<double> rx = ParseFrequency(eReceive->text());
@@ -307,7 +258,7 @@ void TfBBatchEdit::FillRun()
 
     store.BeginUpdate();
     for (int channel = first; channel <= last; ++channel) {
-        const int row = GridRowOfChannel(channel);
+        const int row = TChannelStore::RowOfChannel(channel);
         // The running values are carried on unrounded, limited as they go.
         *rx = std::clamp(*rx, lower, upper);
         *tx = std::clamp(*tx, lower, upper);
@@ -320,6 +271,6 @@ void TfBBatchEdit::FillRun()
         *tx += *step;
     }
     for (int channel = 1; channel <= channels; ++channel)
-        store.SetReadOnly(Col::ColTx, GridRowOfChannel(channel), false);
+        store.SetReadOnly(Col::ColTx, TChannelStore::RowOfChannel(channel), false);
     store.EndUpdate();
 }

@@ -32,7 +32,7 @@ class TChannelFields;
 class TChannelSpinBox;
 class TFrequencyEdit;
 class TMsgBox;
-class TToneSelector;
+class TToneHandlers;
 struct TWorkspace;
 
 class TfBBatchEdit : public QDialog {
@@ -58,16 +58,6 @@ private:
     // Handlers.
     void eReceivePropertiesEditValueChanged();
     void eSendPropertiesEditValueChanged();
-    void cbQTExit();
-    void cbDQTExit();
-    // A tone committed: normalised, or, when it is no tone, refused with
-    // ErrTone and the field's previous tone shown again.
-    void ToneExit(TToneSelector *selector);
-    void cbQTDblClick();
-    void cbDQTDblClick();
-    void chsmtjClick();
-    void chpppyClick();
-    void chfmClick();
     void rallClick();
     void btnOkClick();
     void btnCancelClick();
@@ -82,6 +72,7 @@ private:
     QLabel *lbJg;
     QComboBox *cbJg;
     TChannelFields *m_fields;
+    TToneHandlers *m_tones;
     QRadioButton *rall;
     QRadioButton *rOne;
     QWidget *pPd;

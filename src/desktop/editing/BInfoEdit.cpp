@@ -4,6 +4,7 @@
 #include "desktop/editing/ChannelFields.h"
 #include "desktop/editing/ChannelSpinBox.h"
 #include "desktop/editing/FrequencyEdit.h"
+#include "desktop/editing/ToneHandlers.h"
 #include "desktop/editing/ToneSelector.h"
 #include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
@@ -11,7 +12,6 @@
 #include "core/localisation/MsgBox.h"
 #include "desktop/localisation/Translate.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,6 +50,8 @@ TfBInfoEdit::TfBInfoEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     eSend = new TFrequencyEdit("eSend", pMain);
     lbSend->setBuddy(eSend);
     m_fields = new TChannelFields(QStringLiteral("QT/DQT Deconde"), pMain);
+    // A tone taken goes into the row; one refused leaves the row as it is.
+    m_tones = new TToneHandlers(m_ws, m_box, this, {m_fields->cbQT, m_fields->cbDQT});
 
     btnClose = NewButton("btnClose", QStringLiteral("&Close"), this);
     // Enter commits a field; it must not close the dialog on the way.
@@ -76,20 +78,15 @@ TfBInfoEdit::TfBInfoEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     pMain->setEnabled(false);
     AlignCaptions();
 
-    SetChannelMaximum(ChannelCountOf(m_ws.Channels));
+    SetChannelMaximum(m_ws.Channels.ChannelCount());
 
     connect(sexd, &QSpinBox::valueChanged, this, &TfBInfoEdit::sexdChange);
     connect(eReceive, &TFrequencyEdit::ValueChanged, this, &TfBInfoEdit::eReceivePropertiesEditValueChanged);
     connect(eSend, &TFrequencyEdit::ValueChanged, this, &TfBInfoEdit::eSendPropertiesEditValueChanged);
-    connect(m_fields->cbQT, &TToneSelector::ValueChanged, this, &TfBInfoEdit::cbQTExit);
-    connect(m_fields->cbDQT, &TToneSelector::ValueChanged, this, &TfBInfoEdit::cbDQTExit);
-    connect(m_fields->cbQT, &TToneSelector::DoubleClicked, this, &TfBInfoEdit::cbQTDblClick);
-    connect(m_fields->cbDQT, &TToneSelector::DoubleClicked, this, &TfBInfoEdit::cbDQTDblClick);
+    connect(m_tones, &TToneHandlers::ToneTaken, this, &TfBInfoEdit::WriteBack);
     connect(m_fields->cbkz, &QComboBox::currentIndexChanged, this, &TfBInfoEdit::cbkzChange);
     connect(m_fields->cbfsgl, &QComboBox::currentIndexChanged, this, &TfBInfoEdit::cbkzChange);
-    connect(m_fields->chsmtj, &QCheckBox::clicked, this, &TfBInfoEdit::chsmtjClick);
-    connect(m_fields->chpppy, &QCheckBox::clicked, this, &TfBInfoEdit::chpppyClick);
-    connect(m_fields->chfm, &QCheckBox::clicked, this, &TfBInfoEdit::chfmClick);
+    connect(m_fields, &TChannelFields::CheckClicked, this, &TfBInfoEdit::WriteBack);
     connect(btnClose, &QPushButton::clicked, this, &TfBInfoEdit::btnCloseClick);
 }
 
@@ -108,8 +105,7 @@ void TfBInfoEdit::done(int result)
     if (isVisible()) {
         eReceive->Commit();
         eSend->Commit();
-        m_fields->cbQT->Commit();
-        m_fields->cbDQT->Commit();
+        m_tones->CommitAll();
     }
     QDialog::done(result);
 }
@@ -123,9 +119,9 @@ void TfBInfoEdit::showEvent(QShowEvent *event)
 
 void TfBInfoEdit::FormShow()
 {
-    m_loading = true;
+    SetLoading(true);
     TranslateForLanguage(this, m_ws.All, true);
-    m_loading = false;
+    SetLoading(false);
     AlignCaptions();
     sexd->setValue(m_initialChannel); // limited to the channels; a change loads it
     LoadChannel();
@@ -143,12 +139,18 @@ void TfBInfoEdit::AlignCaptions()
 
 int TfBInfoEdit::Row() const
 {
-    return GridRowOfChannel(sexd->value());
+    return TChannelStore::RowOfChannel(sexd->value());
+}
+
+void TfBInfoEdit::SetLoading(bool loading)
+{
+    m_loading = loading;
+    m_tones->SetHeld(loading);
 }
 
 void TfBInfoEdit::LoadChannel()
 {
-    m_loading = true;
+    SetLoading(true);
     const TChannelStore &store = m_ws.Channels;
     const int row = Row();
     const QString rx = store.Text(Col::ColRx, row);
@@ -161,7 +163,7 @@ void TfBInfoEdit::LoadChannel()
         pMain->setEnabled(false);
         ClearFields();
     }
-    m_loading = false;
+    SetLoading(false);
 }
 
 void TfBInfoEdit::ClearFields()
@@ -253,60 +255,8 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     WriteBack();
 }
 
-void TfBInfoEdit::cbQTExit()
-{
-    ToneExit(m_fields->cbQT);
-}
-
-void TfBInfoEdit::cbDQTExit()
-{
-    ToneExit(m_fields->cbDQT);
-}
-
-void TfBInfoEdit::ToneExit(TToneSelector *selector)
-{
-    if (m_loading)
-        return;
-    if (!selector->Normalise(m_ws.Channels.Texts().None)) {
-        // The field shows the channel's tone again; the row needs no write.
-        m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrTone, MsgInformation);
-        return;
-    }
-    WriteBack();
-}
-
-void TfBInfoEdit::cbQTDblClick()
-{
-    if (m_fields->cbQT->PickTone(m_ws.All, this))
-        cbQTExit();
-}
-
-void TfBInfoEdit::cbDQTDblClick()
-{
-    if (m_fields->cbDQT->PickTone(m_ws.All, this))
-        cbDQTExit();
-}
-
 void TfBInfoEdit::cbkzChange()
 {
-    WriteBack();
-}
-
-void TfBInfoEdit::chsmtjClick()
-{
-    m_fields->SyncHidden(m_fields->chsmtj);
-    WriteBack();
-}
-
-void TfBInfoEdit::chpppyClick()
-{
-    m_fields->SyncHidden(m_fields->chpppy);
-    WriteBack();
-}
-
-void TfBInfoEdit::chfmClick()
-{
-    m_fields->SyncHidden(m_fields->chfm);
     WriteBack();
 }
 

@@ -27,7 +27,7 @@ class TChannelFields;
 class TChannelSpinBox;
 class TFrequencyEdit;
 class TMsgBox;
-class TToneSelector;
+class TToneHandlers;
 struct TWorkspace;
 
 class TfBInfoEdit : public QDialog {
@@ -53,6 +53,8 @@ private:
     void ClearFields();
     void WriteBack();
     int Row() const;
+    // Loading the fields from the table writes nothing back.
+    void SetLoading(bool loading);
     // The captions inside and outside pMain share one column width, so that
     // every field starts at the same place in either language.
     void AlignCaptions();
@@ -61,17 +63,7 @@ private:
     void sexdChange();
     void eReceivePropertiesEditValueChanged();
     void eSendPropertiesEditValueChanged();
-    void cbQTExit();
-    void cbDQTExit();
-    // A tone committed: normalised and written, or, when it is no tone,
-    // refused with ErrTone and the channel's tone shown again.
-    void ToneExit(TToneSelector *selector);
-    void cbQTDblClick();
-    void cbDQTDblClick();
     void cbkzChange();
-    void chsmtjClick();
-    void chpppyClick();
-    void chfmClick();
     void btnCloseClick();
 
     TWorkspace &m_ws;
@@ -87,6 +79,7 @@ private:
     QLabel *lbSend;
     TFrequencyEdit *eSend;
     TChannelFields *m_fields;
+    TToneHandlers *m_tones;
     QPushButton *btnClose;
     QGridLayout *m_grid;
     QGridLayout *m_panel;

@@ -91,7 +91,7 @@ QString TfChInfo::NoneText() const
 int TfChInfo::CurrentGridRow() const
 {
     const int row = gvData->CurrentRow();
-    return row >= 2 ? row : 2;
+    return std::max(row, TChannelStore::RowOfChannel(1));
 }
 
 QComboBox *TfChInfo::Selector(int col) const
@@ -194,8 +194,9 @@ void TfChInfo::ResetRows()
 {
     HideSelectors();
     const int channels = std::max(0, m_ws.All.ChannelCount);
-    const bool rebuild = m_ws.Channels.RowCount() != channels + 2;
-    m_ws.Channels.ResetRows();
+    const int rowsBefore = m_ws.Channels.RowCount();
+    m_ws.Channels.ResetRows(); // rebuilds the rows exactly when their count changes
+    const bool rebuild = m_ws.Channels.RowCount() != rowsBefore;
     if (rebuild && kHeightPerChannel * channels < m_size.height()) {
         m_size.setHeight(kHeightPerChannel * channels);
         SetWindowSize(m_size);

@@ -57,11 +57,6 @@ void WriteOption(TChannelStore &store, int col, int row, const QComboBox *list)
 
 } // namespace
 
-int ChannelCountOf(const TChannelStore &store)
-{
-    return store.RowCount() - 2;
-}
-
 TChannelFields::TChannelFields(const QString &decodeCaption, QWidget *parent) : QObject(parent)
 {
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
@@ -85,6 +80,11 @@ TChannelFields::TChannelFields(const QString &decodeCaption, QWidget *parent) : 
     cbfm = NewOptionList("cbfm", yesNo, kNo, parent);
     for (QComboBox *hidden : {cbsmtj, cbpppy, cbfm})
         hidden->hide();
+    for (QCheckBox *box : {chsmtj, chpppy, chfm})
+        connect(box, &QCheckBox::clicked, this, [this, box] {
+            SyncHidden(box);
+            emit CheckClicked();
+        });
 }
 
 int TChannelFields::AddTo(QGridLayout *grid, int row)

@@ -25,14 +25,6 @@ class QWidget;
 class TChannelStore;
 class TToneSelector;
 
-// Channel k sits in grid row k + 1, below the header row; a table of N
-// channels has N + 2 rows.
-constexpr int GridRowOfChannel(int channel)
-{
-    return channel + 1;
-}
-int ChannelCountOf(const TChannelStore &store);
-
 class TChannelFields : public QObject {
     Q_OBJECT
 public:
@@ -52,8 +44,6 @@ public:
     // No tones, "Wide", the three check boxes unchecked ("No"). TX Power
     // keeps its value, so a channel created next starts with the one shown.
     void Clear();
-    // The hidden list of a check box follows the box.
-    void SyncHidden(QCheckBox *box);
 
     QLabel *lbQT;
     TToneSelector *cbQT;
@@ -70,7 +60,12 @@ public:
     QComboBox *cbpppy;
     QComboBox *cbfm;
 
+signals:
+    // A check box clicked; its hidden list has followed it already.
+    void CheckClicked();
+
 private:
+    void SyncHidden(QCheckBox *box);
     QComboBox *HiddenOf(const QCheckBox *box) const;
     void ShowOption(QCheckBox *box, int index);
 };

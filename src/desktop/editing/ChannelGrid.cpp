@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kFirstChannelRow = 2; // grid row of model row 0
 constexpr int kRowHeight = 20;
 } // namespace
 
@@ -39,25 +38,25 @@ TChannelGrid::TChannelGrid(TChannelStore &store, QWidget *parent)
 int TChannelGrid::CurrentCol() const
 {
     const QModelIndex current = currentIndex();
-    return current.isValid() ? current.column() + 1 : -1;
+    return current.isValid() ? TChannelStore::ColumnOfIndex(current) : -1;
 }
 
 int TChannelGrid::CurrentRow() const
 {
     const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() + kFirstChannelRow : -1;
+    return current.isValid() ? TChannelStore::RowOfIndex(current) : -1;
 }
 
 void TChannelGrid::SetCurrentCell(int col, int row)
 {
-    const QModelIndex index = m_store.index(row - kFirstChannelRow, col - 1);
+    const QModelIndex index = m_store.IndexOfCell(col, row);
     if (index.isValid())
         setCurrentIndex(index);
 }
 
 QRect TChannelGrid::CellRect(int col, int row) const
 {
-    return visualRect(m_store.index(row - kFirstChannelRow, col - 1));
+    return visualRect(m_store.IndexOfCell(col, row));
 }
 
 int TChannelGrid::GridColumnWidth(int col) const
@@ -112,19 +111,20 @@ int TChannelGrid::GridColumnCount() const
 
 QString TChannelGrid::GridTitle(int col) const
 {
-    return m_store.RowCount() > 1 ? m_store.Text(col, 1) : m_store.ColumnTitle(col);
+    const int header = TChannelStore::HeaderRow;
+    return m_store.RowCount() > header ? m_store.Text(col, header) : m_store.ColumnTitle(col);
 }
 
 void TChannelGrid::SetGridTitle(int col, const QString &title)
 {
-    m_store.SetText(col, 1, title);
+    m_store.SetText(col, TChannelStore::HeaderRow, title);
 }
 
 void TChannelGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid())
-        emit CellSelected(current.column() + 1, current.row() + kFirstChannelRow);
+        emit CellSelected(TChannelStore::ColumnOfIndex(current), TChannelStore::RowOfIndex(current));
 }
 
 void TChannelGrid::mousePressEvent(QMouseEvent *event)

@@ -1,11 +1,11 @@
 #pragma once
 // The view of the channel table (gvData): the channel rows of the store with
-// its header row as the horizontal header, addressed in grid coordinates
-// (column 1..10, channel k in row k + 1). It reports every change of the
-// current cell and every mouse press, and keeps the keyboard of a
-// spreadsheet: arrows and Tab move, typing into an RX or TX cell starts the
-// in-place editor, Enter commits and moves down (but stays on a cell whose
-// commit showed a message), Escape cancels.
+// its header row as the horizontal header, addressed in the store's grid
+// coordinates. It reports every change of the current cell and every mouse
+// press, and keeps the keyboard of a spreadsheet: arrows and Tab move,
+// typing into an RX or TX cell starts the in-place editor, Enter commits and
+// moves down (but stays on a cell whose commit showed a message), Escape
+// cancels.
 
 #include "desktop/localisation/Translate.h"
 

@@ -116,8 +116,8 @@ void TMainCommands::ChannelEdit()
     TMainServices &s = m_frame.Services();
     TfBInfoEdit dialog(s.ws, s.box, &m_frame);
     const TfChInfo *channels = m_frame.ChInfo();
-    dialog.SetInitialChannel(channels ? channels->CurrentGridRow() - 1 : 1);
-    dialog.SetChannelMaximum(s.ws.Channels.RowCount() - 2);
+    dialog.SetInitialChannel(channels ? TChannelStore::ChannelOfRow(channels->CurrentGridRow()) : 1);
+    dialog.SetChannelMaximum(s.ws.Channels.ChannelCount());
     dialog.exec();
 }
 
@@ -125,7 +125,7 @@ void TMainCommands::BatchChannelEdit()
 {
     TMainServices &s = m_frame.Services();
     TfBBatchEdit dialog(s.ws, s.box, &m_frame);
-    dialog.SetChannelMaximum(s.ws.Channels.RowCount() - 2);
+    dialog.SetChannelMaximum(s.ws.Channels.ChannelCount());
     dialog.exec();
 }
 
