@@ -2,6 +2,9 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "core/image/FunctionSettings.h"
+#include "core/localisation/Messages.h"
+#include "core/localisation/WindowTexts.h"
 #include "core/workspace/Workspace.h"
 
 #include <QJsonArray>
@@ -10,48 +13,13 @@
 
 namespace {
 
-// How a person reads each function setting: a label and, where the value
-// picks an entry of a list, the list (indexed by the value).
-struct SettingText {
-    int TFun::*member;
-    const char *label;
-    QStringList entries;
-    int shownOffset = 0; // shown as value + offset when there is no list
-};
-
-QList<SettingText> settingTexts()
+// A setting's value as the function settings dialog shows it; a value the
+// dialog cannot show is named as stored.
+QString settingValue(const TFunctionSetting &setting, const QStringList &items, int value, const TLanguage &messages)
 {
-    const QStringList offOn = {QStringLiteral("Off"), QStringLiteral("On")};
-    QStringList timeouts = {QStringLiteral("Off")};
-    for (int i = 1; i <= 10; ++i)
-        timeouts.append(QStringLiteral("%1 s").arg(30 * i));
-    return {
-        {&TFun::BatterySave, "Battery Save", offOn},
-        {&TFun::ClewVoice, "Clew Voice", offOn},
-        {&TFun::SquelchLevel, "Squelch Level", {}},
-        {&TFun::SideKey, "Side Key",
-         {QStringLiteral("Off"), QStringLiteral("Monmome"), QStringLiteral("H/L Power"), QStringLiteral("Alarm")}},
-        {&TFun::TxTimeOut, "TX Time-out", timeouts},
-        {&TFun::VoxFunction, "VOX Function", offOn},
-        {&TFun::VoxInhibitOnReceive, "VOX Inhibit OnReceive", offOn},
-        {&TFun::VoxGainLevel, "VOX Level", {}, 1},
-        {&TFun::VoiceLanguage, "Voice Annunciation", {QStringLiteral("English"), QStringLiteral("Chinese")}},
-        {&TFun::ScanMode, "Scan", offOn},
-        {&TFun::VoicePrompt, "Voice", offOn},
-        {&TFun::HighVolInhibitTx, "High Vol Inhibit Tx", offOn},
-        {&TFun::LowVolInhibitTx, "Low Vol Inhibit Tx", offOn},
-        {&TFun::InceptAlarm, "Incept Alarm", offOn},
-        {&TFun::FmRadio, "FM", {QStringLiteral("Interdict"), QStringLiteral("Turn on")}},
-    };
-}
-
-QString settingValue(const SettingText &s, int value)
-{
-    if (s.entries.isEmpty())
-        return QString::number(value + s.shownOffset);
-    if (value >= 0 && value < s.entries.size())
-        return s.entries[value];
-    return QStringLiteral("%1 (not a listed value)").arg(value);
+    if (!setting.Shows(value))
+        return QStringLiteral("%1 (not a listed value)").arg(value);
+    return SettingValueText(setting, items, value, messages);
 }
 
 int optionIndex(const TChannelStore &store, int col, int row)
@@ -95,10 +63,22 @@ void printText(const TWorkspace &ws)
         }
     }
 
+    // Captions and values as the function settings dialog shows them in the
+    // chosen language.
     out << "\nFunction settings:\n";
-    for (const SettingText &s : settingTexts())
-        out << "  " << QString::fromLatin1(s.label).leftJustified(23) << settingValue(s, ws.Fun.*s.member)
-            << "\n";
+    const TWindowTexts texts(LanguageFilePath(all.AppFolder, all.LanguageName),
+                             QString::fromLatin1(FunctionSettingsWindow::Name));
+    QStringList captions;
+    qsizetype width = 0;
+    for (const TFunctionSetting &setting : FunctionSettings()) {
+        captions.append(SettingCaption(setting, texts));
+        width = std::max(width, captions.last().size());
+    }
+    for (std::size_t i = 0; i < FunctionSettings().size(); ++i) {
+        const TFunctionSetting &setting = FunctionSettings()[i];
+        out << "  " << captions[qsizetype(i)].leftJustified(width + 2)
+            << settingValue(setting, SettingItems(setting, texts), ws.Fun.*setting.field, ws.Language) << "\n";
+    }
 
     out << "\nMessages:\n";
     out << "  Message A: \"" << ws.EnMsg.MessageA << "\"\n";

@@ -1,38 +1,21 @@
 // orvel-cli report: the printed report of a data file, as a PDF. The report
-// is filled from the windows exactly as the desktop program fills it (the
-// main window, the channel table and the function settings dialog, on the
-// offscreen platform, never shown on a screen), so the two give the same
-// report in every language.
+// is filled from the data file and the language file's texts by the same
+// core function as the desktop program's print, so the two give the same
+// report in every language; no window is made.
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/ConsoleMsgBox.h"
-#include "core/workspace/Maindb.h"
 #include "core/base/Settings.h"
+#include "core/editing/ChannelLanguage.h"
+#include "core/localisation/Messages.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
-#include "desktop/image/FileChooser.h"
-#include "desktop/image/FileCommands.h"
-#include "core/workspace/ImageCheck.h"
-#include "desktop/mainwindow/MainFrm.h"
-#include "desktop/mainwindow/ReportFill.h"
-#include "desktop/mainwindow/ReportRenderer.h"
+#include "report/ReportRenderer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QUrl>
-
-namespace {
-
-// Nobody is there to choose a file.
-class TNoFileChooser : public TFileChooser {
-public:
-    QString ChooseOpenFile() override { return {}; }
-    QString ChooseSaveFile() override { return {}; }
-    QString ChooseReportFile() override { return {}; }
-};
-
-} // namespace
 
 int RunReport(const QStringList &arguments)
 {
@@ -55,9 +38,6 @@ int RunReport(const QStringList &arguments)
         Err() << "orvel-cli report: -o report.pdf is required" << Qt::endl;
         return ExitUsage;
     }
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return Fail(QStringLiteral("report needs the widgets application object"));
-
     // The report must never take the place of its own data file.
     const QFileInfo input(cmd.file());
     const QFileInfo target(cmd.parser().value(output));
@@ -66,39 +46,23 @@ int RunReport(const QStringList &arguments)
         return ExitUsage;
     }
 
-    // A file that does not load is refused with the command line's own
-    // message before any window exists.
-    {
-        TWorkspace probe;
-        PrepareWorkspace(probe);
-        QList<TImageFinding> named; // by the desktop program's open below
-        if (!LoadForCli(cmd.file(), probe, &named))
-            return ExitFailed;
-    }
-
-    const QString folder = AppFolderOf(QCoreApplication::applicationFilePath());
-    const TSettingsPaths settings = SettingsPathsFor(folder);
     TWorkspace ws;
-    DataModuleCreate(ws, folder, settings);
+    PrepareWorkspace(ws);
+    if (!LoadForCli(cmd.file(), ws))
+        return ExitFailed;
     if (cmd.parser().isSet(language)) {
+        const TSettingsPaths settings = SettingsPathsFor(AppFolderOf(QCoreApplication::applicationFilePath()));
         QString error;
         if (!UseLanguage(ws, settings.readPath, cmd.parser().value(language), &error)) {
             Err() << "orvel-cli report: " << Escaped(error) << Qt::endl;
             return ExitUsage;
         }
     }
+    // The channel table's titles and list texts of the language, as its
+    // window would show them.
+    UseChannelLanguage(ws.Channels, LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName));
+    FillReport(ws);
 
-    TConsoleMsgBox box(Err());
-    TNoFileChooser chooser;
-    // No port list (nothing talks to a radio) and no desktop to open help
-    // on. The window is never closed, so the settings file is never saved.
-    TfMainFrm frame(TMainServices{ws, box, chooser, settings, [] { return QStringList(); },
-                                  [](const QUrl &) { return false; }});
-    frame.show(); // the first show completes the start-up: texts, channel table
-    if (!frame.FileCommands().OpenFile(cmd.file()))
-        return ExitFailed;
-
-    FillReport(ws, ReportHeaderOf(frame));
     QString error;
     if (!WriteReportPdf(ws.Report, cmd.parser().value(output), QDateTime::currentDateTime(), &error))
         return Fail(Escaped(error)); // it names the path

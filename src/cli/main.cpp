@@ -3,8 +3,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,7 +13,9 @@
 
 namespace {
 
-// The command is the first argument that is not an option.
+// The command is the first argument that is not an option. It is looked
+// for before Qt parses the arguments because the kind of application object
+// must be chosen before there is one.
 bool RunsReport(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -23,24 +25,28 @@ bool RunsReport(int argc, char **argv)
     return false;
 }
 
-// The offscreen platform chatters about what it cannot do for windows that
-// nobody sees; the command's own failures go to stderr by other means.
+// Keeps only critical messages: the offscreen platform's start-up warns of
+// things a PDF does not need (a runtime folder when XDG_RUNTIME_DIR is not
+// set), which a command's output must not carry.
 void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// The report paints with the fonts and widgets of the desktop program, which
-// need the graphical application object; the offscreen platform gives them
-// without a display. Every other command stays a console program.
+// The report's PDF is painted with fonts, which Qt gives only to a GUI
+// application object; the offscreen platform gives them without a display,
+// and no window is ever made. Every other command is a console program.
 std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
 {
     if (!RunsReport(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(KeepOnlyCriticalMessages);
-    return std::make_unique<QApplication>(argc, argv);
+    // Only while the platform starts; the report's own warnings stay.
+    const QtMessageHandler previous = qInstallMessageHandler(KeepOnlyCriticalMessages);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return app;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -187,7 +188,8 @@ void TestCli::infoShowsTheFileForAPerson()
     QVERIFY(r.out.contains(QStringLiteral("3 of 16 in use")));
     QVERIFY(r.out.contains(QStringLiteral("446.00625")));
     QVERIFY(r.out.contains(QStringLiteral("D023N")));
-    QVERIFY(r.out.contains(QStringLiteral("H/L Power")));
+    // Function settings as the dialog shows them in the chosen language.
+    QVERIFY2(r.out.contains(QRegularExpression(QStringLiteral("Side Key +High/Low Power\\n"))), qPrintable(r.out));
     QVERIFY(r.out.contains(QStringLiteral("HELLO, \"DEALER\"")));
 
     QByteArray foreign = ReadBytes(m_sample);

@@ -4,6 +4,9 @@
 
 #include "DialogPictures.h"
 #include "core/image/AllClass.h"
+#include "core/image/FunctionSettings.h"
+#include "core/localisation/Messages.h"
+#include "core/localisation/WindowTexts.h"
 #include "desktop/image/BFunSet.h"
 #include "support/Fixtures.h"
 
@@ -250,7 +253,8 @@ private slots:
         QCOMPARE(others, TFun());
     }
 
-    // The report prepares the dialog without showing it and reads it.
+    // Prepared without being shown, the dialog shows what it shows on the
+    // screen.
     void prepareUnshownGivesTheShownState_data()
     {
         QTest::addColumn<int>("languageIndex");
@@ -309,6 +313,67 @@ private slots:
         QCOMPARE(Shown(&dialog, "cbVoice"), QString("中文"));
         Click(&dialog, "btnOk");
         QCOMPARE(ws->Fun, TFun());
+    }
+
+    // What the dialog shows for each setting is what the core computes for
+    // the report and orvel-cli info: the caption, the list items and the
+    // value's text (a check box ticked where the core says Open), for a value
+    // the dialog lists and one it does not.
+    void showsTheCoreTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("setting"); // index in FunctionSettings()
+        QTest::addColumn<int>("value");
+        for (const QString &language : PictureLanguages()) {
+            for (int i = 0; i < int(FunctionSettings().size()); ++i) {
+                const TFunctionSetting &setting = FunctionSettings()[i];
+                const int last = setting.kind == TFunctionSetting::List ? int(setting.items.size()) - 1
+                               : setting.kind == TFunctionSetting::Gain ? FunctionSettingsWindow::GainHighest - 1
+                                                                        : 1;
+                const QString row = language + u' ' + QString::fromLatin1(setting.component);
+                QTest::newRow(qPrintable(row + QStringLiteral(" listed"))) << language << i << last;
+                QTest::newRow(qPrintable(row + QStringLiteral(" unlisted"))) << language << i << last + 1;
+            }
+        }
+    }
+
+    void showsTheCoreTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, setting);
+        QFETCH(int, value);
+        const TFunctionSetting &row = FunctionSettings()[setting];
+        auto ws = NewWorkspace();
+        UseShippedLanguage(ws->All, language);
+        LoadMessages(ws->Language, ws->All.AppFolder, language);
+        ws->Fun.*row.field = value;
+        TfBFunSet dialog(*ws);
+        dialog.show();
+
+        const TWindowTexts texts(LanguageFilePath(ws->All.AppFolder, language),
+                                 QString::fromLatin1(FunctionSettingsWindow::Name));
+        const QStringList items = SettingItems(row, texts);
+        const QString valueText = SettingValueText(row, items, value, ws->Language);
+        QCOMPARE(dialog.windowTitle(), texts.WindowCaption(QString::fromLatin1(FunctionSettingsWindow::Caption)));
+        QWidget *component = Child<QWidget>(&dialog, QString::fromLatin1(row.component));
+        switch (row.kind) {
+        case TFunctionSetting::Check: {
+            auto *check = qobject_cast<QCheckBox *>(component);
+            QVERIFY(check);
+            QCOMPARE(check->text(), SettingCaption(row, texts));
+            QCOMPARE(check->isChecked(), valueText == ws->Language.Open);
+            break;
+        }
+        case TFunctionSetting::List:
+            QCOMPARE(Shown(&dialog, QString::fromLatin1(row.label)), SettingCaption(row, texts));
+            QCOMPARE(Items(qobject_cast<QComboBox *>(component)), items);
+            QCOMPARE(Shown(&dialog, QString::fromLatin1(row.component)), valueText);
+            break;
+        case TFunctionSetting::Gain:
+            QCOMPARE(Shown(&dialog, QString::fromLatin1(row.label)), SettingCaption(row, texts));
+            QCOMPARE(Shown(&dialog, QString::fromLatin1(row.component)), valueText);
+            break;
+        }
     }
 
     // Not a check: pictures of the dialog in both languages.

@@ -1,18 +1,20 @@
-// The report of the main window: its datasets filled from the windows as
-// they show now, in English and in Chinese as the language files say;
+// The report of the main window: its datasets filled as the windows show
+// them now, in English and in Chinese as the language files say;
 // the header following the model and band display; Print Preview opening
 // the preview window and Print the print dialog, which prints nothing when
 // cancelled.
 
 #include "DialogPictures.h"
 #include "MainFrame.h"
+#include "core/editing/ChannelLanguage.h"
+#include "core/workspace/Maindb.h"
+#include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/ChInfo.h"
 #include "core/localisation/Messages.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "desktop/mainwindow/MainFrm.h"
 #include "desktop/mainwindow/ModelChoice.h"
-#include "desktop/mainwindow/ReportFill.h"
 #include "desktop/mainwindow/ReportPreview.h"
 #include "desktop/image/FileCommands.h"
 #include "support/Fixtures.h"
@@ -133,7 +135,7 @@ struct ReportFrame : Frame {
         UseShippedLanguage(ws->All, language);
         window->ApplyLanguage();
     }
-    void fill() { FillReport(*ws, ReportHeaderOf(*window)); }
+    void fill() { FillReport(*ws); }
 };
 
 // Closes the dialog if the hook left it open, so that no test waits on it.
@@ -188,6 +190,8 @@ class TestReport : public QObject {
 private slots:
     void datasets_data();
     void datasets();
+    void withoutWindowsTheSame_data();
+    void withoutWindowsTheSame();
     void eachCheckBoxReadsItsOwnSetting_data();
     void eachCheckBoxReadsItsOwnSetting();
     void headerFollowsModelAndBand_data();
@@ -294,6 +298,40 @@ void TestReport::datasets()
     // Reading the settings changes none of them.
     QCOMPARE(f.ws->Fun, other ? OtherSettings() : SampleSettings());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A workspace that no window has shown (as orvel-cli report has it), given
+// the channel table's texts of the language, fills the datasets the windows
+// fill; the header's captions are the main window's.
+void TestReport::withoutWindowsTheSame_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("Chinese") << "Chinese";
+}
+
+void TestReport::withoutWindowsTheSame()
+{
+    QFETCH(QString, language);
+    ReportFrame f(language);
+    f.fill();
+
+    TWorkspace ws;
+    DataModuleCreate(ws, f.dir.path(), f.settings);
+    UseShippedLanguage(ws.All, language);
+    LoadMessages(ws.Language, ws.All.AppFolder, language);
+    StartWithModel(ws, *ws.Models.Item(0));
+    ws.Fun = SampleSettings();
+    TypeChannel(ws, 2, QStringLiteral("462.5"));
+    ws.Channels.SetForeText(Tx, 3, QString());
+    ws.Channels.SetText(Enc, 3, QStringLiteral("D023N"));
+    UseChannelLanguage(ws.Channels, LanguageFilePath(ws.All.AppFolder, language));
+    FillReport(ws);
+
+    QCOMPARE(HeaderOf(ws.Report.myMain), HeaderOf(f.ws->Report.myMain));
+    QCOMPARE(HeaderOf(ws.Report.myMain),
+             QStringList({"Orvel", f.label("lMode"), f.label("stModel"), f.label("Label4"), f.label("stFreq")}));
+    QCOMPARE(RowsOf(ws.Report.myAdo), RowsOf(f.ws->Report.myAdo));
 }
 
 // One box ticked, the other five not: only its own row reads Open, so no

@@ -3,7 +3,7 @@
 // report on Letter paper.
 
 #include "core/report/ReportData.h"
-#include "desktop/mainwindow/ReportLayout.h"
+#include "report/ReportLayout.h"
 
 #include <QPageLayout>
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "ScriptedFileChooser.h"
 #include "core/report/ReportData.h"
 #include "desktop/mainwindow/ReportPreview.h"
-#include "desktop/mainwindow/ReportRenderer.h"
+#include "report/ReportRenderer.h"
 #include "support/ScriptedMsgBox.h"
 #include "support/PdfText.h"
 #include "support/TempFiles.h"

@@ -9,3 +9,11 @@ enum TTranslationTag : int {
     TagKeepItems = -2,     // the items or titles stay as they are
     TagFirstItemOnly = -3, // only item 0 is translated (a tone list's none text)
 };
+
+// How many of a list's count items a language file translates under tag.
+constexpr int TranslatedItemCount(int tag, int count)
+{
+    if (tag == TagKeepItems)
+        return 0;
+    return tag == TagFirstItemOnly && count > 1 ? 1 : count;
+}

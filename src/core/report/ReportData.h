@@ -9,6 +9,7 @@
 // next one; nothing else reads them.
 
 #include "core/base/MemTable.h"
+#include "core/image/FunctionSettings.h" // TSettingRow
 
 #include <QString>
 #include <vector>
@@ -52,12 +53,6 @@ struct TReportHeader {
     QString modelName;    // ModelName
     QString bandCaption;  // caption of Label4 ("Frequency: ")
     QString bandText;     // caption of stFreq, the band shown
-};
-
-// One row of the settings group: a caption and its shown value.
-struct TSettingRow {
-    QString caption;
-    QString value;
 };
 
 // Appends the header row: Title, AField/AValue (model), BField/BValue

@@ -1,5 +1,6 @@
 #include "desktop/image/BFunSet.h"
 
+#include "core/image/FunctionSettings.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/localisation/FormParts.h"
 #include "desktop/localisation/Translate.h"
@@ -18,59 +19,37 @@
 
 namespace {
 
+namespace W = FunctionSettingsWindow;
+
 constexpr int ListMinimumWidth = 110;
 constexpr int ListLabelGap = 8; // between a label and its list
-constexpr int GainLowest = 1;  // shown for VoxGainLevel 0
-constexpr int GainHighest = 5; // shown for VoxGainLevel 4
 constexpr int NoEntry = -1;
 
-struct TListDef {
-    const char *label;
-    const char *caption;
-    const char *name;
-    int tag;
-    QStringList items;
-    int TFun::*field;
-};
-
-// In the order the dialog shows them, top to bottom.
-const std::vector<TListDef> &ListDefs()
+// The settings of a group, in the dialog's order.
+std::vector<const TFunctionSetting *> SettingsOf(TFunctionSetting::Group group)
 {
-    static const std::vector<TListDef> defs{
-        {"Label1", "Squelch level", "cbSQvelch", TagKeepItems,
-         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, &TFun::SquelchLevel},
-        {"Label2", "Side Key", "cbMonikey", 0, {"Off", "Monmome", "H/L Power", "Alarm"},
-         &TFun::SideKey},
-        {"Label3", "TX Time Out", "cbTxTimeout", TagFirstItemOnly,
-         {"Off", "30", "60", "90", "120", "150", "180", "210", "240", "270", "300"},
-         &TFun::TxTimeOut},
-        {"Label5", "Scan", "cxScan", 0, {"Off", "On"}, &TFun::ScanMode},
-        {"Label4", "Voice", "cxWaveof", 0, {"Off", "On"}, &TFun::VoicePrompt},
-        {"Label10", "Voice Annunciation", "cbVoice", 0, {"English", "Chinese"},
-         &TFun::VoiceLanguage},
-        {"Label6", "Incept Alarm", "cxAlt", 0, {"Off", "On"}, &TFun::InceptAlarm},
-        {"Label7", "FM", "cxFM", 0, {"Interdict", "Turn on"}, &TFun::FmRadio},
-    };
-    return defs;
+    std::vector<const TFunctionSetting *> settings;
+    for (const TFunctionSetting &setting : FunctionSettings()) {
+        if (setting.group == group)
+            settings.push_back(&setting);
+    }
+    return settings;
 }
 
-struct TCheckDef {
-    const char *name;
-    const char *caption;
-    int TFun::*field;
-};
-
-constexpr TCheckDef OptionChecks[] = {
-    {"cbBattSave", "Battery Save", &TFun::BatterySave},
-    {"cbBeepTone", "Clew Voice", &TFun::ClewVoice},
-    {"cbVolhigh", "High Vol Inhibit Tx", &TFun::HighVolInhibitTx},
-    {"cbVolLow", "Low Vol Inhibit Tx", &TFun::LowVolInhibitTx},
-};
-
-QCheckBox *NewCheck(const char *name, const char *caption, QWidget *parent)
+// The VOX group's setting of field.
+const TFunctionSetting &VoxSetting(int TFun::*field)
 {
-    auto *check = new QCheckBox(QString::fromLatin1(caption), parent);
-    check->setObjectName(QString::fromLatin1(name));
+    for (const TFunctionSetting *setting : SettingsOf(TFunctionSetting::Vox)) {
+        if (setting->field == field)
+            return *setting;
+    }
+    Q_UNREACHABLE();
+}
+
+QCheckBox *NewCheck(const TFunctionSetting &setting, QWidget *parent)
+{
+    auto *check = new QCheckBox(QString::fromLatin1(setting.caption), parent);
+    check->setObjectName(QString::fromLatin1(setting.component));
     return check;
 }
 
@@ -85,8 +64,8 @@ TfBFunSet::TfBFunSet(TWorkspace &ws, QWidget *parent)
     : QDialog(parent, FixedDialogFlags),
       m_ws(ws)
 {
-    setObjectName(QStringLiteral("fBFunSet"));
-    setWindowTitle(QStringLiteral("Function Setting"));
+    setObjectName(QString::fromLatin1(W::Name));
+    setWindowTitle(QString::fromLatin1(W::Caption));
 
     auto *grid = new QGridLayout(this);
     auto *left = new QGridLayout;
@@ -109,14 +88,14 @@ TfBFunSet::TfBFunSet(TWorkspace &ws, QWidget *parent)
 void TfBFunSet::BuildLists(QGridLayout *grid)
 {
     int row = 0;
-    for (const TListDef &def : ListDefs()) {
-        QLabel *label = NewCaption(def.label, QString::fromLatin1(def.caption), this);
-        QComboBox *list = NewFixedList(def.name, def.tag, ListMinimumWidth, this);
-        list->addItems(def.items);
+    for (const TFunctionSetting *setting : SettingsOf(TFunctionSetting::Lists)) {
+        QLabel *label = NewCaption(setting->label, QString::fromLatin1(setting->caption), this);
+        QComboBox *list = NewFixedList(setting->component, setting->tag, ListMinimumWidth, this);
+        list->addItems(setting->items);
         label->setBuddy(list);
         grid->addWidget(label, row, 0);
         grid->addWidget(list, row, 1);
-        m_lists.push_back({label, list, def.field});
+        m_lists.push_back({label, list, setting->field});
         ++row;
     }
     grid->setRowStretch(row, 1);
@@ -126,16 +105,17 @@ QWidget *TfBFunSet::BuildVoxGroup()
 {
     gbVox = new QGroupBox(QStringLiteral("VOX"), this);
     gbVox->setObjectName(QStringLiteral("gbVox"));
-    chVoxFun = NewCheck("chVoxFun", "VOX Function", gbVox);
+    chVoxFun = NewCheck(VoxSetting(&TFun::VoxFunction), gbVox);
 
     Panel1 = new QWidget(gbVox);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Label8 = NewCaption("Label8", QStringLiteral("VOX Gain Level"), Panel1);
+    const TFunctionSetting &gain = VoxSetting(&TFun::VoxGainLevel);
+    Label8 = NewCaption(gain.label, QString::fromLatin1(gain.caption), Panel1);
     seVoxLevel = new QSpinBox(Panel1);
-    seVoxLevel->setObjectName(QStringLiteral("seVoxLevel"));
-    seVoxLevel->setRange(GainLowest, GainHighest);
+    seVoxLevel->setObjectName(QString::fromLatin1(gain.component));
+    seVoxLevel->setRange(W::GainLowest, W::GainHighest);
     Label8->setBuddy(seVoxLevel);
-    chVoxInhibit = NewCheck("chVoxInhibit", "VOX Inhibit OnReceive", Panel1);
+    chVoxInhibit = NewCheck(VoxSetting(&TFun::VoxInhibitOnReceive), Panel1);
 
     auto *panel = new QGridLayout(Panel1);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -156,10 +136,10 @@ QWidget *TfBFunSet::BuildOptions()
     frame->setObjectName(QStringLiteral("pnOptions"));
     frame->setFrameShape(QFrame::StyledPanel);
     auto *column = new QVBoxLayout(frame);
-    for (const TCheckDef &def : OptionChecks) {
-        QCheckBox *check = NewCheck(def.name, def.caption, frame);
+    for (const TFunctionSetting *setting : SettingsOf(TFunctionSetting::Options)) {
+        QCheckBox *check = NewCheck(*setting, frame);
         column->addWidget(check);
-        m_checks.push_back({check, def.field});
+        m_checks.push_back({check, setting->field});
     }
     column->addStretch();
     return frame;
@@ -194,7 +174,7 @@ void TfBFunSet::Prepare()
     chVoxInhibit->setChecked(fun.VoxInhibitOnReceive == 1);
     {
         const QSignalBlocker loading(seVoxLevel);
-        seVoxLevel->setValue(fun.VoxGainLevel + 1); // the spin edit clamps to 1..5
+        seVoxLevel->setValue(fun.VoxGainLevel + W::GainLowest); // the spin edit clamps
     }
     m_gainChanged = false;
     chVoxFunClick();
@@ -235,7 +215,7 @@ void TfBFunSet::btnOkClick()
         fun.*c.field = CheckValue(c.check);
     fun.VoxFunction = CheckValue(chVoxFun);
     fun.VoxInhibitOnReceive = CheckValue(chVoxInhibit);
-    fun.VoxGainLevel = m_gainChanged ? seVoxLevel->value() - 1 : m_prepared.VoxGainLevel;
+    fun.VoxGainLevel = m_gainChanged ? seVoxLevel->value() - W::GainLowest : m_prepared.VoxGainLevel;
     m_ws.All.Modified = true;
     accept();
 }

@@ -2,9 +2,10 @@
 // The function settings dialog: the fifteen settings of TFun, shown in their
 // lists, check boxes and the VOX gain spin edit, stored back on Ok.
 //
-// The report fills the dialog without showing it (Prepare) and reads its
-// captions, check states and shown texts by objectName, so every control
-// keeps its name.
+// The dialog builds its controls from the table of function settings
+// (core/image/FunctionSettings.h), which the report and orvel-cli info read
+// as well: every control takes the table's name, the key of its texts in
+// the language file.
 //
 // A field whose value has no entry in its list (a data file stores settings
 // unclamped) selects no entry, and Ok keeps the field's value unless the

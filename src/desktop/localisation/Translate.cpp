@@ -169,11 +169,12 @@ private:
 
     void Combo(QComboBox *combo, const QString &name)
     {
-        const int tag = Tag(combo);
-        if (!m_lists || tag == TagKeepItems)
+        if (!m_lists)
+            return;
+        const int count = TranslatedItemCount(Tag(combo), combo->count());
+        if (count == 0)
             return;
         const int selected = combo->currentIndex();
-        const int count = tag == TagFirstItemOnly ? qMin(1, combo->count()) : combo->count();
         for (int i = 0; i < count; ++i)
             Apply(name, QString::number(i), combo->itemText(i),
                   [combo, i](const QString &t) { combo->setItemText(i, t); });

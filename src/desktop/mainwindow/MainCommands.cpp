@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/MainCommands.h"
 
 #include "desktop/mainwindow/ModelDialog.h"
+#include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/BBatchEdit.h"
 #include "desktop/editing/BInfoEdit.h"
@@ -25,9 +26,8 @@
 #include "desktop/mainwindow/MainFrm.h"
 #include "desktop/mainwindow/MdiArea.h"
 #include "desktop/mainwindow/ModelChoice.h"
-#include "desktop/mainwindow/ReportFill.h"
 #include "desktop/mainwindow/ReportPreview.h"
-#include "desktop/mainwindow/ReportRenderer.h"
+#include "report/ReportRenderer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,7 +91,7 @@ void TMainCommands::PrintReport(bool preview)
     TMainServices &s = m_frame.Services();
     // The channel table's editor was closed by the dispatch, so its texts
     // are the committed ones.
-    FillReport(s.ws, ReportHeaderOf(m_frame));
+    FillReport(s.ws);
     const QDateTime printedAt = QDateTime::currentDateTime();
     if (preview) {
         TfReportPreview dialog(s.ws.Report, printedAt, s.chooser, s.box, &m_frame);

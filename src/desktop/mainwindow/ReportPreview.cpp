@@ -4,9 +4,10 @@
 #include "core/localisation/MsgBox.h"
 #include "core/report/ReportData.h"
 #include "desktop/localisation/Translate.h"
-#include "desktop/mainwindow/ReportRenderer.h"
+#include "report/ReportRenderer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
@@ -18,6 +19,13 @@ constexpr double PreviewScreenShare = 0.85;
 constexpr int PrintResolutionDpi = 1200;
 
 } // namespace
+
+QString PrintFailedText(const QPrinter &printer)
+{
+    const QString file = printer.outputFileName();
+    return file.isEmpty() ? QStringLiteral("Unable to print the report")
+                          : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(file);
+}
 
 TfReportPreview::TfReportPreview(const TReportData &data, const QDateTime &printedAt, TFileChooser &chooser,
                                  TMsgBox &box, QWidget *parent)

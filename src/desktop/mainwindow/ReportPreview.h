@@ -13,6 +13,11 @@ class TFileChooser;
 class TMsgBox;
 struct TReportData;
 
+// The message for a print on printer that failed after its dialog was
+// accepted: "Unable to write to FILE" for a print to a file, else "Unable to
+// print the report".
+QString PrintFailedText(const QPrinter &printer);
+
 class TfReportPreview : public QPrintPreviewDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
-#include "desktop/mainwindow/ReportRenderer.h"
+#include "report/ReportRenderer.h"
 
 #include "core/base/SafeSave.h"
 #include "core/report/ReportData.h"
-#include "desktop/mainwindow/ReportLayout.h"
+#include "report/ReportLayout.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace {
 
@@ -206,13 +205,6 @@ std::vector<TReportPage> PagesFor(const TReportData &data, const TReportScale &s
 int ReportPageCount(const TReportData &data, const QPagedPaintDevice &device)
 {
     return int(PagesFor(data, ScaleFor(device)).size());
-}
-
-QString PrintFailedText(const QPrinter &printer)
-{
-    const QString file = printer.outputFileName();
-    return file.isEmpty() ? QStringLiteral("Unable to print the report")
-                          : QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(file);
 }
 
 bool RenderReport(const TReportData &data, QPagedPaintDevice &device, const QDateTime &printedAt)

@@ -1,6 +1,6 @@
 #pragma once
 // Paints the report of the two datasets onto a printer, a PDF or the
-// preview: on every page the header (title, print date and time, the three
+// preview (any paged device, so that no widget is needed): on every page the header (title, print date and time, the three
 // label rows of myMain between two lines), the bands of the page and the
 // page number. The template's font is SimSun; where it is missing a CJK
 // font of the same kind stands in, so Chinese texts print.
@@ -10,7 +10,6 @@
 
 class QPageLayout;
 class QPagedPaintDevice;
-class QPrinter;
 struct TReportData;
 
 // Letter page and the template's margins, set on device before a print
@@ -30,11 +29,6 @@ bool RenderReport(const TReportData &data, QPagedPaintDevice &device, const QDat
 // The pages RenderReport paints on device in its current page layout, page
 // ranges aside: the last page a print dialog may offer.
 int ReportPageCount(const TReportData &data, const QPagedPaintDevice &device);
-
-// The message for a print on printer that failed after its dialog was
-// accepted: "Unable to write to FILE" for a print to a file, else "Unable to
-// print the report".
-QString PrintFailedText(const QPrinter &printer);
 
 // Writes the report to a PDF file at path on the report page, or on layout
 // when given (the page set up in the preview). Saved whole or not at all

@@ -1,4 +1,4 @@
-#include "desktop/mainwindow/ReportLayout.h"
+#include "report/ReportLayout.h"
 
 #include "core/base/MemTable.h"
 #include "core/report/ReportData.h"

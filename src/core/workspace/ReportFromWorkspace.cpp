@@ -1,0 +1,37 @@
+#include "core/workspace/ReportFromWorkspace.h"
+
+#include "core/image/FunctionSettings.h"
+#include "core/localisation/Messages.h"
+#include "core/localisation/WindowTexts.h"
+#include "core/workspace/Workspace.h"
+
+namespace {
+
+TReportHeader HeaderOf(const TALL &all, const QString &languageFile)
+{
+    namespace M = MainWindowTexts;
+    const TWindowTexts main(languageFile, QString::fromLatin1(M::Name));
+    TReportHeader header;
+    header.title = all.ProductTitle;
+    header.modelCaption = main.Caption(QString::fromLatin1(M::ModelLabel), QString::fromLatin1(M::ModelCaption));
+    header.modelName = all.ModelName;
+    header.bandCaption = main.Caption(QString::fromLatin1(M::BandLabel), QString::fromLatin1(M::BandCaption));
+    header.bandText = all.BandText;
+    return header;
+}
+
+} // namespace
+
+void FillReport(TWorkspace &ws)
+{
+    const QString languageFile = LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName);
+    TReportData &report = ws.Report;
+    report.myAdo.Clear();
+    report.myMain.Clear();
+    FillMainRow(report.myMain, HeaderOf(ws.All, languageFile));
+
+    const TWindowTexts settings(languageFile, QString::fromLatin1(FunctionSettingsWindow::Name));
+    AppendSettingsRows(report.myAdo, settings.WindowCaption(QString::fromLatin1(FunctionSettingsWindow::Caption)),
+                       ShownSettings(ws.Fun, settings, ws.Language));
+    AppendChannelRows(report.myAdo, ws.Language, ws.Channels);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Filling the report's datasets from a workspace, with the texts the
+// windows show in the chosen language (its language file, read without the
+// windows): the page header as the main window's model and band display
+// shows it, the function settings as their dialog shows them, the channels
+// as the channel table holds them.
+
+struct TWorkspace;
+
+// The main window's captions of the model and band display: components of
+// section fMainFrm, with their built-in texts.
+namespace MainWindowTexts {
+inline constexpr char Name[] = "fMainFrm";
+inline constexpr char ModelLabel[] = "lMode";
+inline constexpr char ModelCaption[] = "Model Type: ";
+inline constexpr char BandLabel[] = "Label4";
+inline constexpr char BandCaption[] = "Frequency: ";
+} // namespace MainWindowTexts
+
+// Rebuilds ws.Report for a print, a preview or a PDF: every row of myMain
+// and myAdo deleted; the header row (ProductTitle, the model caption and
+// ModelName, the band caption and BandText); the settings rows of ws.Fun
+// under the dialog's caption (ShownSettings); the channel rows of
+// ws.Channels, whose texts are the channel table's (UseChannelLanguage gives
+// a store without a window them). Reads ws.All's language file; changes
+// nothing but ws.Report.
+void FillReport(TWorkspace &ws);
