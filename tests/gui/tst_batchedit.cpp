@@ -77,6 +77,7 @@ private slots:
     void fillsTonesAndOptions();
     void runOfChannels_data();
     void runOfChannels();
+    void typedRunTakenByOkKey();
     void refusedRuns_data();
     void refusedRuns();
     void startFieldsCutOntoTheStep_data();
@@ -208,6 +209,26 @@ void TestBatchEdit::runOfChannels()
     QCOMPARE(d.Rx(from), QStringLiteral("460.00000"));
     QCOMPARE(d.Tx(to), FrequencyText(465 + 0.005 * (to - from)));
     QCOMPARE(d.store.RowTexts(d.Row(1)), first);
+}
+
+// Channel numbers typed into From and To and Ok pressed by its key (Alt+O):
+// the To field never ends its editing, and the run is still the one typed.
+void TestBatchEdit::typedRunTakenByOkKey()
+{
+    Dialog d;
+    d.Start("460", "465");
+    d.Click("rOne");
+    for (const char *name : {"seFrom", "seTo"}) {
+        QSpinBox *spin = d.Spin(name);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, name == QByteArray("seFrom") ? "3" : "5");
+    }
+    // Ok's key clicks the button without taking the focus from the field.
+    d.Get<QAbstractButton>("btnOk")->click();
+    QVERIFY(d.box.shown.isEmpty());
+    for (int channel = 1; channel <= 16; ++channel)
+        QCOMPARE(d.Rx(channel).isEmpty(), channel < 3 || channel > 5);
 }
 
 void TestBatchEdit::refusedRuns_data()

@@ -195,6 +195,10 @@ void TfBBatchEdit::btnOkClick()
     eReceive->Commit();
     eSend->Commit();
     m_tones->CommitAll();
+    // A channel number typed and Ok pressed by its key (Alt+O) has not left
+    // its field, and the spin editors take a value only when editing ends.
+    seFrom->interpretText();
+    seTo->interpretText();
     if (ValidateRun())
         FillRun();
 }
