@@ -102,6 +102,7 @@ class TestChInfo : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
+    void typingStartsAtTheFirstChannel();
     void columnsFromBColText();
     void rxCommit_data();
     void rxCommit();
@@ -136,6 +137,18 @@ private slots:
 void TestChInfo::cleanup()
 {
     TfToneOption::SetDriver({});
+}
+
+// A table just shown takes typed digits at once, into channel 1's RX cell.
+void TestChInfo::typingStartsAtTheFirstChannel()
+{
+    Window w;
+    QCOMPARE(QApplication::focusWidget(), w.grid);
+    QCOMPARE(w.grid->CurrentRow(), TChannelStore::RowOfChannel(1));
+    QCOMPARE(w.grid->CurrentCol(), int(Col::ColRx));
+    QTest::keyClick(w.grid, Qt::Key_4);
+    QTRY_VERIFY(w.Editor());
+    QCOMPARE(w.Editor()->text(), QStringLiteral("4"));
 }
 
 void TestChInfo::columnsFromBColText()

@@ -158,6 +158,7 @@ void TfChInfo::FormShow()
     m_ws.Channels.SetColumnDefinitions(ColumnDefinitions());
     m_ws.Channels.SetTexts(ListTexts());
     BuildColumns();
+    gvData->setFocus(); // the table is what the window is for
 }
 
 void TfChInfo::BuildColumns()
@@ -201,6 +202,10 @@ void TfChInfo::ResetRows()
         m_size.setHeight(kHeightPerChannel * channels);
         SetWindowSize(m_size);
     }
+    // Fresh rows have no current cell, and keys typed into the table would
+    // go nowhere: the first channel's RX cell is where typing starts.
+    if (channels > 0 && gvData->CurrentRow() < TChannelStore::RowOfChannel(1))
+        gvData->SetCurrentCell(Col::ColRx, TChannelStore::RowOfChannel(1));
 }
 
 void TfChInfo::RefreshLanguage()
