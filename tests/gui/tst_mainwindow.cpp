@@ -189,10 +189,10 @@ void TestMainWindow::menuItems_data()
     row("N1", "File1", "&New", 1, "Ctrl+N", true);
     row("O1", "File1", "&Open", 2, "Ctrl+O", true);
     row("S2", "File1", "&Save", 3, "Ctrl+S", true);
-    row("A1", "File1", "Save &As", 4, "Ctrl+A", true);
+    row("A1", "File1", "Save &As", 4, "Ctrl+Shift+S", true);
     row("P2", "File1", "&Print", 7, "Ctrl+P", true);
-    row("V2", "File1", "Print Pre&view", 8, "Ctrl+V", true);
-    row("nExit", "File1", "&Exit", 0, "Ctrl+X", true);
+    row("V2", "File1", "Print Pre&view", 8, "Ctrl+Shift+P", true);
+    row("nExit", "File1", "&Exit", 0, "Ctrl+Q", true);
     row("E1", "Edit1", "&Channel Edit", 10, "F11", true);
     row("E2", "Edit1", "&Batch Channel Edit", 36, "F10", true);
     row("E12", "Edit1", "Function &Setting", 37, "", true);

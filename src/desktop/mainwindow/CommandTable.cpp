@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int Ctrl = Qt::CTRL;
+constexpr int Shift = Qt::SHIFT;
+// Save As, Print Preview and Exit have the platform's keys, so that Ctrl+A,
+// Ctrl+V and Ctrl+X select, paste and cut as everywhere else.
 using R = TItemRole;
 
 constexpr TMenuItemDef Separator{"", "", CmdNone, 0, true, R::Separator};
@@ -15,12 +18,12 @@ constexpr std::array FileItems{
     TMenuItemDef{"N1", "&New", CmdNew, Ctrl | Qt::Key_N},
     TMenuItemDef{"O1", "&Open", CmdOpen, Ctrl | Qt::Key_O},
     TMenuItemDef{"S2", "&Save", CmdSave, Ctrl | Qt::Key_S},
-    TMenuItemDef{"A1", "Save &As", CmdSaveAs, Ctrl | Qt::Key_A},
+    TMenuItemDef{"A1", "Save &As", CmdSaveAs, Ctrl | Shift | Qt::Key_S},
     Separator,
     TMenuItemDef{"P2", "&Print", CmdPrint, Ctrl | Qt::Key_P},
-    TMenuItemDef{"V2", "Print Pre&view", CmdPrintPreview, Ctrl | Qt::Key_V},
+    TMenuItemDef{"V2", "Print Pre&view", CmdPrintPreview, Ctrl | Shift | Qt::Key_P},
     Separator,
-    TMenuItemDef{"nExit", "&Exit", CmdNone, Ctrl | Qt::Key_X, true, R::Exit},
+    TMenuItemDef{"nExit", "&Exit", CmdNone, Ctrl | Qt::Key_Q, true, R::Exit},
 };
 
 constexpr std::array EditItems{
