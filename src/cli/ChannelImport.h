@@ -12,7 +12,7 @@
 // but empty tone or option takes the new-channel default; a row with an
 // empty RX stays empty.
 
-#include "cli/Csv.h"
+#include "core/interchange/Csv.h"
 
 #include <QStringList>
 

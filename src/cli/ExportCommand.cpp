@@ -1,9 +1,11 @@
-// orvel-cli export: the channel table of a data file as CSV, one row per
-// channel row (empty ones too), display texts as the table shows them.
+// orvel-cli export: the channel table of a data file as CSV. Our own layout
+// has one row per channel row (empty ones too), display texts as the table
+// shows them; the interchange layout one row per channel in use.
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "cli/Csv.h"
+#include "core/interchange/ChannelList.h"
+#include "core/interchange/Csv.h"
 #include "core/base/SafeSave.h"
 #include "core/workspace/Workspace.h"
 
@@ -14,11 +16,21 @@ int RunExport(const QStringList &arguments)
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The CSV file to write (- for standard output)."),
                                     QStringLiteral("channels.csv"));
-    cmd.parser().addOption(output);
+    const QCommandLineOption layout(QStringLiteral("layout"),
+                                    QStringLiteral("orvel (our own, the default) or interchange (the layout of other\n"
+                                                   "programmers' channel lists, which import also reads)."),
+                                    QStringLiteral("LAYOUT"), QStringLiteral("orvel"));
+    cmd.parser().addOptions({output, layout});
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
     if (!cmd.parser().isSet(output)) {
         Err() << "orvel-cli export: -o channels.csv is required" << Qt::endl;
+        return ExitUsage;
+    }
+    const QString layoutName = cmd.parser().value(layout);
+    const bool interchange = layoutName == QStringLiteral("interchange");
+    if (!interchange && layoutName != QStringLiteral("orvel")) {
+        Err() << "orvel-cli export: --layout is orvel or interchange, not \"" << Shown(layoutName) << "\"" << Qt::endl;
         return ExitUsage;
     }
 
@@ -29,9 +41,13 @@ int RunExport(const QStringList &arguments)
 
     const TChannelStore &store = ws.Channels;
     QString csv;
-    csv += CsvLine(store.RowTexts(TChannelStore::HeaderRow)) + QStringLiteral("\r\n");
-    for (int k = 1; k <= store.ChannelCount(); ++k)
-        csv += CsvLine(store.RowTexts(TChannelStore::RowOfChannel(k))) + QStringLiteral("\r\n");
+    if (interchange) {
+        csv = ExportChannelList(store);
+    } else {
+        csv += CsvLine(store.RowTexts(TChannelStore::HeaderRow)) + QStringLiteral("\r\n");
+        for (int k = 1; k <= store.ChannelCount(); ++k)
+            csv += CsvLine(store.RowTexts(TChannelStore::RowOfChannel(k))) + QStringLiteral("\r\n");
+    }
 
     const QString target = cmd.parser().value(output);
     if (target == QStringLiteral("-")) {

@@ -1,4 +1,5 @@
-// orvel-cli import: builds a data file from a CSV channel table. Model, band,
+// orvel-cli import: builds a data file from a CSV channel table, in our own
+// layout or the interchange layout (told apart by the header). Model, band,
 // settings and messages come from --base, else from the chosen (or first)
 // catalogue model with its default band and the default settings.
 
@@ -8,6 +9,7 @@
 #include "core/base/BoundedRead.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
+#include "core/interchange/ChannelList.h"
 
 #include <QStringDecoder>
 
@@ -23,7 +25,9 @@ QString findBand(const TMacType &model, const QString &wanted)
     return {};
 }
 
-bool readCsv(const QString &path, QList<TCsvRecord> &records)
+// The records of a CSV file, and whether they are in the interchange layout
+// (whose comment lines are blanked first).
+bool readCsv(const QString &path, QList<TCsvRecord> &records, bool &interchange)
 {
     const TBoundedRead read = ReadFileBounded(path, kTextFileLimit);
     if (read.status == TBoundedRead::TooLarge) {
@@ -40,7 +44,14 @@ bool readCsv(const QString &path, QList<TCsvRecord> &records)
         Fail(QStringLiteral("%1: not UTF-8 text").arg(Escaped(path)));
         return false;
     }
+    QList<TCsvRecord> listRecords;
     QString error;
+    interchange = ParseCsv(WithoutCommentLines(text), listRecords, error) && !listRecords.isEmpty()
+                  && IsChannelListHeader(listRecords.first());
+    if (interchange) {
+        records = listRecords;
+        return true;
+    }
     if (!ParseCsv(text, records, error)) {
         Fail(QStringLiteral("%1 %2").arg(Escaped(path), error));
         return false;
@@ -48,12 +59,44 @@ bool readCsv(const QString &path, QList<TCsvRecord> &records)
     return true;
 }
 
+// An interchange file into the workspace: what cannot be carried is a
+// warning, or with strict refuses the file.
+int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QString &file, bool strict)
+{
+    const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All);
+    const QString shownFile = Escaped(file);
+    for (const TChannelListNote &note : result.warnings)
+        Err() << "orvel-cli: warning: " << shownFile << " line " << note.line << ": " << Escaped(note.reason) << Qt::endl;
+    const QString kind = strict ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
+    for (const TChannelListNote &note : result.notCarried)
+        Err() << kind << shownFile << " line " << note.line << ": " << Escaped(note.reason) << Qt::endl;
+    if (strict && !result.notCarried.isEmpty())
+        return Fail(QStringLiteral("nothing written: %1 %2 cannot be carried (--strict)")
+                        .arg(result.notCarried.size())
+                        .arg(result.notCarried.size() == 1 ? QStringLiteral("value") : QStringLiteral("values")));
+    return ExitOk;
+}
+
+int save(const QString &target, TWorkspace &ws)
+{
+    const TDataFileResult saved = SaveDataFile(target, ws);
+    if (!saved.ok())
+        return Fail(QStringLiteral("%1: %2").arg(Escaped(target), saved.detail));
+    return ExitOk;
+}
+
 } // namespace
 
 int RunImport(const QStringList &arguments)
 {
     TCommandParser cmd(QStringLiteral("import"),
-                       QStringLiteral("Builds a data file from a CSV channel table (as export writes it)."),
+                       QStringLiteral("Builds a data file from a CSV channel table: our own layout (as export writes it)\n"
+                                      "or the interchange layout of other programmers' channel lists (a header\n"
+                                      "with Location and Frequency), told apart by the header. In the\n"
+                                      "interchange layout, what the channel table cannot hold (names, comments,\n"
+                                      "other modes, frequencies outside the model, rows past the last channel,\n"
+                                      "unknown tone modes) is a warning with its line; Beat Shift and Busy\n"
+                                      "Lockout come from --base or the new-channel defaults."),
                        QStringLiteral("channels.csv"), QStringLiteral("The CSV file to import."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The data file to write."), QStringLiteral("FILE.dat"));
@@ -66,7 +109,9 @@ int RunImport(const QStringList &arguments)
     const QCommandLineOption band(QStringLiteral("band"),
                                   QStringLiteral("Band of the model, such as \"450 - 470MHz\"; its default band when omitted."),
                                   QStringLiteral("BAND"));
-    cmd.parser().addOptions({output, base, model, band});
+    const QCommandLineOption strict(QStringLiteral("strict"),
+                                    QStringLiteral("Interchange layout: write nothing (exit 1) when anything cannot be carried."));
+    cmd.parser().addOptions({output, base, model, band, strict});
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
     QCommandLineParser &p = cmd.parser();
@@ -84,7 +129,6 @@ int RunImport(const QStringList &arguments)
     if (p.isSet(base)) {
         if (!LoadForCli(p.value(base), ws))
             return ExitFailed;
-        ws.Channels.ResetRows(); // the channels come from the CSV alone
     } else if (p.isSet(model)) {
         const TMacType *chosen = ws.Models.FindByCode(p.value(model));
         if (!chosen)
@@ -101,8 +145,16 @@ int RunImport(const QStringList &arguments)
     }
 
     QList<TCsvRecord> records;
-    if (!readCsv(cmd.file(), records))
+    bool interchange = false;
+    if (!readCsv(cmd.file(), records, interchange))
         return ExitFailed;
+    if (interchange) {
+        if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(strict)); status != ExitOk)
+            return status;
+        return save(p.value(output), ws);
+    }
+    if (p.isSet(base))
+        ws.Channels.ResetRows(); // the channels come from the CSV alone
     const TImportReport report = ImportChannels(records, ws);
     const QString shownFile = Escaped(cmd.file());
     for (const QString &warning : report.warnings)
@@ -119,9 +171,5 @@ int RunImport(const QStringList &arguments)
                         .arg(refused == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
     }
 
-    const QString target = p.value(output);
-    const TDataFileResult saved = SaveDataFile(target, ws);
-    if (!saved.ok())
-        return Fail(QStringLiteral("%1: %2").arg(Escaped(target), saved.detail));
-    return ExitOk;
+    return save(p.value(output), ws);
 }

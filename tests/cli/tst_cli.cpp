@@ -5,7 +5,7 @@
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 #include "cli/ConsoleMsgBox.h"
-#include "cli/Csv.h"
+#include "core/interchange/Csv.h"
 #include "core/workspace/Maindb.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"

@@ -1,4 +1,4 @@
-#include "cli/Csv.h"
+#include "core/interchange/Csv.h"
 
 bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error)
 {

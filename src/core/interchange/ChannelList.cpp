@@ -1,0 +1,461 @@
+#include "core/interchange/ChannelList.h"
+
+#include "core/base/AppState.h"
+#include "core/editing/ChannelStore.h"
+#include "core/image/FrequencyRange.h"
+#include "core/image/ValueFormats.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+enum Column {
+    Location, Name, Frequency, Duplex, Offset, Tone, RToneFreq, CToneFreq, DtcsCode, DtcsPolarity,
+    RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, UrCall, Rpt1Call, Rpt2Call, DvCode,
+    ColumnCount
+};
+
+const std::array<QString, ColumnCount> &titles()
+{
+    static const std::array<QString, ColumnCount> names = {
+        QStringLiteral("Location"), QStringLiteral("Name"), QStringLiteral("Frequency"),
+        QStringLiteral("Duplex"), QStringLiteral("Offset"), QStringLiteral("Tone"),
+        QStringLiteral("rToneFreq"), QStringLiteral("cToneFreq"), QStringLiteral("DtcsCode"),
+        QStringLiteral("DtcsPolarity"), QStringLiteral("RxDtcsCode"), QStringLiteral("CrossMode"),
+        QStringLiteral("Mode"), QStringLiteral("TStep"), QStringLiteral("Skip"), QStringLiteral("Power"),
+        QStringLiteral("Comment"), QStringLiteral("URCALL"), QStringLiteral("RPT1CALL"),
+        QStringLiteral("RPT2CALL"), QStringLiteral("DVCODE")};
+    return names;
+}
+
+// What the unused tone columns hold.
+const QString kToneHolder = QStringLiteral("88.5");
+const QString kDcsHolder = QStringLiteral("023");
+const QString kPolarityHolder = QStringLiteral("NN");
+// Watts from which a power is High.
+constexpr double kHighWatts = 2.0;
+constexpr int kFrequencyDecimals = 6;
+// Option indexes of the channel table.
+constexpr int kLow = 0, kHigh = 1, kWide = 0, kNarrow = 1, kYes = 0, kNo = 1;
+
+// A value of the file inside a message: quoted, and cut when long.
+QString quoted(const QString &value)
+{
+    constexpr qsizetype kShownLength = 40;
+    if (value.size() <= kShownLength)
+        return u'"' + value + u'"';
+    qsizetype end = kShownLength;
+    if (value[end - 1].isHighSurrogate())
+        --end; // never half a character
+    return u'"' + value.first(end) + QStringLiteral("...\"");
+}
+
+using ColumnMap = std::array<int, ColumnCount>; // field of each column, -1 absent
+
+ColumnMap mapColumns(const TCsvRecord &header)
+{
+    ColumnMap map;
+    map.fill(-1);
+    for (int i = 0; i < header.fields.size(); ++i)
+        for (int c = 0; c < ColumnCount; ++c)
+            if (map[c] < 0 && header.fields[i].trimmed().compare(titles()[c], Qt::CaseInsensitive) == 0)
+                map[c] = i;
+    return map;
+}
+
+// The DCS text of the channel table for a code and a polarity letter of the
+// file ("023", 'R' -> "D023I"); none for anything else.
+std::optional<QString> dcsTone(const QString &code, QChar polarity)
+{
+    if (code.isEmpty() || !code.at(0).isDigit())
+        return std::nullopt;
+    const QChar ours = polarity == u'N' ? u'N' : polarity == u'R' ? u'I' : QChar();
+    if (ours.isNull())
+        return std::nullopt;
+    return CheckToneText(u'D' + code + ours);
+}
+
+// The CTCSS text of the channel table for a tone of the file.
+std::optional<QString> ctcssTone(const QString &hz)
+{
+    if (hz.isEmpty() || !hz.at(0).isDigit())
+        return std::nullopt;
+    return CheckToneText(hz);
+}
+
+class RowReader {
+public:
+    RowReader(const TCsvRecord &record, const ColumnMap &map, const TFrequencyLimits &limits, const TALL &all,
+              TChannelListImport &result)
+        : m_record(record), m_map(map), m_limits(limits), m_all(all), m_result(result)
+    {
+    }
+
+    // The channel of the row, or none (with the reason listed).
+    std::optional<TChannelValues> read();
+
+private:
+    QString field(int column) const
+    {
+        const int at = m_map[column];
+        return at >= 0 && at < m_record.fields.size() ? m_record.fields[at].trimmed() : QString();
+    }
+    bool present(int column) const { return m_map[column] >= 0; }
+    void note(QList<TChannelListNote> &list, const QString &reason) { list.append({m_record.line, reason}); }
+    bool refuse(const QString &reason)
+    {
+        note(m_result.notCarried, reason);
+        return false;
+    }
+    // A frequency text through the typed-text checks; what is stored in out.
+    bool frequency(const QString &what, const QString &text, double &out);
+    bool transmit(TChannelValues &channel);
+    bool tones(TChannelValues &channel);
+    bool options(TChannelValues &channel);
+
+    const TCsvRecord &m_record;
+    const ColumnMap &m_map;
+    const TFrequencyLimits &m_limits;
+    const TALL &m_all;
+    TChannelListImport &m_result;
+};
+
+bool RowReader::frequency(const QString &what, const QString &text, double &out)
+{
+    const TFrequencyCommit commit = CommitFrequencyText(text, m_limits);
+    if (commit.empty || commit.verdict == TRangeVerdict::NotNumber)
+        return refuse(QStringLiteral("%1 %2 is not a frequency in MHz").arg(what, quoted(text)));
+    if (commit.verdict == TRangeVerdict::OutOfModel)
+        return refuse(QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
+                          .arg(what, text, m_all.ModelName)
+                          .arg(m_limits.modelLower)
+                          .arg(m_limits.modelUpper));
+    if (commit.verdict == TRangeVerdict::OutOfBand)
+        note(m_result.warnings, QStringLiteral("%1 %2 lies outside the band %3").arg(what, commit.text, m_all.BandText.trimmed()));
+    out = commit.value;
+    return true;
+}
+
+bool RowReader::transmit(TChannelValues &channel)
+{
+    const QString duplex = field(Duplex).toLower();
+    const QString offset = field(Offset);
+    if (duplex.isEmpty()) {
+        channel.Tx = channel.Rx;
+        return true;
+    }
+    if (duplex == u"off") {
+        channel.Tx = -1.0;
+        return true;
+    }
+    if (duplex == u"split")
+        return frequency(QStringLiteral("TX (split Offset)"), offset, channel.Tx);
+    if (duplex != u"+" && duplex != u"-")
+        return refuse(QStringLiteral("Duplex %1 is not empty, +, -, split or off").arg(quoted(field(Duplex))));
+    bool ok = false;
+    const double shift = offset.isEmpty() ? 0.0 : offset.toDouble(&ok);
+    if (!offset.isEmpty() && (!ok || shift < 0))
+        return refuse(QStringLiteral("Offset %1 is not a frequency in MHz").arg(quoted(offset)));
+    const double tx = duplex == u"+" ? channel.Rx + shift : channel.Rx - shift;
+    return frequency(QStringLiteral("TX"), QString::number(tx, 'f', kFrequencyDecimals), channel.Tx);
+}
+
+bool RowReader::tones(TChannelValues &channel)
+{
+    const QString mode = field(Tone);
+    if (mode.isEmpty())
+        return true;
+    // One side of a tone pair: kind "Tone", "DTCS" or empty.
+    QString encode, decode;
+    if (mode.compare(u"Tone", Qt::CaseInsensitive) == 0) {
+        encode = QStringLiteral("Tone");
+    } else if (mode.compare(u"TSQL", Qt::CaseInsensitive) == 0) {
+        encode = decode = QStringLiteral("TSQL");
+    } else if (mode.compare(u"DTCS", Qt::CaseInsensitive) == 0) {
+        encode = decode = QStringLiteral("DTCS");
+    } else if (mode.compare(u"Cross", Qt::CaseInsensitive) == 0) {
+        const QString cross = field(CrossMode);
+        const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
+        encode = arrow < 0 ? QStringLiteral("?") : cross.first(arrow).trimmed();
+        decode = arrow < 0 ? QString() : cross.mid(arrow + 2).trimmed();
+        auto known = [](const QString &kind) {
+            return kind.isEmpty() || kind.compare(u"Tone", Qt::CaseInsensitive) == 0
+                   || kind.compare(u"DTCS", Qt::CaseInsensitive) == 0;
+        };
+        if (!known(encode) || !known(decode) || (encode.isEmpty() && decode.isEmpty()))
+            return refuse(QStringLiteral("tone mode Cross with CrossMode %1 is not known").arg(quoted(cross)));
+        if (encode.compare(u"DTCS", Qt::CaseInsensitive) == 0)
+            encode = QStringLiteral("DTCS");
+        else if (!encode.isEmpty())
+            encode = QStringLiteral("Tone");
+        if (decode.compare(u"DTCS", Qt::CaseInsensitive) == 0)
+            decode = QStringLiteral("RxDTCS");
+        else if (!decode.isEmpty())
+            decode = QStringLiteral("TSQL");
+    } else {
+        return refuse(QStringLiteral("tone mode %1 is not known").arg(quoted(mode)));
+    }
+
+    const QString polarity = present(DtcsPolarity) && !field(DtcsPolarity).isEmpty()
+                                 ? field(DtcsPolarity).toUpper()
+                                 : kPolarityHolder;
+    if (polarity.size() != 2)
+        return refuse(QStringLiteral("DtcsPolarity %1 is not two letters N or R").arg(quoted(field(DtcsPolarity))));
+    // The tone of one side from its kind; false with the reason listed.
+    auto side = [&](const QString &kind, QChar pole, QString &tone) {
+        std::optional<QString> text;
+        int column = RToneFreq;
+        if (kind == u"Tone")
+            text = ctcssTone(field(column = RToneFreq));
+        else if (kind == u"TSQL")
+            text = ctcssTone(field(column = CToneFreq));
+        else if (kind == u"DTCS")
+            text = dcsTone(field(column = DtcsCode), pole);
+        else if (kind == u"RxDTCS")
+            text = dcsTone(field(column = RxDtcsCode), pole);
+        else
+            return true;
+        if (!text || text->isEmpty())
+            return refuse(kind.contains(u"DTCS")
+                              ? QStringLiteral("%1 %2 with DtcsPolarity %3 is not a DCS code")
+                                    .arg(titles()[column], quoted(field(column)), quoted(polarity))
+                              : QStringLiteral("%1 %2 is not a CTCSS tone").arg(titles()[column], quoted(field(column))));
+        tone = *text;
+        return true;
+    };
+    return side(encode, polarity.at(0), channel.EncTone) && side(decode, polarity.at(1), channel.DecTone);
+}
+
+bool RowReader::options(TChannelValues &channel)
+{
+    const QString mode = field(Mode);
+    if (mode.compare(u"NFM", Qt::CaseInsensitive) == 0)
+        channel.WideNarrow = kNarrow;
+    else if (mode.isEmpty() || mode.compare(u"FM", Qt::CaseInsensitive) == 0)
+        channel.WideNarrow = kWide;
+    else
+        return refuse(QStringLiteral("Mode %1 cannot be carried: only FM and NFM can").arg(quoted(mode)));
+
+    const QString skip = field(Skip).toUpper();
+    if (skip.isEmpty() || skip == u"P")
+        channel.ScanAdd = kYes;
+    else if (skip == u"S")
+        channel.ScanAdd = kNo;
+    else
+        return refuse(QStringLiteral("Skip %1 is not empty, S or P").arg(quoted(field(Skip))));
+
+    const QString power = field(Power);
+    if (power.isEmpty() || power.compare(u"High", Qt::CaseInsensitive) == 0) {
+        channel.TxPower = kHigh;
+    } else if (power.compare(u"Low", Qt::CaseInsensitive) == 0) {
+        channel.TxPower = kLow;
+    } else {
+        QString watts = power;
+        if (watts.endsWith(u'W', Qt::CaseInsensitive))
+            watts.chop(1);
+        bool ok = false;
+        const double value = watts.trimmed().toDouble(&ok);
+        if (!ok || value < 0)
+            return refuse(QStringLiteral("Power %1 is not High, Low or watts such as 5.0W").arg(quoted(power)));
+        channel.TxPower = value < kHighWatts ? kLow : kHigh;
+    }
+    return true;
+}
+
+std::optional<TChannelValues> RowReader::read()
+{
+    TChannelValues channel;
+    const QString rx = field(Frequency);
+    if (!frequency(QStringLiteral("Frequency"), rx, channel.Rx) || !transmit(channel) || !tones(channel)
+        || !options(channel))
+        return std::nullopt;
+    for (int column : {int(Name), int(Comment)})
+        if (!field(column).isEmpty())
+            note(m_result.notCarried,
+                 QStringLiteral("%1 %2 cannot be carried: the channel table has no such column")
+                     .arg(titles()[column], quoted(field(column))));
+    return channel;
+}
+
+QString frequencyText(double mhz)
+{
+    return QString::number(mhz, 'f', kFrequencyDecimals);
+}
+
+bool isDcs(const QString &tone)
+{
+    return tone.startsWith(u'D');
+}
+
+// "D023I" -> "023" and 'R'.
+QString dcsCode(const QString &tone)
+{
+    return tone.mid(1, 3);
+}
+QChar dcsPolarity(const QString &tone)
+{
+    return tone.endsWith(u'I') ? u'R' : u'N';
+}
+
+} // namespace
+
+QString WithoutCommentLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (i == 0 && line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        if (line.startsWith(u'#'))
+            lines[i].clear();
+    }
+    return lines.join(u'\n');
+}
+
+bool IsChannelListHeader(const TCsvRecord &header)
+{
+    const ColumnMap map = mapColumns(header);
+    return map[Location] >= 0 && map[Frequency] >= 0;
+}
+
+TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all)
+{
+    TChannelListImport result;
+    if (records.isEmpty())
+        return result;
+    const ColumnMap map = mapColumns(records.first());
+    const TFrequencyLimits limits = TFrequencyLimits::Of(all);
+
+    // Lines by Location, in order; the lowest becomes channel 1.
+    QMap<qint64, int> lineOfLocation;
+    QList<std::pair<qint64, qsizetype>> placed;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const TCsvRecord &record = records[i];
+        const QString text = map[Location] < record.fields.size() ? record.fields[map[Location]].trimmed() : QString();
+        bool ok = false;
+        const qint64 location = text.toLongLong(&ok);
+        if (!ok || location < 0) {
+            result.notCarried.append({record.line, QStringLiteral("Location %1 is not a number from 0").arg(quoted(text))});
+        } else if (lineOfLocation.contains(location)) {
+            result.notCarried.append({record.line, QStringLiteral("Location %1 is already on line %2")
+                                                       .arg(location)
+                                                       .arg(lineOfLocation[location])});
+        } else {
+            lineOfLocation.insert(location, record.line);
+            placed.append({location, i});
+        }
+    }
+    const qint64 first = lineOfLocation.isEmpty() ? 0 : lineOfLocation.firstKey();
+
+    store.BeginUpdate();
+    // What each row keeps: Beat Shift and Busy Lockout of its channel, else
+    // the new-channel defaults.
+    QHash<int, std::pair<int, int>> kept;
+    for (int k = 1; k <= store.ChannelCount(); ++k) {
+        const int row = TChannelStore::RowOfChannel(k);
+        const std::optional<TChannelValues> old = store.ReadChannelRow(row);
+        store.ClearChannelRow(row);
+        if (old) {
+            kept.insert(k, {old->BeatShift, old->BusyLockout});
+        } else {
+            store.ApplyNewChannelDefaults(row);
+            kept.insert(k, {store.Hidden(TChannelStore::ColBeatShift, row).toInt(),
+                            store.Hidden(TChannelStore::ColBusyLockout, row).toInt()});
+            store.ClearChannelRow(row);
+        }
+    }
+    for (const auto &[location, index] : placed) {
+        const TCsvRecord &record = records[index];
+        const qint64 channel = location - first + 1;
+        if (channel > store.ChannelCount()) {
+            result.notCarried.append({record.line, QStringLiteral("Location %1 falls past the last of the %2 channels of the %3")
+                                                       .arg(location)
+                                                       .arg(store.ChannelCount())
+                                                       .arg(all.ModelName)});
+            continue;
+        }
+        RowReader reader(record, map, limits, all, result);
+        std::optional<TChannelValues> values = reader.read();
+        if (!values)
+            continue;
+        std::tie(values->BeatShift, values->BusyLockout) = kept.value(int(channel));
+        store.FillChannelRow(TChannelStore::RowOfChannel(int(channel)), *values);
+    }
+    store.EndUpdate();
+    std::stable_sort(result.notCarried.begin(), result.notCarried.end(),
+                     [](const TChannelListNote &a, const TChannelListNote &b) { return a.line < b.line; });
+    return result;
+}
+
+QString ExportChannelList(const TChannelStore &store)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString csv = CsvLine(QStringList(titles().begin(), titles().end())) + lineEnd;
+    for (int k = 1; k <= store.ChannelCount(); ++k) {
+        const std::optional<TChannelValues> channel = store.ReadChannelRow(TChannelStore::RowOfChannel(k));
+        if (!channel)
+            continue;
+        QStringList f(ColumnCount);
+        f[Location] = QString::number(k);
+        f[Frequency] = frequencyText(channel->Rx);
+        if (channel->Tx < 0) {
+            f[Duplex] = QStringLiteral("off");
+            f[Offset] = frequencyText(0);
+        } else if (frequencyText(channel->Tx) == frequencyText(channel->Rx)) {
+            f[Offset] = frequencyText(0);
+        } else {
+            f[Duplex] = channel->Tx > channel->Rx ? QStringLiteral("+") : QStringLiteral("-");
+            f[Offset] = frequencyText(qAbs(channel->Tx - channel->Rx));
+        }
+
+        const QString &enc = channel->EncTone;
+        const QString &dec = channel->DecTone;
+        f[RToneFreq] = f[CToneFreq] = kToneHolder;
+        f[DtcsCode] = f[RxDtcsCode] = kDcsHolder;
+        QChar encPole = u'N', decPole = u'N';
+        if (enc.isEmpty() && dec.isEmpty()) {
+        } else if (!enc.isEmpty() && !isDcs(enc) && dec.isEmpty()) {
+            f[Tone] = QStringLiteral("Tone");
+            f[RToneFreq] = enc;
+        } else if (!enc.isEmpty() && !isDcs(enc) && enc == dec) {
+            f[Tone] = QStringLiteral("TSQL");
+            f[CToneFreq] = dec;
+        } else if (isDcs(enc) && isDcs(dec) && dcsCode(enc) == dcsCode(dec)) {
+            f[Tone] = QStringLiteral("DTCS");
+            f[DtcsCode] = dcsCode(enc);
+            encPole = dcsPolarity(enc);
+            decPole = dcsPolarity(dec);
+        } else {
+            f[Tone] = QStringLiteral("Cross");
+            QString from, to;
+            if (isDcs(enc)) {
+                from = QStringLiteral("DTCS");
+                f[DtcsCode] = dcsCode(enc);
+                encPole = dcsPolarity(enc);
+            } else if (!enc.isEmpty()) {
+                from = QStringLiteral("Tone");
+                f[RToneFreq] = enc;
+            }
+            if (isDcs(dec)) {
+                to = QStringLiteral("DTCS");
+                f[RxDtcsCode] = dcsCode(dec);
+                decPole = dcsPolarity(dec);
+            } else if (!dec.isEmpty()) {
+                to = QStringLiteral("Tone");
+                f[CToneFreq] = dec;
+            }
+            f[CrossMode] = from + QStringLiteral("->") + to;
+        }
+        f[DtcsPolarity] = QString(encPole) + decPole;
+        f[Mode] = channel->WideNarrow == kNarrow ? QStringLiteral("NFM") : QStringLiteral("FM");
+        f[Skip] = channel->ScanAdd == kNo ? QStringLiteral("S") : QString();
+        f[Power] = channel->TxPower == kLow ? QStringLiteral("Low") : QStringLiteral("High");
+        csv += CsvLine(f) + lineEnd;
+    }
+    return csv;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Channel lists in the interchange layout that other programmers' CSV files
+// share: columns found by their header names, any order, from the full 21
+// (Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq,
+// DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power,
+// Comment, URCALL, RPT1CALL, RPT2CALL, DVCODE) down to Location and
+// Frequency alone. Lines starting with '#' are comments.
+//
+// Reading places each row by Location, the lowest Location in the file being
+// channel 1, and passes every value through the checks typing into the table
+// applies (frequency range and channel step, tone texts). What the channel
+// table cannot hold is listed with its line, never dropped unsaid: a name or
+// comment (the row is kept without it), and rows with another mode, a
+// frequency outside the model, a place past the last channel or a tone mode
+// that means nothing here (the row is left out).
+//
+// Writing gives Location 1..N by channel number for the channels in use,
+// frequencies with six decimals, Duplex and Offset giving the TX, the tone
+// mode and columns giving the decode and encode tones (placeholders 88.5,
+// 023 and NN where unused), FM or NFM, S for Scan Add No and High or Low.
+// Reading what was written gives back the same table.
+
+#include "core/interchange/Csv.h"
+
+#include <QList>
+#include <QString>
+
+struct TALL;
+class TChannelStore;
+
+struct TChannelListNote {
+    int line = 0;   // line of the file, from 1
+    QString reason; // what could not be carried, or the value worth a word
+};
+
+struct TChannelListImport {
+    QList<TChannelListNote> notCarried; // left out or cut short
+    QList<TChannelListNote> warnings;   // kept as they are (outside the band)
+};
+
+// The file's text with comment lines blanked, so that the line numbers of
+// the records stay those of the file.
+QString WithoutCommentLines(const QString &text);
+
+// Whether a record is the header of this layout: it names both Location and
+// Frequency.
+bool IsChannelListHeader(const TCsvRecord &header);
+
+// Fills store from records (the header first), in one bulk change. Every
+// channel row is emptied first; Beat Shift and Busy Lockout, which the layout
+// has no column for, stay as a row held them when it held a channel, and
+// otherwise take the new-channel defaults.
+TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all);
+
+// The channels in use as a file of this layout, CRLF line ends.
+QString ExportChannelList(const TChannelStore &store);
