@@ -8,6 +8,7 @@
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
 #include "core/link/QtSerialLine.h"
+#include "core/link/TracingLine.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ int RunRead(const QStringList &arguments)
                                   QStringLiteral("The serial port the radio is on."), QStringLiteral("PORT"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The data file to write."), QStringLiteral("FILE.dat"));
+    const QCommandLineOption trace = TraceOption();
     parser.addOption(port);
     parser.addOption(output);
+    parser.addOption(trace);
     if (!parser.parse(arguments)) {
         Err() << "orvel-cli read: " << parser.errorText() << Qt::endl;
         return ExitUsage;
@@ -65,7 +68,7 @@ int RunRead(const QStringList &arguments)
         return ExitOk;
     }
     if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
-        Err() << "orvel-cli read: usage: orvel-cli read --port PORT -o FILE.dat" << Qt::endl;
+        Err() << "orvel-cli read: usage: orvel-cli read --port PORT -o FILE.dat [--trace FILE]" << Qt::endl;
         return ExitUsage;
     }
     const QString portName = PortOption(QStringLiteral("read"), parser.value(port));
@@ -75,11 +78,16 @@ int RunRead(const QStringList &arguments)
     const QString path = parser.value(output);
     if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(Escaped(path), problem));
+    const QString tracePath = parser.value(trace);
+    if (!TraceTargetOk(tracePath))
+        return ExitFailed;
 
     TWorkspace ws;
     PrepareWorkspace(ws);
     ws.All.PortName = portName;
-    TQtSerialLine line;
+    TQtSerialLine device;
+    TTracingLine line(device);
+    const QDateTime start = QDateTime::currentDateTime();
     // Nobody is there to retry: a time-out ends the command.
     TConsoleMsgBox console(Err(), IdNo, IdCancel);
     THoldReadOkBox box(console, ws.Language.ReadOk);
@@ -88,13 +96,18 @@ int RunRead(const QStringList &arguments)
     const TTransferOutcome outcome = RunToRest(flow);
     view.Finish();
     flow.Close();
+    const bool traced = KeepTrace(QStringLiteral("read"), portName, line, start, tracePath);
     if (outcome != TTransferOutcome::Success)
         return ExitFailed;
 
     LoadReadChannels(ws, flow.Result());
-    const TDataFileResult saved = SaveDataFile(path, ws);
+    // The backup is the very file the command saves, kept even when that
+    // save fails.
+    const QDateTime readTime = QDateTime::currentDateTime();
+    SaveBackup(QStringLiteral("read"), TBackupKind::Read, ws, readTime);
+    const TDataFileResult saved = SaveDataFile(path, ws, readTime);
     if (!saved.ok())
         return Fail(DataFileMessage(saved, Escaped(path), ws.Language));
     box.Release();
-    return ExitOk;
+    return traced ? ExitOk : ExitFailed;
 }

@@ -1,7 +1,10 @@
 #include "cli/TransferConsole.h"
 
 #include "cli/CliSupport.h"
+#include "core/base/SafeSave.h"
 #include "core/link/PortList.h"
+#include "core/link/TraceStore.h"
+#include "core/link/TracingLine.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -50,4 +53,46 @@ QString PortOption(const QString &command, const QString &value)
         return {};
     }
     return value;
+}
+
+QCommandLineOption TraceOption()
+{
+    return QCommandLineOption(QStringLiteral("trace"),
+                              QStringLiteral("Write the bytes sent and received (time, direction, hex) to FILE, "
+                                             "for a support request."),
+                              QStringLiteral("FILE"));
+}
+
+bool TraceTargetOk(const QString &path)
+{
+    const QString problem = path.isEmpty() ? QString() : SaveTargetProblem(path);
+    if (problem.isEmpty())
+        return true;
+    Fail(QStringLiteral("%1: %2").arg(Escaped(path), problem));
+    return false;
+}
+
+void SaveBackup(const QString &command, TBackupKind kind, TWorkspace &ws, const QDateTime &time)
+{
+    QString error;
+    if (TBackups().Save(kind, ws, time, &error).isEmpty())
+        Err() << "orvel-cli " << command << ": warning: no backup saved: " << Escaped(error) << Qt::endl;
+}
+
+bool KeepTrace(const QString &command, const QString &port, const TTracingLine &line, const QDateTime &start,
+               const QString &tracePath)
+{
+    const QString text = QStringLiteral("# orvel-cli %1 on %2, %3\n")
+                             .arg(command, port, start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
+                         line.Text();
+    QString error;
+    if (TTraceStore().Keep(command, text, start, &error).isEmpty())
+        Err() << "orvel-cli " << command << ": warning: the serial trace was not kept: " << Escaped(error)
+              << Qt::endl;
+    if (tracePath.isEmpty())
+        return true;
+    if (SaveWholeFile(tracePath, text.toUtf8(), &error))
+        return true;
+    Fail(QStringLiteral("%1: %2").arg(Escaped(tracePath), error));
+    return false;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What the read and write commands share: a view of a transfer for the
 // console (a progress line on stderr, only when stderr is a terminal), the
-// event loop that runs a flow until it comes to rest, and the outcome as an
-// exit status.
+// event loop that runs a flow until it comes to rest, the outcome as an
+// exit status, the automatic backup and the serial trace.
 
 #include "core/link/TransferFlow.h"
+#include "core/workspace/Backups.h"
 
+#include <QCommandLineOption>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
@@ -50,3 +53,22 @@ template <class Flow> TTransferOutcome RunToRest(Flow &flow)
 // The port name of --port: a COM name or a device path; an empty text when
 // it names nothing, after saying why on stderr.
 QString PortOption(const QString &command, const QString &value);
+
+// --trace FILE: where the command writes the serial trace of its transfer.
+QCommandLineOption TraceOption();
+// True when path is empty or can be saved; else says why on stderr. A
+// trace that cannot be saved is refused before the radio is woken.
+bool TraceTargetOk(const QString &path);
+
+class TTracingLine;
+
+// Saves ws as the backup of the transfer (TBackups), or says on stderr
+// that it could not: the transfer goes on either way.
+void SaveBackup(const QString &command, TBackupKind kind, TWorkspace &ws, const QDateTime &time);
+
+// Keeps the trace of line's transfer on port, started at start, in the
+// per-user traces folder (a warning on stderr when it cannot), and writes
+// it to tracePath when that is not empty. False, after saying why, only
+// when tracePath could not be written.
+bool KeepTrace(const QString &command, const QString &port, const TTracingLine &line, const QDateTime &start,
+               const QString &tracePath);

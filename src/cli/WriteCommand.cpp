@@ -8,6 +8,7 @@
 #include "cli/UnknownValueLines.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/QtSerialLine.h"
+#include "core/link/TracingLine.h"
 #include "core/link/WriteCheck.h"
 
 int RunWrite(const QStringList &arguments)
@@ -33,7 +34,9 @@ int RunWrite(const QStringList &arguments)
                                                    "that differs."));
     cmd.parser().addOption(port);
     cmd.parser().addOption(force);
+    const QCommandLineOption trace = TraceOption();
     cmd.parser().addOption(verify);
+    cmd.parser().addOption(trace);
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
     if (!cmd.parser().isSet(port)) {
@@ -43,6 +46,10 @@ int RunWrite(const QStringList &arguments)
     const QString portName = PortOption(QStringLiteral("write"), cmd.parser().value(port));
     if (portName.isEmpty())
         return ExitUsage;
+
+    const QString tracePath = cmd.parser().value(trace);
+    if (!TraceTargetOk(tracePath))
+        return ExitFailed;
 
     TWorkspace ws;
     PrepareWorkspace(ws);
@@ -63,7 +70,11 @@ int RunWrite(const QStringList &arguments)
                            unknown, ws);
     }
     ws.All.PortName = portName;
-    TQtSerialLine line;
+    const QDateTime start = QDateTime::currentDateTime();
+    // Saved before the radio is touched: what the radio is about to hold.
+    SaveBackup(QStringLiteral("write"), TBackupKind::Write, ws, start);
+    TQtSerialLine device;
+    TTracingLine line(device);
     TConsoleMsgBox box(Err(), cmd.parser().isSet(force) ? IdYes : IdNo, IdCancel);
     TConsoleView view(QStringLiteral("Writing"));
     TWriteFlow flow(ws, line, box, view);
@@ -71,5 +82,6 @@ int RunWrite(const QStringList &arguments)
     const TTransferOutcome outcome = RunToRest(flow);
     view.Finish();
     flow.Close();
-    return outcome == TTransferOutcome::Success ? ExitOk : ExitFailed;
+    const bool traced = KeepTrace(QStringLiteral("write"), portName, line, start, tracePath);
+    return outcome == TTransferOutcome::Success && traced ? ExitOk : ExitFailed;
 }

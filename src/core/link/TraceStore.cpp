@@ -1,0 +1,38 @@
+#include "core/link/TraceStore.h"
+
+#include "core/base/SafeSave.h"
+#include "core/base/UserData.h"
+
+#include <QDir>
+
+namespace {
+const QString NameFilter = StampedNameFilter(u"_*.txt");
+} // namespace
+
+QString TTraceStore::DefaultFolder()
+{
+    return UserDataFolder(UserData::Traces);
+}
+
+TTraceStore::TTraceStore(const QString &folder, int keep) : m_folder(folder), m_keep(keep) {}
+
+QString TTraceStore::Keep(const QString &what, const QString &text, const QDateTime &time, QString *error) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        if (error)
+            *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
+        return {};
+    }
+    const QString path = QDir(m_folder).filePath(QStringLiteral("%1_%2.txt").arg(FileStamp(time), what));
+    if (!SaveWholeFile(path, text.toUtf8(), error))
+        return {};
+    KeepNewest(m_folder, NameFilter, m_keep);
+    return path;
+}
+
+QString TTraceStore::Latest() const
+{
+    const QDir dir(m_folder);
+    const QStringList names = dir.entryList({NameFilter}, QDir::Files, QDir::Name | QDir::Reversed);
+    return names.isEmpty() ? QString() : dir.filePath(names.first());
+}

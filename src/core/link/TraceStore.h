@@ -1,0 +1,30 @@
+#pragma once
+// The serial traces of the last transfers, one text file each in the
+// per-user "traces" folder ("2026-12-12_14-03-11_read.txt"), so that the
+// bytes of a transfer that went wrong can still be sent with a support
+// request afterwards. Only the newest are kept (10 in the program).
+
+#include <QDateTime>
+#include <QString>
+
+class TTraceStore {
+public:
+    static constexpr int DefaultKeep = 10;
+
+    // The per-user traces folder.
+    static QString DefaultFolder();
+
+    explicit TTraceStore(const QString &folder = DefaultFolder(), int keep = DefaultKeep);
+
+    // Saves text as the trace of a transfer (what: "read", "write") made at
+    // time, making the folder when it is missing, then deletes the oldest
+    // traces beyond the limit. The path saved, or empty with *error the
+    // system's reason.
+    QString Keep(const QString &what, const QString &text, const QDateTime &time, QString *error) const;
+    // The newest trace kept, empty when there is none.
+    QString Latest() const;
+
+private:
+    QString m_folder;
+    int m_keep;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The automatic backups: every read that succeeded saves what was read, and
+// every write first saves what it is about to write, as a data file in the
+// per-user "backups" folder named after the moment, the kind and the model:
+//
+//   2026-12-12_14-03-11_read_6842.dat
+//   2026-12-12_14-03-20_write_6842.dat
+//
+// Only the newest files are kept (500 in the program). A backup is a
+// convenience: one that cannot be saved must not stop a transfer; the caller
+// only tells the user why.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct TWorkspace;
+
+enum class TBackupKind { Read, Write };
+
+struct TBackupEntry {
+    QDateTime time;
+    TBackupKind kind = TBackupKind::Read;
+    QString modelCode;
+    QString path;
+};
+
+class TBackups {
+public:
+    static constexpr int DefaultLimit = 500;
+
+    // The per-user backups folder.
+    static QString DefaultFolder();
+
+    explicit TBackups(const QString &folder = DefaultFolder(), int limit = DefaultLimit);
+
+    QString Folder() const { return m_folder; }
+
+    // Saves ws's data file (as SaveDataFile would write it at time, the
+    // header's save time included) under the name of time, kind and the
+    // current model, making the folder when it is missing, then deletes the
+    // oldest backups beyond the limit. A backup of the same second, kind and
+    // model is replaced. The path saved, or empty with *error the reason
+    // (no current model, or the system's text). ws's Modified is untouched.
+    QString Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, QString *error) const;
+
+    // The backups in the folder, newest first. Files whose names are not
+    // backup names are left out.
+    QList<TBackupEntry> List() const;
+
+    static QString FileName(TBackupKind kind, const QString &modelCode, const QDateTime &time);
+    // False when name is not a backup name.
+    static bool ParseName(const QString &name, TBackupEntry &entry);
+
+private:
+    QString m_folder;
+    int m_limit;
+};

@@ -1,0 +1,161 @@
+// The backups and the serial trace of orvel-cli read and write, against
+// orvel-cli simulate (pacing off), with the per-user data folder in a
+// temporary folder of the test.
+
+#include "FlowHarness.h"
+#include "support/CliProcess.h"
+#include "core/workspace/DataFile.h"
+#include "core/workspace/Workspace.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Simulator : SimulatorProcess {
+    explicit Simulator(const QStringList &arguments = {})
+        : SimulatorProcess(QStringLiteral(ORVEL_CLI), QStringList{QStringLiteral("--pace"), QStringLiteral("off")} + arguments)
+    {
+    }
+};
+
+// orvel-cli with its per-user data under dataHome.
+CliRun cli(const QString &dataHome, const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ORVEL_CLI), arguments);
+    if (!p.waitForFinished(15000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList backups(const QString &dataHome)
+{
+    const QDir dir(dataHome + QStringLiteral("/Orvel/backups"));
+    QStringList paths;
+    for (const QString &name : dir.entryList(QDir::Files))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+QString sampleFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("sample.dat"));
+    auto ws = FilledWorkspace();
+    if (!SaveDataFile(path, *ws).ok())
+        qFatal("cannot save the sample");
+    return path;
+}
+
+const QRegularExpression BackupName(QStringLiteral("/\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_(read|write)_6842\\.dat$"));
+
+} // namespace
+
+class TestBackupCli : public QObject {
+    Q_OBJECT
+private slots:
+    // The backup is the file the command saved; the trace shows both
+    // directions in hex, and is kept in the data folder too.
+    void readLeavesBackupAndTrace()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        Simulator radio({QStringLiteral("--image"), sampleFile(dir)});
+        QVERIFY(!radio.port.isEmpty());
+        const QString out = dir.filePath(QStringLiteral("read.dat"));
+        const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+        const CliRun run = cli(home, {QStringLiteral("read"), QStringLiteral("--port"), radio.port,
+                                      QStringLiteral("-o"), out, QStringLiteral("--trace"), trace});
+        QCOMPARE(run.status, 0);
+        const QStringList saved = backups(home);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(BackupName.match(saved[0]).captured(1) == QStringLiteral("read"), qPrintable(saved[0]));
+        QCOMPARE(contents(saved[0]), contents(out));
+
+        const QString text = QString::fromUtf8(contents(trace));
+        const QRegularExpression sent(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} TX( [0-9A-F]{2})+$"),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpression received(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} RX( [0-9A-F]{2})+$"),
+                                          QRegularExpression::MultilineOption);
+        QVERIFY2(sent.match(text).hasMatch() && received.match(text).hasMatch(), qPrintable(text.left(400)));
+        const QDir traces(home + QStringLiteral("/Orvel/traces"));
+        QCOMPARE(traces.entryList(QDir::Files).size(), 1);
+        QCOMPARE(contents(traces.filePath(traces.entryList(QDir::Files).first())), contents(trace));
+    }
+
+    // The backup is made before the radio is touched, so a write that then
+    // fails leaves it too.
+    void writeLeavesBackupFirst_data()
+    {
+        QTest::addColumn<QStringList>("radio");
+        QTest::addColumn<int>("status");
+        QTest::newRow("written") << QStringList{} << 0;
+        QTest::newRow("radio stops answering") << QStringList{QStringLiteral("--fault"), QStringLiteral("no-answer@6")}
+                                               << 1;
+    }
+    void writeLeavesBackupFirst()
+    {
+        QFETCH(QStringList, radio);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString image = sampleFile(dir);
+        Simulator sim(radio);
+        QVERIFY(!sim.port.isEmpty());
+        const CliRun run = cli(home, {QStringLiteral("write"), QStringLiteral("--port"), sim.port, image});
+        QCOMPARE(run.status, status);
+        const QStringList saved = backups(home);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(BackupName.match(saved[0]).captured(1) == QStringLiteral("write"), qPrintable(saved[0]));
+        auto expected = NewWorkspace(0);
+        auto got = NewWorkspace(0);
+        QVERIFY(LoadDataFile(image, *expected).ok() && LoadDataFile(saved[0], *got).ok());
+        QCOMPARE(TableTexts(*got), TableTexts(*expected));
+        QVERIFY(got->Fun == expected->Fun);
+    }
+
+    // A data folder that cannot be made: a warning, and the transfer
+    // succeeds all the same.
+    void unwritableBackupFolderWarns_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::newRow("read") << true;
+        QTest::newRow("write") << false;
+    }
+    void unwritableBackupFolderWarns()
+    {
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("a file"));
+        QVERIFY(QFile(home).open(QIODevice::WriteOnly));
+        const QString image = sampleFile(dir);
+        Simulator radio({QStringLiteral("--image"), image});
+        QVERIFY(!radio.port.isEmpty());
+        const QString out = dir.filePath(QStringLiteral("read.dat"));
+        const CliRun run = cli(home, read ? QStringList{QStringLiteral("read"), QStringLiteral("--port"), radio.port,
+                                                        QStringLiteral("-o"), out}
+                                          : QStringList{QStringLiteral("write"), QStringLiteral("--port"), radio.port,
+                                                        image});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("warning: no backup saved")), qPrintable(run.err));
+        QVERIFY(!read || QFile::exists(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupCli)
+#include "tst_backupcli.moc"
