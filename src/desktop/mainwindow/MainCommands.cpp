@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/MainCommands.h"
 
 #include "desktop/mainwindow/ModelDialog.h"
+#include "core/workspace/Backups.h"
 #include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/BBatchEdit.h"
@@ -139,8 +140,11 @@ void TMainCommands::ReadFromRadio()
     TMainServices &s = m_frame.Services();
     TfReadRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();
-    if (dialog.ReadDone())
-        m_frame.LoadReadResult(dialog.Result());
+    if (!dialog.ReadDone())
+        return;
+    m_frame.LoadReadResult(dialog.Result());
+    // A backup is a convenience: one that cannot be saved changes nothing.
+    TBackups().Save(TBackupKind::Read, s.ws, QDateTime::currentDateTime(), nullptr);
 }
 
 void TMainCommands::WriteToRadio()
@@ -153,6 +157,8 @@ void TMainCommands::WriteToRadio()
         if (s.box.MsgBox(s.ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
             return;
     }
+    // What the radio is about to hold, saved before the port opens.
+    TBackups().Save(TBackupKind::Write, s.ws, QDateTime::currentDateTime(), nullptr);
     TfWriteRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();
 }
