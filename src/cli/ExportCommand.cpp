@@ -17,8 +17,8 @@ int RunExport(const QStringList &arguments)
                                     QStringLiteral("The CSV file to write (- for standard output)."),
                                     QStringLiteral("channels.csv"));
     const QCommandLineOption layout(QStringLiteral("layout"),
-                                    QStringLiteral("orvel (our own, the default) or interchange (the layout of other\n"
-                                                   "programmers' channel lists, which import also reads)."),
+                                    QStringLiteral("orvel (our own, the default) or interchange (the layout "
+                                                   "of other programmers' channel lists, which import also reads)."),
                                     QStringLiteral("LAYOUT"), QStringLiteral("orvel"));
     cmd.parser().addOptions({output, layout});
     if (const int status = cmd.Parse(arguments); status >= 0)

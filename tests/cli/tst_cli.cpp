@@ -105,6 +105,8 @@ private slots:
     void importOfExportGivesTheSameFile_data();
     void importOfExportGivesTheSameFile();
     void importTakesTheTableRules();
+    void importOfAChannelListWarnsOrRefuses_data();
+    void importOfAChannelListWarnsOrRefuses();
     void importRefusesBadRowsAndWritesNothing_data();
     void importRefusesBadRowsAndWritesNothing();
     void importCountsRefusedRows_data();
@@ -164,6 +166,10 @@ void TestCli::exitStatuses_data()
     QTest::newRow("info without a file") << QStringList{QStringLiteral("info")} << 2;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("info"), QStringLiteral("--xml"), QStringLiteral("a.dat")} << 2;
     QTest::newRow("export without -o") << QStringList{QStringLiteral("export"), QStringLiteral("a.dat")} << 2;
+    QTest::newRow("export in an unknown layout")
+        << QStringList{QStringLiteral("export"), QStringLiteral("a.dat"), QStringLiteral("-o"), QStringLiteral("a.csv"),
+                       QStringLiteral("--layout"), QStringLiteral("xml")}
+        << 2;
     QTest::newRow("missing file") << QStringList{QStringLiteral("info"), QStringLiteral("/nonexistent/a.dat")} << 1;
 }
 
@@ -267,19 +273,25 @@ void TestCli::importOfExportGivesTheSameFile_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("settings and messages from --base") << m_sample << QStringList{QStringLiteral("--base"), m_sample};
-    QTest::newRow("default settings, model and band given")
-        << m_default
-        << QStringList{QStringLiteral("--model"), QStringLiteral("6841"), QStringLiteral("--band"), QStringLiteral("150-174mhz")};
+    QTest::addColumn<QString>("layout");
+    const QStringList modelAndBand{QStringLiteral("--model"), QStringLiteral("6841"), QStringLiteral("--band"),
+                                   QStringLiteral("150-174mhz")};
+    for (const QString &layout : {QStringLiteral("orvel"), QStringLiteral("interchange")}) {
+        QTest::addRow("settings and messages from --base, %s", qPrintable(layout))
+            << m_sample << QStringList{QStringLiteral("--base"), m_sample} << layout;
+        QTest::addRow("default settings, model and band given, %s", qPrintable(layout))
+            << m_default << modelAndBand << layout;
+    }
 }
 
 void TestCli::importOfExportGivesTheSameFile()
 {
     QFETCH(QString, original);
     QFETCH(QStringList, options);
+    QFETCH(QString, layout);
     const QString csv = path("roundtrip.csv");
     const QString rebuilt = path("rebuilt.dat");
-    QCOMPARE(cli({QStringLiteral("export"), original, QStringLiteral("-o"), csv}).status, 0);
+    QCOMPARE(cli({QStringLiteral("export"), original, QStringLiteral("-o"), csv, QStringLiteral("--layout"), layout}).status, 0);
     const Run r = cli(QStringList{QStringLiteral("import"), csv, QStringLiteral("-o"), rebuilt} + options);
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(withoutSaveTime(ReadBytes(rebuilt)), withoutSaveTime(ReadBytes(original)));
@@ -318,6 +330,55 @@ void TestCli::importTakesTheTableRules()
     QCOMPARE(t.Text(TChannelStore::ColDec, 7), t.Texts().None);
     QCOMPARE(t.Text(TChannelStore::ColDec, 8), QStringLiteral("D754I"));
     QCOMPARE(t.Text(TChannelStore::ColEnc, 8), QStringLiteral("D023N"));
+}
+
+// A channel list in the interchange layout: what cannot be carried is a
+// warning with its line and the file is written, or with --strict the file
+// is refused and the old one stays.
+void TestCli::importOfAChannelListWarnsOrRefuses_data()
+{
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<bool>("strict");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString header = QStringLiteral("# from another programmer\nLocation,Name,Frequency,Mode\n");
+    const QString clean = header + QStringLiteral("0,,462.55,FM\n1,,462.6,NFM\n");
+    const QString named = header + QStringLiteral("0,Hilltop,462.55,FM\n1,,462.6,AM\n");
+    QTest::newRow("clean") << clean << false << 0 << QString();
+    QTest::newRow("clean, strict") << clean << true << 0 << QString();
+    QTest::newRow("name and mode: warnings, written")
+        << named << false << 0 << QStringLiteral("orvel-cli: warning: FILE line 3: Name \"Hilltop\" cannot be carried");
+    QTest::newRow("name and mode, strict: refused")
+        << named << true << 1 << QStringLiteral("orvel-cli: FILE line 4: Mode \"AM\" cannot be carried");
+}
+
+void TestCli::importOfAChannelListWarnsOrRefuses()
+{
+    QFETCH(QString, csv);
+    QFETCH(bool, strict);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString in = path("list.csv");
+    const QString out = path("list.dat");
+    writeText(in, csv);
+    QFile::remove(out);
+    QVERIFY(QFile::copy(m_sample, out));
+    QStringList arguments{QStringLiteral("import"), in, QStringLiteral("-o"), out};
+    if (strict)
+        arguments.append(QStringLiteral("--strict"));
+    const Run r = cli(arguments);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(QString(message).replace(QStringLiteral("FILE"), in)), qPrintable(r.err));
+    if (status != 0) {
+        QVERIFY(r.err.endsWith(QStringLiteral("nothing written: 2 values cannot be carried (--strict)\n")));
+        QCOMPARE(ReadBytes(out), ReadBytes(m_sample));
+        return;
+    }
+    auto ws = NewWorkspace();
+    QVERIFY(LoadDataFile(out, *ws).ok());
+    QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(1)), QStringLiteral("462.55000"));
+    QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(2)),
+             csv.contains(QStringLiteral("AM")) ? QString() : QStringLiteral("462.60000"));
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing_data()
