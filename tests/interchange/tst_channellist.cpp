@@ -87,9 +87,13 @@ void TestChannelList::filesLandAsTyped_data()
                + QStringLiteral("0,,455.000000,,0.000000,DTCS,88.5,88.5,023,NN,NFM,5.00,S,,,,\n")
         << QStringList{QStringLiteral("1,455.00000,455.00000,D023N,D023N,High,Narrow,No,No,No")};
     QTest::newRow("minimal: Location and Frequency")
-        << QStringLiteral("Location,Frequency\n5,460.0125\n6,460.0031\n")
+        << QStringLiteral("Location,Frequency\n1,460.0125\n2,460.0031\n")
         << QStringList{QStringLiteral("1,460.01250,460.01250,None,None,High,Wide,Yes,No,No"),
                        QStringLiteral("2,460.00000,460.00000,None,None,High,Wide,Yes,No,No")};
+    QTest::newRow("from 1, the first channels empty")
+        << QStringLiteral("Location,Frequency\n3,460.0125\n16,460.025\n")
+        << QStringList{QStringLiteral("3,460.01250,460.01250,None,None,High,Wide,Yes,No,No"),
+                       QStringLiteral("16,460.02500,460.02500,None,None,High,Wide,Yes,No,No")};
     QTest::newRow("cross modes, both polarities")
         << kFull
                + QStringLiteral("1,,460.1,,,Cross,67.0,88.5,023,NN,023,Tone->Tone,FM,,,,,,,,\n"
@@ -122,8 +126,8 @@ void TestChannelList::filesLandAsTyped_data()
                           "# the hilltop\r\n"
                           "\"NFM\",\"462.675000\",\"2\",\"S\",\"+\",\"5.000000\"\r\n"
                           "FM,462.7,3,P,,\r\n")
-        << QStringList{QStringLiteral("1,462.67500,467.67500,None,None,High,Narrow,No,No,No"),
-                       QStringLiteral("2,462.70000,462.70000,None,None,High,Wide,Yes,No,No")};
+        << QStringList{QStringLiteral("2,462.67500,467.67500,None,None,High,Narrow,No,No,No"),
+                       QStringLiteral("3,462.70000,462.70000,None,None,High,Wide,Yes,No,No")};
 }
 
 void TestChannelList::filesLandAsTyped()
@@ -237,8 +241,8 @@ void TestChannelList::writingThenReadingGivesTheTableBack_data()
                                  channel(462.600, 462.600, {}, QStringLiteral("D023N")),
                                  channel(462.625, 462.625, QStringLiteral("100.0"), {}),
                                  channel(462.650, 462.650, QStringLiteral("D032N"), {})};
-    QTest::newRow("offsets, no TX, options and gaps")
-        << QList<TChannelValues>{channel(450.0, 455.00625, {}, {}, 0, 1, 1, 0, 0), none, none,
+    QTest::newRow("offsets, no TX, options and gaps, the first channel empty")
+        << QList<TChannelValues>{none, channel(450.0, 455.00625, {}, {}, 0, 1, 1, 0, 0), none, none,
                                  channel(469.99375, -1.0, {}, {}, 1, 0, 1, 0, 1),
                                  channel(460.0125, 450.0, {}, {}, 0, 0, 0, 1, 0), none,
                                  channel(455.5, 455.5, {}, {}, 1, 1, 0, 0, 1)};

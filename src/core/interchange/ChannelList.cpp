@@ -331,7 +331,7 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     const ColumnMap map = mapColumns(records.first());
     const TFrequencyLimits limits = TFrequencyLimits::Of(all);
 
-    // Lines by Location, in order; the lowest becomes channel 1.
+    // Lines by Location, in order.
     QMap<qint64, int> lineOfLocation;
     QList<std::pair<qint64, qsizetype>> placed;
     for (qsizetype i = 1; i < records.size(); ++i) {
@@ -350,7 +350,10 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
             placed.append({location, i});
         }
     }
-    const qint64 first = lineOfLocation.isEmpty() ? 0 : lineOfLocation.firstKey();
+    // Files are numbered from 0 or from 1: the lowest Location is channel 1
+    // when it is 0 or 1, and a file starting later keeps its empty first
+    // channels, as a table whose first channels are empty is written.
+    const qint64 first = lineOfLocation.isEmpty() ? 0 : qMin(lineOfLocation.firstKey(), qint64(1));
 
     store.BeginUpdate();
     // What each row keeps: Beat Shift and Busy Lockout of its channel, else

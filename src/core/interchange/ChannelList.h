@@ -6,8 +6,8 @@
 // Comment, URCALL, RPT1CALL, RPT2CALL, DVCODE) down to Location and
 // Frequency alone. Lines starting with '#' are comments.
 //
-// Reading places each row by Location, the lowest Location in the file being
-// channel 1, and passes every value through the checks typing into the table
+// Reading places each row by Location, Location 0 being channel 1 in a file
+// that has one (numbered from 0) and Location 1 otherwise, and passes every value through the checks typing into the table
 // applies (frequency range and channel step, tone texts). What the channel
 // table cannot hold is listed with its line, never dropped unsaid: a name or
 // comment (the row is kept without it), and rows with another mode, a
