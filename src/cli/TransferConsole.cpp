@@ -82,9 +82,7 @@ void SaveBackup(const QString &command, TBackupKind kind, TWorkspace &ws, const 
 bool KeepTrace(const QString &command, const QString &port, const TTracingLine &line, const QDateTime &start,
                const QString &tracePath)
 {
-    const QString text = QStringLiteral("# orvel-cli %1 on %2, %3\n")
-                             .arg(command, port, start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) +
-                         line.Text();
+    const QString text = TTraceStore::Heading(QStringLiteral("orvel-cli"), command, port, start) + line.Text();
     QString error;
     if (TTraceStore().Keep(command, text, start, &error).isEmpty())
         Err() << "orvel-cli " << command << ": warning: the serial trace was not kept: " << Escaped(error)

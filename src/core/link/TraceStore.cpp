@@ -30,6 +30,13 @@ QString TTraceStore::Keep(const QString &what, const QString &text, const QDateT
     return path;
 }
 
+QString TTraceStore::Heading(const QString &program, const QString &what, const QString &port,
+                             const QDateTime &start)
+{
+    return QStringLiteral("# %1 %2 on %3, %4\n")
+        .arg(program, what, port, start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
 QString TTraceStore::Latest() const
 {
     const QDir dir(m_folder);

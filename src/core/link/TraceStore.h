@@ -21,6 +21,9 @@ public:
     // traces beyond the limit. The path saved, or empty with *error the
     // system's reason.
     QString Keep(const QString &what, const QString &text, const QDateTime &time, QString *error) const;
+    // The first line of a trace: "# orvel-cli read on /dev/ttyUSB0, 2026-12-12 14:03:11".
+    static QString Heading(const QString &program, const QString &what, const QString &port,
+                           const QDateTime &start);
     // The newest trace kept, empty when there is none.
     QString Latest() const;
 

@@ -33,6 +33,9 @@ public:
     // One line per chunk as above, in the order they passed; empty when
     // nothing did.
     QString Text() const;
+    bool IsEmpty() const { return m_chunks.isEmpty(); }
+    // Forgets what was recorded: the next transfer's trace starts here.
+    void Clear() { m_chunks.clear(); }
 
 private:
     struct Chunk {

@@ -1,7 +1,7 @@
 #include "desktop/link/ReadRadio.h"
 
 TfReadRadio::TfReadRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line)
-    : TTransferDialog(ws, "fReadRadio", QStringLiteral("Read data From radio"), parent, line),
+    : TTransferDialog(ws, "fReadRadio", QStringLiteral("read"), QStringLiteral("Read data From radio"), parent, line),
       m_flow(std::make_unique<TReadFlow>(ws, Line(), box, *this))
 {
     connect(m_flow.get(), &TReadFlow::Settled, this, &TTransferDialog::Settled);

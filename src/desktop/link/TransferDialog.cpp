@@ -2,6 +2,8 @@
 
 #include "core/workspace/Workspace.h"
 #include "core/link/QtSerialLine.h"
+#include "core/link/TraceStore.h"
+#include "core/link/TracingLine.h"
 #include "desktop/localisation/FormParts.h"
 #include "desktop/localisation/Translate.h"
 
@@ -14,16 +16,18 @@ namespace {
 constexpr int BarMinimumWidth = 320;
 } // namespace
 
-TTransferDialog::TTransferDialog(TWorkspace &ws, const char *formName, const QString &caption, QWidget *parent,
-                                 TSerialLine *line)
+TTransferDialog::TTransferDialog(TWorkspace &ws, const char *formName, const QString &traceName,
+                                 const QString &caption, QWidget *parent, TSerialLine *line)
     : QDialog(parent, FixedDialogFlags),
-      m_ws(ws)
+      m_ws(ws),
+      m_traceName(traceName)
 {
     if (!line) {
         m_ownLine = std::make_unique<TQtSerialLine>();
         line = m_ownLine.get();
     }
-    m_line = line;
+    m_trace = std::make_unique<TTracingLine>(*line);
+    m_line = m_trace.get();
 
     setObjectName(QString::fromLatin1(formName));
     setWindowTitle(caption);
@@ -89,12 +93,22 @@ void TTransferDialog::FormShow()
 {
     const TALL &all = m_ws.All;
     TranslateForLanguage(this, all, true);
+    m_trace->Clear();
+    m_traceStart = QDateTime::currentDateTime();
     FlowShow();
 }
 
 void TTransferDialog::FormClose()
 {
     FlowClose();
+    // A trace is a convenience for a support request: one that cannot be
+    // kept changes nothing.
+    if (!m_trace->IsEmpty())
+        TTraceStore().Keep(m_traceName,
+                           TTraceStore::Heading(QStringLiteral("Orvel"), m_traceName, m_ws.All.PortName, m_traceStart) +
+                               m_trace->Text(),
+                           m_traceStart, nullptr);
+    m_trace->Clear();
 }
 
 void TTransferDialog::btnOkClick()

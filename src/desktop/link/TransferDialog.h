@@ -8,9 +8,14 @@
 // Each dialog owns its flow (a member of the derived dialog, so it is gone
 // before the line it uses); the flow is told of the dialog's show, of Ok and
 // of the close through the three hooks.
+//
+// Every byte the flow sends or takes passes a tracing line; when the dialog
+// closes, what passed is kept as the serial trace of the transfer
+// (TTraceStore), named after traceName ("read", "write").
 
 #include "core/link/TransferFlow.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <memory>
 
@@ -18,14 +23,15 @@ class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class TSerialLine;
+class TTracingLine;
 struct TWorkspace;
 
 class TTransferDialog : public QDialog, public TTransferView {
     Q_OBJECT
 public:
     // With no line given the dialog owns a serial line of its own.
-    TTransferDialog(TWorkspace &ws, const char *formName, const QString &caption, QWidget *parent,
-                    TSerialLine *line);
+    TTransferDialog(TWorkspace &ws, const char *formName, const QString &traceName, const QString &caption,
+                    QWidget *parent, TSerialLine *line);
     ~TTransferDialog() override;
 
     // The view, as the flow drives it.
@@ -65,6 +71,9 @@ private:
     void btnCancelClick();
 
     std::unique_ptr<TSerialLine> m_ownLine;
+    std::unique_ptr<TTracingLine> m_trace; // goes before the line it wraps
     TSerialLine *m_line;
+    QString m_traceName;
+    QDateTime m_traceStart;
     QVBoxLayout *m_options;
 };

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line)
-    : TTransferDialog(ws, "fWriteRadio", QStringLiteral("Write data to radio"), parent, line),
+    : TTransferDialog(ws, "fWriteRadio", QStringLiteral("write"), QStringLiteral("Write data to radio"), parent, line),
       m_flow(std::make_unique<TWriteFlow>(ws, Line(), box, *this))
 {
     chVerify = new QCheckBox(QStringLiteral("Verify after write"), this);
