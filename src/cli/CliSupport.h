@@ -2,6 +2,8 @@
 // What every orvel-cli command shares: exit statuses, the one-line failure
 // message, the command's own argument parser, loading a data file.
 
+#include "core/base/ShownText.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -21,16 +23,6 @@ QTextStream &Err();
 
 // Prints "orvel-cli: message" on stderr and returns ExitFailed.
 int Fail(const QString &message);
-
-// A text from a file or the command line with its control characters
-// escaped (\n, \t, \x1B), so nothing reaches the terminal as a command, and
-// nothing cut: how a message shows a file path or a port, which the user
-// must be able to find again.
-QString Escaped(const QString &text);
-
-// A value from a file or the command line as a message shows it: Escaped,
-// and a long text cut to its start with the length named.
-QString Shown(const QString &text);
 
 // How many of a command's row errors are printed before "... and N more".
 inline constexpr int kErrorsShown = 20;

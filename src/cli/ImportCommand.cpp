@@ -66,10 +66,10 @@ int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QS
     const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All);
     const QString shownFile = Escaped(file);
     for (const TChannelListNote &note : result.warnings)
-        Err() << "orvel-cli: warning: " << shownFile << " line " << note.line << ": " << Escaped(note.reason) << Qt::endl;
+        Err() << "orvel-cli: warning: " << shownFile << " line " << note.line << ": " << note.reason << Qt::endl;
     const QString kind = strict ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
     for (const TChannelListNote &note : result.notCarried)
-        Err() << kind << shownFile << " line " << note.line << ": " << Escaped(note.reason) << Qt::endl;
+        Err() << kind << shownFile << " line " << note.line << ": " << note.reason << Qt::endl;
     if (strict && !result.notCarried.isEmpty())
         return Fail(QStringLiteral("nothing written: %1 %2 cannot be carried (--strict)")
                         .arg(result.notCarried.size())

@@ -1,6 +1,7 @@
 #include "core/interchange/ChannelList.h"
 
 #include "core/base/AppState.h"
+#include "core/base/ShownText.h"
 #include "core/editing/ChannelStore.h"
 #include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
@@ -43,16 +44,10 @@ constexpr int kFrequencyDecimals = 6;
 // Option indexes of the channel table.
 constexpr int kLow = 0, kHigh = 1, kWide = 0, kNarrow = 1, kYes = 0, kNo = 1;
 
-// A value of the file inside a message: quoted, and cut when long.
+// A value of the file inside a message.
 QString quoted(const QString &value)
 {
-    constexpr qsizetype kShownLength = 40;
-    if (value.size() <= kShownLength)
-        return u'"' + value + u'"';
-    qsizetype end = kShownLength;
-    if (value[end - 1].isHighSurrogate())
-        --end; // never half a character
-    return u'"' + value.first(end) + QStringLiteral("...\"");
+    return u'"' + Shown(value) + u'"';
 }
 
 using ColumnMap = std::array<int, ColumnCount>; // field of each column, -1 absent
