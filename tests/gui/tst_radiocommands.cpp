@@ -1,11 +1,13 @@
 // The main window's radio commands end to end: Read and Write open their
 // dialogs against a simulated radio on a pseudo-terminal, and a completed
-// read lands in the channel table; the port command keeps and shows the
-// port chosen.
+// read lands in the channel table; both leave a backup and a serial trace;
+// the port command keeps and shows the port chosen.
 
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
 #include "desktop/editing/ChInfo.h"
+#include "core/link/TraceStore.h"
+#include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "desktop/image/FileCommands.h"
 #include "link/FlowHarness.h"
@@ -16,6 +18,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -38,6 +42,7 @@ private slots:
     void readOffersSave_data();
     void readOffersSave();
     void writeSendsTheTable();
+    void readAndWriteKeepBackupsAndTraces();
     void portCommandKeepsDevicePath();
 };
 
@@ -181,6 +186,42 @@ void TestRadioCommands::writeSendsTheTable()
     QCOMPARE(TableTexts(*radio), TableTexts(*f.ws));
     QCOMPARE(radio->EnMsg.MessageB, QStringLiteral("WRITTEN"));
     QVERIFY(!f.ws->All.Modified); // writing changes nothing of the data
+}
+
+// The backup of the read is the data file of what was read; the write's
+// follows it, and each transfer leaves its trace with both directions.
+void TestRadioCommands::readAndWriteKeepBackupsAndTraces()
+{
+    QTemporaryDir home;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+    const FilledRadio filled;
+    PtyBench bench(filled.sim);
+    QVERIFY(bench.start());
+    Frame f;
+    f.show();
+    f.ws->All.PortName = bench.radio.DevicePath();
+    f.ws->All.Modified = false;
+    QList<TTransferOutcome> outcomes;
+    OkThenCloseWhenSettled(&outcomes);
+    f.window->Dispatch(CmdRead);
+    OkThenCloseWhenSettled(&outcomes);
+    f.window->Dispatch(CmdWrite);
+    QCOMPARE(outcomes, (QList<TTransferOutcome>{TTransferOutcome::Success, TTransferOutcome::Success}));
+
+    const QList<TBackupEntry> backups = TBackups().List();
+    QCOMPARE(backups.size(), 2);
+    const TBackupEntry &read = backups[0].kind == TBackupKind::Read ? backups[0] : backups[1];
+    QFile file(read.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), EncodeDataFile(*f.ws, read.time));
+
+    QCOMPARE(QDir(TTraceStore::DefaultFolder()).entryList(QDir::Files).size(), 2);
+    QFile trace(TTraceStore().Latest());
+    QVERIFY(trace.open(QIODevice::ReadOnly));
+    const QByteArray text = trace.readAll();
+    QVERIFY2(text.contains(" TX ") && text.contains(" RX "), text.left(300).constData());
 }
 
 // A pseudo-terminal named by its path survives the port dialog's Ok and
