@@ -38,6 +38,8 @@ const std::array<QString, ColumnCount> &titles()
 const QString kToneHolder = QStringLiteral("88.5");
 const QString kDcsHolder = QStringLiteral("023");
 const QString kPolarityHolder = QStringLiteral("NN");
+// A side of a tone pair without a tone.
+constexpr int kNoTone = -1;
 // Watts from which a power is High.
 constexpr double kHighWatts = 2.0;
 constexpr int kFrequencyDecimals = 6;
@@ -100,7 +102,6 @@ private:
         const int at = m_map[column];
         return at >= 0 && at < m_record.fields.size() ? m_record.fields[at].trimmed() : QString();
     }
-    bool present(int column) const { return m_map[column] >= 0; }
     void note(QList<TChannelListNote> &list, const QString &reason) { list.append({m_record.line, reason}); }
     bool refuse(const QString &reason)
     {
@@ -165,59 +166,49 @@ bool RowReader::tones(TChannelValues &channel)
     const QString mode = field(Tone);
     if (mode.isEmpty())
         return true;
-    // One side of a tone pair: kind "Tone", "DTCS" or empty.
-    QString encode, decode;
-    if (mode.compare(u"Tone", Qt::CaseInsensitive) == 0) {
-        encode = QStringLiteral("Tone");
-    } else if (mode.compare(u"TSQL", Qt::CaseInsensitive) == 0) {
-        encode = decode = QStringLiteral("TSQL");
-    } else if (mode.compare(u"DTCS", Qt::CaseInsensitive) == 0) {
-        encode = decode = QStringLiteral("DTCS");
-    } else if (mode.compare(u"Cross", Qt::CaseInsensitive) == 0) {
+    auto is = [](const QString &text, const char16_t *name) { return text.compare(name, Qt::CaseInsensitive) == 0; };
+    // The columns holding the encode and the decode tone.
+    int encode = kNoTone, decode = kNoTone;
+    if (is(mode, u"Tone")) {
+        encode = RToneFreq;
+    } else if (is(mode, u"TSQL")) {
+        encode = decode = CToneFreq;
+    } else if (is(mode, u"DTCS")) {
+        encode = decode = DtcsCode;
+    } else if (is(mode, u"Cross")) {
         const QString cross = field(CrossMode);
         const qsizetype arrow = cross.indexOf(QStringLiteral("->"));
-        encode = arrow < 0 ? QStringLiteral("?") : cross.first(arrow).trimmed();
-        decode = arrow < 0 ? QString() : cross.mid(arrow + 2).trimmed();
-        auto known = [](const QString &kind) {
-            return kind.isEmpty() || kind.compare(u"Tone", Qt::CaseInsensitive) == 0
-                   || kind.compare(u"DTCS", Qt::CaseInsensitive) == 0;
+        // The column of one side ("Tone", "DTCS" or nothing); none for
+        // anything else.
+        auto column = [&](const QString &kind, int ctcss, int dcs) -> std::optional<int> {
+            if (kind.isEmpty())
+                return kNoTone;
+            if (is(kind, u"Tone"))
+                return ctcss;
+            if (is(kind, u"DTCS"))
+                return dcs;
+            return std::nullopt;
         };
-        if (!known(encode) || !known(decode) || (encode.isEmpty() && decode.isEmpty()))
+        const std::optional<int> from = arrow < 0 ? std::nullopt : column(cross.first(arrow).trimmed(), RToneFreq, DtcsCode);
+        const std::optional<int> to = arrow < 0 ? std::nullopt : column(cross.mid(arrow + 2).trimmed(), CToneFreq, RxDtcsCode);
+        if (!from || !to || (*from == kNoTone && *to == kNoTone))
             return refuse(QStringLiteral("tone mode Cross with CrossMode %1 is not known").arg(quoted(cross)));
-        if (encode.compare(u"DTCS", Qt::CaseInsensitive) == 0)
-            encode = QStringLiteral("DTCS");
-        else if (!encode.isEmpty())
-            encode = QStringLiteral("Tone");
-        if (decode.compare(u"DTCS", Qt::CaseInsensitive) == 0)
-            decode = QStringLiteral("RxDTCS");
-        else if (!decode.isEmpty())
-            decode = QStringLiteral("TSQL");
+        encode = *from;
+        decode = *to;
     } else {
         return refuse(QStringLiteral("tone mode %1 is not known").arg(quoted(mode)));
     }
 
-    const QString polarity = present(DtcsPolarity) && !field(DtcsPolarity).isEmpty()
-                                 ? field(DtcsPolarity).toUpper()
-                                 : kPolarityHolder;
+    const QString polarity = field(DtcsPolarity).isEmpty() ? kPolarityHolder : field(DtcsPolarity).toUpper();
     if (polarity.size() != 2)
         return refuse(QStringLiteral("DtcsPolarity %1 is not two letters N or R").arg(quoted(field(DtcsPolarity))));
-    // The tone of one side from its kind; false with the reason listed.
-    auto side = [&](const QString &kind, QChar pole, QString &tone) {
-        std::optional<QString> text;
-        int column = RToneFreq;
-        if (kind == u"Tone")
-            text = ctcssTone(field(column = RToneFreq));
-        else if (kind == u"TSQL")
-            text = ctcssTone(field(column = CToneFreq));
-        else if (kind == u"DTCS")
-            text = dcsTone(field(column = DtcsCode), pole);
-        else if (kind == u"RxDTCS")
-            text = dcsTone(field(column = RxDtcsCode), pole);
-        else
+    auto side = [&](int column, QChar pole, QString &tone) {
+        if (column == kNoTone)
             return true;
+        const bool dcs = column == DtcsCode || column == RxDtcsCode;
+        const std::optional<QString> text = dcs ? dcsTone(field(column), pole) : ctcssTone(field(column));
         if (!text || text->isEmpty())
-            return refuse(kind.contains(u"DTCS")
-                              ? QStringLiteral("%1 %2 with DtcsPolarity %3 is not a DCS code")
+            return refuse(dcs ? QStringLiteral("%1 %2 with DtcsPolarity %3 is not a DCS code")
                                     .arg(titles()[column], quoted(field(column)), quoted(polarity))
                               : QStringLiteral("%1 %2 is not a CTCSS tone").arg(titles()[column], quoted(field(column))));
         tone = *text;
@@ -417,6 +408,7 @@ QString ExportChannelList(const TChannelStore &store)
         f[DtcsCode] = f[RxDtcsCode] = kDcsHolder;
         QChar encPole = u'N', decPole = u'N';
         if (enc.isEmpty() && dec.isEmpty()) {
+            // no tone mode: placeholders only
         } else if (!enc.isEmpty() && !isDcs(enc) && dec.isEmpty()) {
             f[Tone] = QStringLiteral("Tone");
             f[RToneFreq] = enc;
