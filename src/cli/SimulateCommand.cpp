@@ -191,6 +191,18 @@ int RunSimulate(const QStringList &arguments)
     for (const TRadioSim::Fault &f : options.faults)
         sim.AddFault(f);
     TPtyRadio radio(sim, options.pacing);
+    // Connected before the radio serves: a client quick to the port can end
+    // a session, or meet the disappear fault, before the port line is out.
+    QObject::connect(&radio, &TPtyRadio::SessionEnded, &radio, [&](int reads, int writes) {
+        Err() << "session " << radio.Sessions() << " ended: " << reads << " read requests, " << writes
+              << " write frames" << Qt::endl;
+        if (!options.saveTo.isEmpty())
+            saveMemory(radio.Memory(), options.modelCode, options.saveTo);
+    });
+    QObject::connect(&radio, &TPtyRadio::Disappeared, &radio, [] {
+        Err() << "the radio disappeared (fault): the pseudo-terminal is closed" << Qt::endl;
+        QCoreApplication::quit();
+    });
     QString error;
     if (!radio.Start(&error))
         return Fail(QStringLiteral("cannot start the simulated radio: %1").arg(error));
@@ -204,16 +216,6 @@ int RunSimulate(const QStringList &arguments)
     Err() << "Simulating " << (known ? known->Name : QStringLiteral("a radio outside the catalogue")) << " (model "
           << options.modelCode << "), pacing " << (options.pacing ? "on" : "off") << "; stop with Ctrl+C"
           << Qt::endl;
-    QObject::connect(&radio, &TPtyRadio::SessionEnded, &radio, [&](int reads, int writes) {
-        Err() << "session " << radio.Sessions() << " ended: " << reads << " read requests, " << writes
-              << " write frames" << Qt::endl;
-        if (!options.saveTo.isEmpty())
-            saveMemory(radio.Memory(), options.modelCode, options.saveTo);
-    });
-    QObject::connect(&radio, &TPtyRadio::Disappeared, &radio, [] {
-        Err() << "the radio disappeared (fault): the pseudo-terminal is closed" << Qt::endl;
-        QCoreApplication::quit();
-    });
     QCoreApplication::exec();
     radio.Stop();
     return ExitOk;
