@@ -11,11 +11,13 @@
 #include "core/link/LinkFrames.h"
 #include "core/link/TransferFlow.h"
 #include "core/link/TransferPlan.h"
+#include "core/workspace/DataFile.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -88,6 +90,16 @@ inline std::unique_ptr<TWorkspace> FilledWorkspace()
     ws->Fun.VoxGainLevel = 3;
     ws->Fun.FmRadio = 1;
     return ws;
+}
+
+// A data file of the filled workspace, in dir.
+inline QString SampleDataFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("sample.dat"));
+    auto ws = FilledWorkspace();
+    if (!SaveDataFile(path, *ws).ok())
+        qFatal("cannot save the sample");
+    return path;
 }
 
 // The table as rows of display and hidden texts, for comparing two tables.

@@ -4,6 +4,7 @@
 
 #include "FlowHarness.h"
 #include "support/CliProcess.h"
+#include "support/TempFiles.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
 
@@ -25,23 +26,9 @@ struct Simulator : SimulatorProcess {
 // orvel-cli with its per-user data under dataHome.
 CliRun cli(const QString &dataHome, const QStringList &arguments)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ORVEL_CLI), arguments);
-    if (!p.waitForFinished(15000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return RunProcess(QStringLiteral(ORVEL_CLI), arguments, 15000, {}, env);
 }
 
 QStringList backups(const QString &dataHome)
@@ -51,15 +38,6 @@ QStringList backups(const QString &dataHome)
     for (const QString &name : dir.entryList(QDir::Files))
         paths << dir.filePath(name);
     return paths;
-}
-
-QString sampleFile(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("sample.dat"));
-    auto ws = FilledWorkspace();
-    if (!SaveDataFile(path, *ws).ok())
-        qFatal("cannot save the sample");
-    return path;
 }
 
 const QRegularExpression BackupName(QStringLiteral("/\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_(read|write)_6842\\.dat$"));
@@ -75,7 +53,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString home = dir.filePath(QStringLiteral("home"));
-        Simulator radio({QStringLiteral("--image"), sampleFile(dir)});
+        Simulator radio({QStringLiteral("--image"), SampleDataFile(dir)});
         QVERIFY(!radio.port.isEmpty());
         const QString out = dir.filePath(QStringLiteral("read.dat"));
         const QString trace = dir.filePath(QStringLiteral("trace.txt"));
@@ -85,9 +63,9 @@ private slots:
         const QStringList saved = backups(home);
         QCOMPARE(saved.size(), 1);
         QVERIFY2(BackupName.match(saved[0]).captured(1) == QStringLiteral("read"), qPrintable(saved[0]));
-        QCOMPARE(contents(saved[0]), contents(out));
+        QCOMPARE(ReadBytes(saved[0]), ReadBytes(out));
 
-        const QString text = QString::fromUtf8(contents(trace));
+        const QString text = QString::fromUtf8(ReadBytes(trace));
         const QRegularExpression sent(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} TX( [0-9A-F]{2})+$"),
                                       QRegularExpression::MultilineOption);
         const QRegularExpression received(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} RX( [0-9A-F]{2})+$"),
@@ -95,7 +73,7 @@ private slots:
         QVERIFY2(sent.match(text).hasMatch() && received.match(text).hasMatch(), qPrintable(text.left(400)));
         const QDir traces(home + QStringLiteral("/Orvel/traces"));
         QCOMPARE(traces.entryList(QDir::Files).size(), 1);
-        QCOMPARE(contents(traces.filePath(traces.entryList(QDir::Files).first())), contents(trace));
+        QCOMPARE(ReadBytes(traces.filePath(traces.entryList(QDir::Files).first())), ReadBytes(trace));
     }
 
     // The backup is made before the radio is touched, so a write that then
@@ -114,7 +92,7 @@ private slots:
         QFETCH(int, status);
         QTemporaryDir dir;
         const QString home = dir.filePath(QStringLiteral("home"));
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         Simulator sim(radio);
         QVERIFY(!sim.port.isEmpty());
         const CliRun run = cli(home, {QStringLiteral("write"), QStringLiteral("--port"), sim.port, image});
@@ -143,7 +121,7 @@ private slots:
         QTemporaryDir dir;
         const QString home = dir.filePath(QStringLiteral("a file"));
         QVERIFY(QFile(home).open(QIODevice::WriteOnly));
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         Simulator radio({QStringLiteral("--image"), image});
         QVERIFY(!radio.port.isEmpty());
         const QString out = dir.filePath(QStringLiteral("read.dat"));

@@ -31,16 +31,6 @@ struct Simulator : SimulatorProcess {
     }
 };
 
-// A data file of the filled workspace.
-QString sampleFile(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("sample.dat"));
-    auto ws = FilledWorkspace();
-    if (!SaveDataFile(path, *ws).ok())
-        qFatal("cannot save the sample");
-    return path;
-}
-
 std::unique_ptr<TWorkspace> loaded(const QString &path)
 {
     auto ws = NewWorkspace(1);
@@ -70,7 +60,7 @@ private slots:
     void readSavesWhatTheRadioHolds()
     {
         QTemporaryDir dir;
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         Simulator radio({QStringLiteral("--image"), image});
         QVERIFY(!radio.port.isEmpty());
         const QString out = dir.filePath(QStringLiteral("read.dat"));
@@ -88,7 +78,7 @@ private slots:
     void writeAndVerify()
     {
         QTemporaryDir dir;
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         const QString saved = dir.filePath(QStringLiteral("radio.dat"));
         Simulator radio({QStringLiteral("--save-to"), saved});
         QVERIFY(!radio.port.isEmpty());
@@ -117,7 +107,7 @@ private slots:
         QFETCH(bool, force);
         QFETCH(int, status);
         QTemporaryDir dir;
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         Simulator radio({QStringLiteral("--model"), QStringLiteral("6841")});
         QVERIFY(!radio.port.isEmpty());
         QStringList arguments{QStringLiteral("write"), QStringLiteral("--port"), radio.port, image};
@@ -156,7 +146,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(bool, existing);
         QTemporaryDir dir;
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         Simulator radio({QStringLiteral("--image"), image, QStringLiteral("--fault"), fault});
         QVERIFY(!radio.port.isEmpty());
         const QString out = dir.filePath(QStringLiteral("read.dat"));
@@ -184,7 +174,7 @@ private slots:
     void garbledReplyWhileVerifying()
     {
         QTemporaryDir dir;
-        const QString image = sampleFile(dir);
+        const QString image = SampleDataFile(dir);
         // The write takes 52 frames; 56 is the read-back of block 0x0000.
         Simulator radio({QStringLiteral("--fault"), QStringLiteral("garbage@56")});
         QVERIFY(!radio.port.isEmpty());

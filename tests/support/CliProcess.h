@@ -51,10 +51,12 @@ inline void ApplyChildLimits(QProcess &p, const ChildLimits &limits)
 }
 
 inline CliRun RunProcess(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
-                         const ChildLimits &limits = {})
+                         const ChildLimits &limits = {},
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     ApplyChildLimits(p, limits);
+    p.setProcessEnvironment(environment);
     p.start(program, arguments);
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
