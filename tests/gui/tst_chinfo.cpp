@@ -149,6 +149,15 @@ void TestChInfo::typingStartsAtTheFirstChannel()
     QTest::keyClick(w.grid, Qt::Key_4);
     QTRY_VERIFY(w.Editor());
     QCOMPARE(w.Editor()->text(), QStringLiteral("4"));
+    QTest::keyClick(w.Editor(), Qt::Key_Escape);
+
+    // Rows the store rebuilds for another channel count (another model, a
+    // file opened) start there too, whoever asks for them.
+    w.grid->SetCurrentCell(Col::ColDec, TChannelStore::RowOfChannel(5));
+    w.ws->All.ChannelCount = 8;
+    w.store.ResetRows();
+    QCOMPARE(w.grid->CurrentRow(), TChannelStore::RowOfChannel(1));
+    QCOMPARE(w.grid->CurrentCol(), int(Col::ColRx));
 }
 
 void TestChInfo::columnsFromBColText()

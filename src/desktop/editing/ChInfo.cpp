@@ -202,10 +202,6 @@ void TfChInfo::ResetRows()
         m_size.setHeight(kHeightPerChannel * channels);
         SetWindowSize(m_size);
     }
-    // Fresh rows have no current cell, and keys typed into the table would
-    // go nowhere: the first channel's RX cell is where typing starts.
-    if (channels > 0 && gvData->CurrentRow() < TChannelStore::RowOfChannel(1))
-        gvData->SetCurrentCell(Col::ColRx, TChannelStore::RowOfChannel(1));
 }
 
 void TfChInfo::RefreshLanguage()

@@ -33,6 +33,13 @@ TChannelGrid::TChannelGrid(TChannelStore &store, QWidget *parent)
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setTabKeyNavigation(true);
     setWordWrap(false);
+    // Rebuilt rows (a first showing, another model) have no current cell,
+    // and keys typed into the table would go nowhere: the first channel's RX
+    // cell is where typing starts.
+    connect(&m_store, &QAbstractItemModel::modelReset, this, [this] {
+        if (!currentIndex().isValid() && m_store.ChannelCount() > 0)
+            SetCurrentCell(TChannelStore::ColRx, TChannelStore::RowOfChannel(1));
+    });
 }
 
 int TChannelGrid::CurrentCol() const
