@@ -4,7 +4,7 @@
 // what landed reads back to the same table.
 
 #include "FuzzTarget.h"
-#include "cli/ChannelImport.h"
+#include "core/interchange/ChannelImport.h"
 #include "core/interchange/ChannelList.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"

@@ -4,8 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "core/interchange/ChannelList.h"
-#include "core/interchange/Csv.h"
+#include "core/interchange/ChannelFile.h"
 #include "core/base/SafeSave.h"
 #include "core/workspace/Workspace.h"
 
@@ -39,15 +38,7 @@ int RunExport(const QStringList &arguments)
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
 
-    const TChannelStore &store = ws.Channels;
-    QString csv;
-    if (interchange) {
-        csv = ExportChannelList(store);
-    } else {
-        csv += CsvLine(store.RowTexts(TChannelStore::HeaderRow)) + QStringLiteral("\r\n");
-        for (int k = 1; k <= store.ChannelCount(); ++k)
-            csv += CsvLine(store.RowTexts(TChannelStore::RowOfChannel(k))) + QStringLiteral("\r\n");
-    }
+    const QString csv = ChannelFileText(ws.Channels, interchange ? TChannelLayout::Interchange : TChannelLayout::Orvel);
 
     const QString target = cmd.parser().value(output);
     if (target == QStringLiteral("-")) {

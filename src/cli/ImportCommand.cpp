@@ -3,15 +3,13 @@
 // settings and messages come from --base, else from the chosen (or first)
 // catalogue model with its default band and the default settings.
 
-#include "cli/ChannelImport.h"
+#include "core/interchange/ChannelImport.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "core/base/BoundedRead.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
+#include "core/interchange/ChannelFile.h"
 #include "core/interchange/ChannelList.h"
-
-#include <QStringDecoder>
 
 namespace {
 
@@ -23,40 +21,6 @@ QString findBand(const TMacType &model, const QString &wanted)
         if (key(band) == key(wanted))
             return band;
     return {};
-}
-
-// The records of a CSV file, and whether they are in the interchange layout
-// (whose comment lines are blanked first).
-bool readCsv(const QString &path, QList<TCsvRecord> &records, bool &interchange)
-{
-    const TBoundedRead read = ReadFileBounded(path, kTextFileLimit);
-    if (read.status == TBoundedRead::TooLarge) {
-        Fail(QStringLiteral("%1: %2, which no channel table is").arg(Escaped(path), TooLargeText(kTextFileLimit)));
-        return false;
-    }
-    if (!read.ok()) {
-        Fail(QStringLiteral("%1: %2").arg(Escaped(path), read.error));
-        return false;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(read.bytes);
-    if (utf8.hasError()) {
-        Fail(QStringLiteral("%1: not UTF-8 text").arg(Escaped(path)));
-        return false;
-    }
-    QList<TCsvRecord> listRecords;
-    QString error;
-    interchange = ParseCsv(WithoutCommentLines(text), listRecords, error) && !listRecords.isEmpty()
-                  && IsChannelListHeader(listRecords.first());
-    if (interchange) {
-        records = listRecords;
-        return true;
-    }
-    if (!ParseCsv(text, records, error)) {
-        Fail(QStringLiteral("%1 %2").arg(Escaped(path), error));
-        return false;
-    }
-    return true;
 }
 
 // An interchange file into the workspace: what cannot be carried is a
@@ -144,11 +108,11 @@ int RunImport(const QStringList &arguments)
         SelectBand(ws.All, text);
     }
 
-    QList<TCsvRecord> records;
-    bool interchange = false;
-    if (!readCsv(cmd.file(), records, interchange))
-        return ExitFailed;
-    if (interchange) {
+    const TChannelFile file = ReadChannelFile(cmd.file());
+    if (!file.ok())
+        return Fail(file.error);
+    const QList<TCsvRecord> &records = file.records;
+    if (file.layout == TChannelLayout::Interchange) {
         if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(strict)); status != ExitOk)
             return status;
         return save(p.value(output), ws);

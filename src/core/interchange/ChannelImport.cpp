@@ -1,6 +1,6 @@
-#include "cli/ChannelImport.h"
+#include "core/interchange/ChannelImport.h"
 
-#include "cli/CliSupport.h"
+#include "core/base/ShownText.h"
 
 #include "core/workspace/Workspace.h"
 #include "core/image/FrequencyRange.h"

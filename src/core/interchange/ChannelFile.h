@@ -1,0 +1,60 @@
+#pragma once
+// A channel table as a CSV file, in either layout: our own (the channel
+// table's columns, one row per channel row) or the interchange layout of
+// other programmers' channel lists (ChannelList.h). Reading tells the two
+// apart by the header; orvel-cli and the desktop program read, import and
+// export through here.
+//
+// An import never works on the table being edited: it fills a scratch
+// workspace of the same model, band, texts and channels (PrepareImport), so
+// that the caller can show what cannot be carried and then apply the result
+// as a whole (CopyChannels) or drop it.
+
+#include "core/interchange/Csv.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TChannelStore;
+struct TWorkspace;
+
+enum class TChannelLayout { Orvel, Interchange };
+
+struct TChannelFile {
+    QList<TCsvRecord> records; // comment lines of the interchange layout left out
+    TChannelLayout layout = TChannelLayout::Orvel;
+    QString error; // why the file cannot be read, naming it; empty when read
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads path (at most kTextFileLimit bytes of UTF-8 text) into records, the
+// layout found from the header: the interchange layout when it names
+// Location and Frequency.
+TChannelFile ReadChannelFile(const QString &path);
+
+// The channel table in a layout, CRLF line ends: ours with the titles and
+// every channel row (empty ones too) as the table shows them, the
+// interchange layout with the channels in use.
+QString ChannelFileText(const TChannelStore &store, TChannelLayout layout);
+
+struct TChannelFileImport {
+    // "line 4: ..."; any error means the file cannot be taken.
+    QStringList errors;
+    // "line 9: ...", by line: what cannot be carried (left out or cut short)
+    // and values kept that are worth a word (outside the band).
+    QStringList notes;
+};
+
+// Replaces the channel table of ws with the file's channels, checked as
+// typing them would be; model, band, settings and messages stay. In our
+// layout the channels come from the file alone; in the interchange layout a
+// row keeps Beat Shift and Busy Lockout of the channel it replaces.
+TChannelFileImport ImportChannelFile(const TChannelFile &file, TWorkspace &ws);
+
+// Makes scratch a workspace to import into: ws's model, band, channel
+// table texts and channels (settings and messages are not needed).
+void PrepareImport(TWorkspace &scratch, const TWorkspace &ws);
+// Makes every channel row of to hold what the same row of from holds (both
+// of the same model), with direct writes: Modified is left alone.
+void CopyChannels(const TChannelStore &from, TChannelStore &to);
