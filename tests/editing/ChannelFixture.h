@@ -25,6 +25,17 @@ struct ChannelFixture {
     QStringList hiddens(int row) const { return RowHiddens(store, row); }
 };
 
+// Readable failures of the reader contract.
+inline char *toString(const std::optional<TChannelValues> &c)
+{
+    if (!c)
+        return qstrdup("no channel");
+    return qstrdup(QStringLiteral("Rx %1 Tx %2 Dec '%3' Enc '%4' Power %5 W/N %6 Scan %7 Beat %8 Busy %9")
+                       .arg(c->Rx, 0, 'f', 5).arg(c->Tx, 0, 'f', 5).arg(c->DecTone, c->EncTone)
+                       .arg(c->TxPower).arg(c->WideNarrow).arg(c->ScanAdd).arg(c->BeatShift)
+                       .arg(c->BusyLockout).toUtf8().constData());
+}
+
 // A channel that differs from the new-channel defaults in every option.
 inline TChannelValues SampleChannel()
 {
@@ -39,4 +50,15 @@ inline TChannelValues SampleChannel()
     c.BeatShift = 0;
     c.BusyLockout = 0;
     return c;
+}
+
+// The channel table's texts of the Chinese language file.
+inline TChannelTexts ChineseTexts()
+{
+    TChannelTexts t;
+    t.None = QStringLiteral("无");
+    t.Power = {QStringLiteral("低"), QStringLiteral("高")};
+    t.WideNarrow = {QStringLiteral("宽"), QStringLiteral("窄")};
+    t.YesNo = {QStringLiteral("是"), QStringLiteral("否")};
+    return t;
 }

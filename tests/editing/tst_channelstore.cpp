@@ -12,30 +12,9 @@ using Col = TChannelStore::Column;
 
 Q_DECLARE_METATYPE(TChannelValues)
 
-// Readable failures of the reader contract.
-char *toString(const std::optional<TChannelValues> &c)
-{
-    if (!c)
-        return qstrdup("no channel");
-    return qstrdup(QStringLiteral("Rx %1 Tx %2 Dec '%3' Enc '%4' Power %5 W/N %6 Scan %7 Beat %8 Busy %9")
-                       .arg(c->Rx, 0, 'f', 5).arg(c->Tx, 0, 'f', 5).arg(c->DecTone, c->EncTone)
-                       .arg(c->TxPower).arg(c->WideNarrow).arg(c->ScanAdd).arg(c->BeatShift)
-                       .arg(c->BusyLockout).toUtf8().constData());
-}
-
 namespace {
 
 constexpr int kRow = 2; // channel 1
-
-TChannelTexts ChineseTexts()
-{
-    TChannelTexts t;
-    t.None = QStringLiteral("无");
-    t.Power = {QStringLiteral("低"), QStringLiteral("高")};
-    t.WideNarrow = {QStringLiteral("宽"), QStringLiteral("窄")};
-    t.YesNo = {QStringLiteral("是"), QStringLiteral("否")};
-    return t;
-}
 
 } // namespace
 

@@ -170,7 +170,25 @@ void TChannelStore::SetForeText(int col, int row, const QString &value)
 
 bool TChannelStore::commitFrequency(int col, int row, const QString &value)
 {
-    const TFrequencyCommit commit = CommitFrequencyText(value, TFrequencyLimits::Of(m_all));
+    const TFrequencyCommit commit = CheckFrequency(value);
+    if (commit.verdict != TRangeVerdict::Inside && m_box && m_messages)
+        ShowRangeMessage(commit.verdict, *m_messages, *m_box);
+    if (commit.refused())
+        return false;
+    StoreFrequency(col, row, commit);
+    return true;
+}
+
+TFrequencyCommit TChannelStore::CheckFrequency(const QString &value) const
+{
+    return CommitFrequencyText(value, TFrequencyLimits::Of(m_all));
+}
+
+void TChannelStore::StoreFrequency(int col, int row, const TFrequencyCommit &commit)
+{
+    if (!isChannelRow(row) || (col != ColRx && col != ColTx) || commit.refused())
+        return;
+    BeginUpdate();
     if (commit.empty) {
         // Blanks are stored as nothing, so that no cell looks filled but
         // reads as empty.
@@ -178,16 +196,12 @@ bool TChannelStore::commitFrequency(int col, int row, const QString &value)
             ClearChannelRow(row);
         else
             SetText(ColTx, row, QString());
-        return true;
+    } else {
+        SetText(col, row, commit.text);
+        if (col == ColRx && Hidden(ColNumber, row).isEmpty())
+            ApplyNewChannelDefaults(row);
     }
-    if (commit.verdict != TRangeVerdict::Inside && m_box && m_messages)
-        ShowRangeMessage(commit.verdict, *m_messages, *m_box);
-    if (commit.refused())
-        return false;
-    SetText(col, row, commit.text);
-    if (col == ColRx && Hidden(ColNumber, row).isEmpty())
-        ApplyNewChannelDefaults(row);
-    return true;
+    EndUpdate();
 }
 
 // ---- row operations ---------------------------------------------------------
@@ -255,7 +269,7 @@ void TChannelStore::ApplyNewChannelDefaults(int row)
         SetHidden(col, row, QStringLiteral("0"));
     }
     for (int col = kFirstOptionColumn; col <= kLastColumn; ++col) {
-        const int index = col == ColWideNarrow ? 0 : 1; // Wide; High and No elsewhere
+        const int index = NewChannelOption(col);
         SetForeText(col, row, m_texts.OptionText(col, index));
         SetHidden(col, row, QString::number(index));
     }

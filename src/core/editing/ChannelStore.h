@@ -16,6 +16,7 @@
 // horizontal header.
 
 #include "core/editing/ChannelTexts.h"
+#include "core/image/FrequencyRange.h"
 #include "core/image/WriteRead.h"
 
 #include <QAbstractTableModel>
@@ -79,6 +80,13 @@ public:
     // An RX committed into a row without the in-use marker brings the
     // new-channel defaults. Other cells store value as it is.
     void SetForeText(int col, int row, const QString &value);
+    // The two halves of that commit, for a caller that reports the verdict
+    // itself instead of showing it (a paste): the check of an RX or TX text
+    // against the current model and band, and storing a commit that was not
+    // refused (blank RX empties the row, an RX in an unused row brings the
+    // new-channel defaults). Neither shows a message or touches Modified.
+    TFrequencyCommit CheckFrequency(const QString &value) const;
+    void StoreFrequency(int col, int row, const TFrequencyCommit &commit);
 
     // Bulk changes emit one change notice at the end; pairs nest. Direct
     // writes outside a pair announce their cell at once. A change of the row
@@ -96,6 +104,9 @@ public:
     // Marker "1"; an empty TX takes the RX text; no tones, High, Wide, and No
     // for Scan Add, Beat Shift and Busy Lockout; TX editable.
     void ApplyNewChannelDefaults(int row);
+    // The option index a new channel takes in an option column (6..10):
+    // Wide, and High and No elsewhere.
+    static int NewChannelOption(int col) { return col == ColWideNarrow ? 0 : 1; }
 
     // Writer contract: fills a row from a decoded channel with direct writes
     // (Modified is left alone): TX editable, RX and TX frequency texts (TX

@@ -1,0 +1,109 @@
+#include "core/editing/ChannelRows.h"
+
+#include "core/editing/ChannelStore.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kFirstRow = TChannelStore::RowOfChannel(1);
+constexpr int kNumber = TChannelStore::ColNumber;
+constexpr int kLastColumn = TChannelStore::ColBusyLockout;
+} // namespace
+
+bool TChannelRows::validRun(int row, int count) const
+{
+    return count > 0 && row >= kFirstRow && row + count <= m_store.RowCount();
+}
+
+bool TChannelRows::inUse(int row) const
+{
+    return !m_store.Hidden(kNumber, row).isEmpty() ||
+           !m_store.Text(TChannelStore::ColRx, row).trimmed().isEmpty();
+}
+
+TChannelRows::RowCells TChannelRows::take(int row) const
+{
+    RowCells cells;
+    cells.marker = m_store.Hidden(kNumber, row);
+    for (int col = TChannelStore::ColRx; col <= kLastColumn; ++col) {
+        cells.texts[col] = m_store.Text(col, row);
+        cells.hiddens[col] = m_store.Hidden(col, row);
+        cells.readOnly[col] = m_store.ReadOnly(col, row);
+    }
+    return cells;
+}
+
+void TChannelRows::give(int row, const RowCells &cells)
+{
+    m_store.SetHidden(kNumber, row, cells.marker);
+    for (int col = TChannelStore::ColRx; col <= kLastColumn; ++col) {
+        m_store.SetText(col, row, cells.texts[col]);
+        m_store.SetHidden(col, row, cells.hiddens[col]);
+        m_store.SetReadOnly(col, row, cells.readOnly[col]);
+    }
+}
+
+TRowCommandResult TChannelRows::Insert(int row, int count)
+{
+    if (!validRun(row, count))
+        return TRowCommandResult::NoRows;
+    const int end = m_store.RowCount();
+    for (int r = end - count; r < end; ++r)
+        if (inUse(r))
+            return TRowCommandResult::LastChannelInUse;
+    m_store.BeginUpdate();
+    for (int r = end - 1; r >= row + count; --r)
+        give(r, take(r - count));
+    for (int r = row; r < row + count; ++r)
+        m_store.ClearChannelRow(r);
+    m_store.EndUpdate();
+    return TRowCommandResult::Done;
+}
+
+TRowCommandResult TChannelRows::Delete(int row, int count)
+{
+    if (!validRun(row, count))
+        return TRowCommandResult::NoRows;
+    const int end = m_store.RowCount();
+    m_store.BeginUpdate();
+    for (int r = row; r + count < end; ++r)
+        give(r, take(r + count));
+    for (int r = std::max(row, end - count); r < end; ++r)
+        m_store.ClearChannelRow(r);
+    m_store.EndUpdate();
+    return TRowCommandResult::Done;
+}
+
+TRowCommandResult TChannelRows::Move(int row, int count, int delta)
+{
+    if (!validRun(row, count) || (delta != -1 && delta != 1))
+        return TRowCommandResult::NoRows;
+    if (!validRun(row + delta, count))
+        return TRowCommandResult::AtEdge;
+    // The neighbour the run passes takes the place the run leaves.
+    const int neighbour = delta < 0 ? row - 1 : row + count;
+    const int left = delta < 0 ? row + count - 1 : row;
+    const RowCells passed = take(neighbour);
+    m_store.BeginUpdate();
+    if (delta < 0) {
+        for (int r = row - 1; r < row + count - 1; ++r)
+            give(r, take(r + 1));
+    } else {
+        for (int r = row + count; r > row; --r)
+            give(r, take(r - 1));
+    }
+    give(left, passed);
+    m_store.EndUpdate();
+    return TRowCommandResult::Done;
+}
+
+TRowCommandResult TChannelRows::Clear(int row, int count)
+{
+    if (!validRun(row, count))
+        return TRowCommandResult::NoRows;
+    m_store.BeginUpdate();
+    for (int r = row; r < row + count; ++r)
+        m_store.ClearChannelRow(r);
+    m_store.EndUpdate();
+    return TRowCommandResult::Done;
+}
