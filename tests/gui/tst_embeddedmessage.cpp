@@ -32,6 +32,7 @@ struct TOpened {
     {
         ws->EnMsg.MessageA = a;
         ws->EnMsg.MessageB = b;
+        ws->History.MarkSaved(*ws); // as if opened from a file
         dialog = std::make_unique<TfEmbeddedMessage>(*ws);
         dialog->show();
         edEMA = dialog->findChild<QLineEdit *>("edEMA");
@@ -118,7 +119,14 @@ private slots:
         t.Click(ok ? "btnOk" : "btnCancel");
         QCOMPARE(t.ws->EnMsg.MessageA, ok ? full : QString("old A"));
         QCOMPARE(t.ws->EnMsg.MessageB, ok ? QString() : QString("old B"));
-        QVERIFY(!t.ws->All.Modified);
+        // Changed messages are unsaved data, one undo step away from the old.
+        QCOMPARE(bool(t.ws->All.Modified), ok);
+        if (ok) {
+            QVERIFY(t.ws->History.Undo(*t.ws));
+            QCOMPARE(t.ws->EnMsg.MessageA, QString("old A"));
+            QCOMPARE(t.ws->EnMsg.MessageB, QString("old B"));
+            QVERIFY(!t.ws->All.Modified);
+        }
     }
 
     // A message read from a radio may hold bytes the edits do not take: it

@@ -43,6 +43,42 @@ const TMessageKey kKeys[] = {
     // as /dev/ttyUSB0 or /dev/pts/3."
     {"NoSuchPort", &TLanguage::NoSuchPort,
      u"没有端口 %1。请从列表中选择端口，或输入串口设备的路径，例如 /dev/ttyUSB0 或 /dev/pts/3。"},
+    // "&Undo %1"
+    {"UndoStep", &TLanguage::UndoStep, u"撤销%1(&U)"},
+    // "&Redo %1"
+    {"RedoStep", &TLanguage::RedoStep, u"重做%1(&R)"},
+    // "Cell Edit"
+    {"StepCellEdit", &TLanguage::StepCellEdit, u"编辑单元格"},
+    // "Channel Edit"
+    {"StepChannelEdit", &TLanguage::StepChannelEdit, u"信道编辑"},
+    // "Batch Channel Edit"
+    {"StepBatchEdit", &TLanguage::StepBatchEdit, u"批量信道编辑"},
+    // "Paste"
+    {"StepPaste", &TLanguage::StepPaste, u"粘贴"},
+    // "Cut"
+    {"StepCut", &TLanguage::StepCut, u"剪切"},
+    // "Fill Down"
+    {"StepFillDown", &TLanguage::StepFillDown, u"向下填充"},
+    // "Delete"
+    {"StepClearCells", &TLanguage::StepClearCells, u"删除"},
+    // "Insert Channel"
+    {"StepInsertChannel", &TLanguage::StepInsertChannel, u"插入信道"},
+    // "Delete Channel"
+    {"StepDeleteChannel", &TLanguage::StepDeleteChannel, u"删除信道"},
+    // "Move Channels"
+    {"StepMoveChannels", &TLanguage::StepMoveChannels, u"移动信道"},
+    // "Clear Channel"
+    {"StepClearChannel", &TLanguage::StepClearChannel, u"清除信道"},
+    // "Import"
+    {"StepImport", &TLanguage::StepImport, u"导入"},
+    // "Read From Radio"
+    {"StepRead", &TLanguage::StepRead, u"从电台读取"},
+    // "Model Change"
+    {"StepModelChange", &TLanguage::StepModelChange, u"更改机型"},
+    // "Function Setting"
+    {"StepFunctionSetting", &TLanguage::StepFunctionSetting, u"功能设置"},
+    // "Embedded Message"
+    {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage, u"内置信息"},
 };
 
 } // namespace

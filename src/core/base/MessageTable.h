@@ -36,6 +36,25 @@ struct TLanguage {
     QString NoHelp;       // the desktop cannot open the help; %1 is the help file's path
     QString ErrTone;      // a typed tone that is no tone was refused; the previous one stays
     QString NoSuchPort;   // a typed port is neither in the port list nor a device; %1 is the text
+    QString UndoStep;     // Edit menu: undo the step named %1
+    QString RedoStep;     // Edit menu: redo the step named %1
+    // The names of the undoable steps, for UndoStep and RedoStep.
+    QString StepCellEdit;
+    QString StepChannelEdit;
+    QString StepBatchEdit;
+    QString StepPaste;
+    QString StepCut;
+    QString StepFillDown;
+    QString StepClearCells;
+    QString StepInsertChannel;
+    QString StepDeleteChannel;
+    QString StepMoveChannels;
+    QString StepClearChannel;
+    QString StepImport;
+    QString StepRead;
+    QString StepModelChange;
+    QString StepFunctionSetting;
+    QString StepEmbeddedMessage;
 };
 
 // One row of the message key table: the key in the language file, the field
@@ -48,7 +67,8 @@ struct TMessageKey {
 
 // The message keys in declaration order (the 21 keys of the radio family's
 // language files, then BadFile, VerifyError, UnknownValues, WriteUnknown,
-// MoreValues, NoHelp, ErrTone and NoSuchPort).
+// MoreValues, NoHelp, ErrTone, NoSuchPort, then the
+// undo texts UndoStep, RedoStep and the step names).
 std::span<const TMessageKey> MessageKeys();
 
 // Fills every field of table with its built-in text.

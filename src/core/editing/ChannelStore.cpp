@@ -160,12 +160,13 @@ void TChannelStore::SetForeText(int col, int row, const QString &value)
     if ((col != ColRx && col != ColTx) || !isChannelRow(row)) {
         m_all.Modified = true;
         SetText(col, row, value);
-        return;
+    } else {
+        BeginUpdate();
+        if (commitFrequency(col, row, value))
+            m_all.Modified = true;
+        EndUpdate();
     }
-    BeginUpdate();
-    if (commitFrequency(col, row, value))
-        m_all.Modified = true;
-    EndUpdate();
+    emit TextCommitted();
 }
 
 bool TChannelStore::commitFrequency(int col, int row, const QString &value)

@@ -79,6 +79,7 @@ public:
     // refused with its message: the row stays as it was, Modified included.
     // An RX committed into a row without the in-use marker brings the
     // new-channel defaults. Other cells store value as it is.
+    // Every call ends with TextCommitted, whatever it stored.
     void SetForeText(int col, int row, const QString &value);
     // The two halves of that commit, for a caller that reports the verdict
     // itself instead of showing it (a paste): the check of an RX or TX text
@@ -152,6 +153,11 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // A text went through the set-text path (the user's typing): the
+    // desktop makes an undo step of what it changed.
+    void TextCommitted();
 
 private:
     struct Cell {

@@ -194,7 +194,7 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTim
     QString error;
     if (!SaveWholeFile(path, EncodeDataFile(ws, saveTime), &error))
         return {TDataFileResult::CannotWrite, error};
-    ws.All.Modified = false;
+    ws.History.MarkSaved(ws);
     return {};
 }
 
@@ -208,7 +208,7 @@ TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws)
         return {TDataFileResult::CannotOpen, read.error};
     TDataFileResult result = DecodeDataFile(read.bytes, ws);
     if (result.ok())
-        ws.All.Modified = false;
+        ws.History.Reset(ws);
     return result;
 }
 

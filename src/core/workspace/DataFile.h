@@ -66,10 +66,11 @@ TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
 
 // Writes the image to path with SaveWholeFile (core/base/SafeSave.h): a failed
 // save leaves the old file byte for byte, CannotWrite with the reason.
-// Clears Modified on success only.
+// On success only, the history marks the state saved (Modified cleared).
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
-// Reads path with DecodeDataFile; clears Modified on success. Only its
+// Reads path with DecodeDataFile; on success a fresh history (Modified
+// cleared). Only its
 // first 64 KiB are read (ReadFileStart, core/base/BoundedRead.h): what cannot be
 // read, a FIFO or a pipe among them, is CannotOpen.
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);

@@ -14,4 +14,5 @@ void StartWithModel(TWorkspace &ws, const TMacType &model)
     SelectModel(ws.All, model);
     SelectBand(ws.All, model.DefaultBand);
     ws.Channels.ResetRows();
+    ws.History.Reset(ws);
 }

@@ -11,6 +11,7 @@
 #include "core/editing/ChannelStore.h"
 #include "core/image/AllClass.h"
 #include "core/report/ReportData.h"
+#include "core/workspace/EditHistory.h"
 
 struct TWorkspace {
     TMacList Models;
@@ -21,6 +22,8 @@ struct TWorkspace {
     TFrqList Bands;
     TLanguage Language;
     TChannelStore Channels{All};
+    // The undo steps of what a data file holds; owns All.Modified.
+    TEditHistory History;
     // The report's datasets, rebuilt at every print or preview.
     TReportData Report;
 
@@ -35,5 +38,6 @@ struct TWorkspace {
 void BuildWorkspace(TWorkspace &ws);
 
 // Selects model and its default band, then empties the channel table for it
-// (what the main window's first show and a fresh command-line run do).
+// (what the main window's first show and a fresh command-line run do), with
+// a fresh history.
 void StartWithModel(TWorkspace &ws, const TMacType &model);

@@ -277,4 +277,5 @@ void TfBBatchEdit::FillRun()
     for (int channel = 1; channel <= channels; ++channel)
         store.SetReadOnly(Col::ColTx, TChannelStore::RowOfChannel(channel), false);
     store.EndUpdate();
+    m_ws.History.Record(m_ws, TEditStep::BatchEdit);
 }

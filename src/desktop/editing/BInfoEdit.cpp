@@ -119,6 +119,8 @@ void TfBInfoEdit::showEvent(QShowEvent *event)
 
 void TfBInfoEdit::FormShow()
 {
+    static int openings = 0;
+    m_opening = ++openings;
     SetLoading(true);
     TranslateForLanguage(this, m_ws.All, true);
     SetLoading(false);
@@ -193,6 +195,10 @@ void TfBInfoEdit::WriteBack()
     }
     store.EndUpdate();
     m_ws.All.Modified = true;
+    // The changes made to one channel while the dialog stays on it are one
+    // undo step.
+    m_ws.History.Record(m_ws, TEditStep::ChannelEdit,
+                        QStringLiteral("channel edit %1 %2").arg(m_opening).arg(row));
 }
 
 void TfBInfoEdit::sexdChange()

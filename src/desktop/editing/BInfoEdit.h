@@ -70,6 +70,7 @@ private:
     TMsgBox &m_box;
     bool m_loading = false;
     int m_initialChannel = 1;
+    int m_opening = 0; // counts the showings, for the undo step's key
 
     QLabel *lbChannel;
     TChannelSpinBox *sexd;

@@ -54,6 +54,11 @@ TfChInfo::TfChInfo(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     ws.Channels.SetMessageBox(&box, &ws.Language);
     connect(gvData, &TChannelGrid::CellSelected, this, &TfChInfo::gvDataSelectCell);
     connect(gvData, &TChannelGrid::CellPressed, this, &TfChInfo::gvDataMouseDown);
+    // Whatever the user types or picks in a cell is one undo step.
+    connect(&ws.Channels, &TChannelStore::TextCommitted, this,
+            [this] { m_ws.History.Record(m_ws, TEditStep::CellEdit); });
+    connect(m_selectors, &TChannelSelectors::CellChanged, this,
+            [this](const QString &key) { m_ws.History.Record(m_ws, TEditStep::CellEdit, key); });
 
     const QStringList definitions = ColumnDefinitions();
     int width = kExtraWidth;

@@ -114,6 +114,7 @@ void TChannelSelectors::ShowFor(int col, int row)
 
     m_col = col;
     m_row = row;
+    ++m_opened;
     m_openText = store.Text(col, row);
     m_openHidden = store.Hidden(col, row);
     {
@@ -289,6 +290,7 @@ void TChannelSelectors::Cancel()
     TChannelStore &store = m_grid.Store();
     store.SetText(m_col, m_row, m_openText);
     store.SetHidden(m_col, m_row, m_openHidden);
+    emit CellChanged(QStringLiteral("selector %1").arg(m_opened));
     Hide(false);
     m_grid.setFocus(Qt::OtherFocusReason);
 }
@@ -325,6 +327,7 @@ void TChannelSelectors::ComBoxSetData(QComboBox *box)
     }
     store.SetText(m_col, m_row, t);
     m_all.Modified = true;
+    emit CellChanged(QStringLiteral("selector %1").arg(m_opened));
     if (IsTone(box) && box->currentText() != t) {
         const QSignalBlocker quiet(box);
         box->setEditText(t);
@@ -373,5 +376,6 @@ void TChannelSelectors::ComBoxDblClick(QComboBox *box)
         // The selector closed meanwhile; the pick (a listed tone) has
         // reached its cell all the same.
         m_all.Modified = true;
+        emit CellChanged(QString());
     }
 }

@@ -52,6 +52,12 @@ public:
     // when commit is set.
     void Hide(bool commit);
 
+signals:
+    // The cell under the selector took a value (Modified is set too). The
+    // key is the same for every change made while the selector stays open
+    // on one cell, so that stepping through a list makes one undo step.
+    void CellChanged(const QString &mergeKey);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,6 +83,7 @@ private:
     QComboBox *m_shown = nullptr;
     int m_col = -1; // the cell the shown selector writes into
     int m_row = -1;
+    int m_opened = 0;     // counts the openings, for CellChanged's key
     QString m_openText;   // the cell as it was when the selector opened
     QString m_openHidden;
     QString m_syncedText; // the selector text that the cell holds already

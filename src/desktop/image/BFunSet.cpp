@@ -217,6 +217,7 @@ void TfBFunSet::btnOkClick()
     fun.VoxInhibitOnReceive = CheckValue(chVoxInhibit);
     fun.VoxGainLevel = m_gainChanged ? seVoxLevel->value() - W::GainLowest : m_prepared.VoxGainLevel;
     m_ws.All.Modified = true;
+    m_ws.History.Record(m_ws, TEditStep::FunctionSetting);
     accept();
 }
 

@@ -118,6 +118,9 @@ void TfEmbeddedMessage::btnOkClick()
         m_ws.EnMsg.MessageA = edEMA->text();
     if (m_editedB)
         m_ws.EnMsg.MessageB = edEMB->text();
+    // A changed message is an undo step like any other change of what the
+    // file holds, and so marks the data unsaved.
+    m_ws.History.Record(m_ws, TEditStep::EmbeddedMessage);
     accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The embedded message dialog: the radio's two messages of ws.EnMsg, stored
-// back on Ok. Never sets Modified.
+// back on Ok as one undo step (which sets Modified when they changed).
 //
 // The radio's message block takes letters, digits and the space only: the
 // edits let nothing else in, neither typed nor pasted. A stored message that

@@ -36,11 +36,26 @@ bool TFileCommands::New()
 
 void TFileCommands::StartEmpty()
 {
+    clearData();
+    m_ws.History.Reset(m_ws);
+    emit StatusChanged();
+}
+
+bool TFileCommands::NewForModel()
+{
+    if (!OfferSave())
+        return false;
+    clearData();
+    m_ws.History.Record(m_ws, TEditStep::ModelChange);
+    emit StatusChanged();
+    return true;
+}
+
+void TFileCommands::clearData()
+{
     ResetSettings(m_ws.Fun, m_ws.EnMsg);
     m_ws.Channels.ResetRows();
     m_fileName.clear();
-    m_ws.All.Modified = false;
-    emit StatusChanged();
 }
 
 bool TFileCommands::Open()

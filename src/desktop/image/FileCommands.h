@@ -35,8 +35,12 @@ public:
     // current model, no file name, Modified cleared. False (and nothing
     // changed) when the offered save did not happen.
     bool New();
-    // The reset of New without the question.
+    // The reset of New without the question, with a fresh undo history.
     void StartEmpty();
+    // New for a model or band just selected: OfferSave, then the reset of
+    // New as one undoable step (ModelChange), so that undoing it brings back
+    // the previous model with its table. False as New.
+    bool NewForModel();
     // OfferSave, then the open dialog and OpenFile. False when stopped,
     // cancelled or refused.
     bool Open();
@@ -60,6 +64,7 @@ signals:
 
 private:
     bool saveTo(const QString &path);
+    void clearData(); // settings reset, rows emptied, no file name
     void showFailure(const QString &text);
 
     TWorkspace &m_ws;

@@ -26,7 +26,11 @@ constexpr std::array FileItems{
     TMenuItemDef{"nExit", "&Exit", CmdNone, Ctrl | Qt::Key_Q, true, R::Exit},
 };
 
+// Undo and Redo are renamed after the step they take back or do again.
 constexpr std::array EditItems{
+    TMenuItemDef{"E20", "&Undo", CmdUndo, Ctrl | Qt::Key_Z},
+    TMenuItemDef{"E21", "&Redo", CmdRedo, Ctrl | Qt::Key_Y, true, R::Dispatch, Ctrl | Shift | Qt::Key_Z},
+    Separator,
     TMenuItemDef{"E1", "&Channel Edit", CmdChannelEdit, Qt::Key_F11},
     TMenuItemDef{"E2", "&Batch Channel Edit", CmdBatchEdit, Qt::Key_F10},
     Separator,

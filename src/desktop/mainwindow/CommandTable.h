@@ -34,6 +34,8 @@ enum TCommand : int {
     CmdAbout = 35,
     CmdBatchEdit = 36,
     CmdFunctionSetting = 37,
+    CmdUndo = 40,
+    CmdRedo = 41,
 };
 
 // Menu items with a handler of their own instead of a command number.
@@ -52,6 +54,7 @@ struct TMenuItemDef {
     int shortcut = 0;    // Qt key combination, 0 for none
     bool visible = true;
     TItemRole role = TItemRole::Dispatch;
+    int altShortcut = 0; // a second key combination, 0 for none
 };
 
 struct TMenuDef {

@@ -49,6 +49,8 @@ void TMainCommands::Run(int number)
     case CmdPrintPreview: PrintReport(true); break;
     case CmdChannelEdit: ChannelEdit(); break;
     case CmdBatchEdit: BatchChannelEdit(); break;
+    case CmdUndo:
+    case CmdRedo: UndoRedo(number == CmdUndo); break;
     case CmdFunctionSetting: {
         TfBFunSet dialog(m_frame.Services().ws, &m_frame);
         dialog.exec();
@@ -128,6 +130,15 @@ void TMainCommands::BatchChannelEdit()
     TfBBatchEdit dialog(s.ws, s.box, &m_frame);
     dialog.SetChannelMaximum(s.ws.Channels.ChannelCount());
     dialog.exec();
+}
+
+void TMainCommands::UndoRedo(bool undo)
+{
+    TWorkspace &ws = m_frame.Services().ws;
+    if (undo ? !ws.History.Undo(ws) : !ws.History.Redo(ws))
+        return;
+    // The step may have been a model or band change.
+    m_frame.RefreshStatus();
 }
 
 void TMainCommands::ReadFromRadio()

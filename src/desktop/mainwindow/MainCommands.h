@@ -34,6 +34,9 @@ private:
     void About();
     void ChannelEdit();
     void BatchChannelEdit();
+    // Edit: undo (or redo) the history's next step; the status follows the
+    // model and band it brings back.
+    void UndoRedo(bool undo);
     // The read dialog, after OfferSave: a save the user asked for and did
     // not get stops the read before the dialog opens.
     void ReadFromRadio();

@@ -77,6 +77,8 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
 
     buildMenus();
     buildPanels();
+    m_services.ws.History.SetListener([this] { RefreshEditItems(); });
+    RefreshEditItems();
 
     m_timer.setInterval(TimerInterval);
     connect(&m_timer, &QTimer::timeout, this, &TfMainFrm::TimerTimer);
@@ -86,6 +88,7 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
 TfMainFrm::~TfMainFrm()
 {
     m_services.ws.All.Modified.SetListener({});
+    m_services.ws.History.SetListener({});
 }
 
 void TfMainFrm::buildMenus()
@@ -228,7 +231,7 @@ void TfMainFrm::FormShow()
     m_portCaption->hide();
     RefreshStatus();
     ShowChannelTable();
-    all.Modified = false;
+    m_services.ws.History.Reset(m_services.ws);
 }
 
 void TfMainFrm::CheckPort()
@@ -262,6 +265,19 @@ void TfMainFrm::RefreshStatus()
     RefreshTitle();
 }
 
+void TfMainFrm::RefreshEditItems()
+{
+    const TWorkspace &ws = m_services.ws;
+    if (auto *undo = findChild<QAction *>(QStringLiteral("E20"))) {
+        undo->setText(UndoCaption(ws.Language, ws.History));
+        undo->setEnabled(ws.History.CanUndo());
+    }
+    if (auto *redo = findChild<QAction *>(QStringLiteral("E21"))) {
+        redo->setText(RedoCaption(ws.Language, ws.History));
+        redo->setEnabled(ws.History.CanRedo());
+    }
+}
+
 void TfMainFrm::RefreshTitle()
 {
     const TALL &all = m_services.ws.All;
@@ -273,6 +289,7 @@ void TfMainFrm::RefreshTitle()
     setWindowTitle(file.isEmpty() ? all.ProductTitle + QStringLiteral("[*]")
                                   : all.ProductTitle + QStringLiteral(" [") + file + QStringLiteral("][*]"));
     setWindowModified(all.Modified);
+    RefreshEditItems();
 }
 
 void TfMainFrm::TimerTimer()
@@ -298,7 +315,9 @@ void TfMainFrm::ShowChannelTable()
 void TfMainFrm::LoadReadResult(const TReadResult &result)
 {
     LoadReadChannels(m_services.ws, result);
-    m_services.ws.All.Modified = true;
+    // A read is a step even when it brought what was there: it can be undone
+    // and leaves the data unsaved.
+    m_services.ws.History.RecordAlways(m_services.ws, TEditStep::Read);
     m_files->SetFileName(QString());
     RefreshStatus();
 }

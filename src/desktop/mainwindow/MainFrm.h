@@ -88,6 +88,9 @@ private:
     void buildPanels();
     void buildMenus();
     void RefreshTitle();
+    // Undo and Redo named after the steps they would take, and enabled only
+    // when there is one (the translation gives them their bare captions).
+    void RefreshEditItems();
     void FormShow();
     void CheckPort();
     bool FormCloseQuery();

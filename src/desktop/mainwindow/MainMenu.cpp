@@ -20,7 +20,9 @@ QAction *AddItem(QMenu *menu, const TMenuItemDef &def, QWidget *owner)
     }
     auto *action = new QAction(QString::fromUtf8(def.caption), owner);
     action->setObjectName(QString::fromLatin1(def.name));
-    if (def.shortcut != 0)
+    if (def.shortcut != 0 && def.altShortcut != 0)
+        action->setShortcuts({QKeySequence(def.shortcut), QKeySequence(def.altShortcut)});
+    else if (def.shortcut != 0)
         action->setShortcut(QKeySequence(def.shortcut));
     // The main window's shortcuts must work wherever the focus is inside
     // it, also when its menu is hidden (the Window menu).

@@ -43,7 +43,7 @@ bool ApplyModelChoice(TWorkspace &ws, TMsgBox &box, TFileCommands &files,
     SelectModel(ws.All, *model);
     SelectBand(ws.All, bandText);
     // New resets the settings after its offered save.
-    if (!files.New()) {
+    if (!files.NewForModel()) {
         previous.Restore(ws.All);
         return false;
     }
