@@ -16,6 +16,7 @@
 #include "desktop/editing/ChInfo.h"
 #include "desktop/editing/ToneOption.h"
 #include "desktop/image/BFunSet.h"
+#include "desktop/image/BackupsDialog.h"
 #include "desktop/image/EmbeddedMessage.h"
 #include "desktop/image/TestFrequency.h"
 #include "desktop/link/ReadRadio.h"
@@ -82,7 +83,8 @@ const std::map<QString, QStringList> &WindowKeys()
          Captions({"fMainFrm", "File1", "N1", "O1", "S2", "A1", "P2", "V2", "nExit", "Edit1", "E1",
                    "E2", "E12", "E10", "E11", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
-                   "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom"})
+                   "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
+                   "nImport", "nExport", "nBackups", "nSaveTrace"})
              + ToolButtons({"tbNew", "tbOpen", "tbSave", "ToolButton3", "tbPrint", "tbRead",
                             "tbWrite", "tbHelp"})},
         {"fChInfo",
@@ -115,6 +117,7 @@ const std::map<QString, QStringList> &WindowKeys()
          Captions({"fFrmAbout", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                    "Label8", "Label9"})},
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
+        {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
     };
     return keys;
 }
@@ -270,12 +273,13 @@ private slots:
         TfReadRadio readRadio(*ws, box);
         TfWriteRadio writeRadio(*ws, box);
         TfReportPreview preview(ws->Report, QDateTime(), chooser, box);
+        TfBackups backups(*ws, {});
 
         const auto shipped = KeysOfFile(LanguagePath("English"));
         for (QWidget *window : std::initializer_list<QWidget *>{&main, &channels, &tones, &about, &model,
                                                                 &language, &funSet, &testFrequency,
                                                                 &messages, &channelEdit, &batchEdit, &port,
-                                                                &readRadio, &writeRadio, &preview}) {
+                                                                &readRadio, &writeRadio, &preview, &backups}) {
             const QString section = window->objectName();
             const QStringList read = TranslationKeys(window, true);
             for (const QString &key : shipped.at(section))
@@ -283,7 +287,7 @@ private slots:
             if (window == &model || window == &language || window == &funSet
                 || window == &testFrequency || window == &messages || window == &channelEdit
                 || window == &batchEdit || window == &port || window == &readRadio
-                || window == &writeRadio)
+                || window == &writeRadio || window == &backups)
                 QCOMPARE(QSet<QString>(read.cbegin(), read.cend()),
                          QSet<QString>(shipped.at(section).cbegin(), shipped.at(section).cend()));
         }

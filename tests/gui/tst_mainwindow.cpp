@@ -191,6 +191,9 @@ void TestMainWindow::menuItems_data()
     row("S2", "File1", "&Save", 3, "Ctrl+S", true);
     row("A1", "File1", "Save &As", 4, "Ctrl+Shift+S", true);
     row("P2", "File1", "&Print", 7, "Ctrl+P", true);
+    row("nImport", "File1", "&Import...", 120, "", true);
+    row("nExport", "File1", "&Export...", 121, "", true);
+    row("nBackups", "File1", "&Backups...", 122, "", true);
     row("V2", "File1", "Print Pre&view", 8, "Ctrl+Shift+P", true);
     row("nExit", "File1", "&Exit", 0, "Ctrl+Q", true);
     row("E1", "Edit1", "&Channel Edit", 10, "F11", true);
@@ -213,6 +216,7 @@ void TestMainWindow::menuItems_data()
     row("npl", "Window1", "&Arrange Icons", 32, "", true);
     row("nCloseAll", "Window1", "Close All &Windows", 33, "", true);
     row("nHelpTopics", "Help1", "&Help Topics", 34, "F1", true);
+    row("nSaveTrace", "Help1", "Save Serial &Trace...", 123, "", true);
     row("nAbout", "Help1", "About...", 35, "", true);
 }
 

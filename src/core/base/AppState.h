@@ -4,6 +4,7 @@
 // through SelectModel and SelectBand.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TMacType;
@@ -60,6 +61,7 @@ struct TALL {
     bool TestOnlineVisible = false;
     bool VerifyAfterWrite = false; // the write dialog's "Verify after write", kept between runs
     TRecentFolders Folders;    // kept between runs
+    QStringList RecentFiles;   // data files last opened or saved, most recent first; kept between runs
     const TMacType *CurrentModel = nullptr; // model group; none before the main window shows
 };
 

@@ -79,6 +79,30 @@ const TMessageKey kKeys[] = {
     {"StepFunctionSetting", &TLanguage::StepFunctionSetting, u"功能设置"},
     // "Embedded Message"
     {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage, u"内置信息"},
+    // "%1 cannot be imported:"
+    {"ImportFailed", &TLanguage::ImportFailed, u"无法导入 %1："},
+    // "Not everything in %1 can be carried into the channel table:"
+    {"ImportNotes", &TLanguage::ImportNotes, u"%1 中有些内容无法放入信道表："},
+    // "Replace the channel table with what can be carried?"
+    {"ImportApply", &TLanguage::ImportApply, u"是否用可以放入的内容替换信道表？"},
+    // "%1 could not be saved: %2"
+    {"CannotSave", &TLanguage::CannotSave, u"无法保存 %1：%2"},
+    // "The file %1 no longer exists; it leaves the list of recent files."
+    {"RecentMissing", &TLanguage::RecentMissing, u"文件 %1 已不存在，已从最近使用的文件列表中移除。"},
+    // "The automatic backup could not be saved: %1"
+    {"BackupFailed", &TLanguage::BackupFailed, u"无法保存自动备份：%1"},
+    // "Read"
+    {"BackupRead", &TLanguage::BackupRead, u"读取"},
+    // "Write"
+    {"BackupWrite", &TLanguage::BackupWrite, u"写入"},
+    // "No serial trace is kept yet: every read and write keeps one."
+    {"NoTrace", &TLanguage::NoTrace, u"尚无串口记录：每次读取和写入都会保存一份。"},
+    // "Orvel channel table"
+    {"OrvelCsv", &TLanguage::OrvelCsv, u"Orvel 信道表"},
+    // "CSV of other programmers"
+    {"OtherCsv", &TLanguage::OtherCsv, u"其他编程软件的 CSV"},
+    // "Serial trace"
+    {"TraceFile", &TLanguage::TraceFile, u"串口记录"},
 };
 
 } // namespace

@@ -55,6 +55,18 @@ struct TLanguage {
     QString StepModelChange;
     QString StepFunctionSetting;
     QString StepEmbeddedMessage;
+    QString ImportFailed;  // a channel file cannot be imported; %1 is the file, the reasons follow
+    QString ImportNotes;   // what of the file %1 cannot be carried; a list by line follows
+    QString ImportApply;   // the Yes/No question after that list
+    QString CannotSave;    // %1 is the file, %2 the system's reason
+    QString RecentMissing; // a recent file %1 is gone and leaves the list
+    QString BackupFailed;  // the automatic backup of a transfer; %1 is the reason
+    QString BackupRead;    // the kinds of backup in the backups list
+    QString BackupWrite;
+    QString NoTrace;       // Save Serial Trace with no trace kept
+    QString OrvelCsv;      // the file dialogs' names of the CSV layouts
+    QString OtherCsv;
+    QString TraceFile;     // the file dialog's name of a serial trace
 };
 
 // One row of the message key table: the key in the language file, the field

@@ -2,6 +2,7 @@
 
 #include "core/base/AppState.h"
 #include "core/base/IniFile.h"
+#include "core/base/RecentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,12 @@ bool WriteChanged(TIniFile &ini, QStringView key, QStringView def, const QString
     if (Read(ini, key, def) == value)
         return true;
     return ini.WriteString(Section.toString(), key.toString(), value);
+}
+
+// "Recent1" for the most recent file (index 0).
+QString RecentKey(int index)
+{
+    return Recent.toString() + QString::number(index + 1);
 }
 
 QString VerifyWriteValue(bool verify)
@@ -113,6 +120,12 @@ void LoadSettings(TALL &all, const QString &settingsPath)
     all.VerifyAfterWrite = Read(ini, VerifyWrite, DefaultVerifyWrite) == VerifyWriteValue(true);
     all.Folders.dataFiles = Read(ini, DataFolder, {});
     all.Folders.reports = Read(ini, ReportFolder, {});
+    all.RecentFiles.clear();
+    for (int i = 0; i < RecentFiles::Count; ++i) {
+        const QString path = Read(ini, RecentKey(i), {});
+        if (!path.isEmpty())
+            all.RecentFiles.append(path);
+    }
 }
 
 bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
@@ -130,6 +143,8 @@ bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
         // A folder the file cannot hold must not cost the port and language.
         WriteChanged(ini, DataFolder, {}, all.Folders.dataFiles);
         WriteChanged(ini, ReportFolder, {}, all.Folders.reports);
+        for (int i = 0; i < RecentFiles::Count; ++i)
+            WriteChanged(ini, RecentKey(i), {}, all.RecentFiles.value(i));
     }
     ready = ready && QDir().mkpath(QFileInfo(paths.writePath).absolutePath());
     if (ready && ini.SaveAs(paths.writePath))

@@ -5,8 +5,9 @@
 // last used, all in section "SysInfo". Read once at start-up; the language
 // keys again whenever the language dialog opens; "Com", "DefaultLanguage"
 // and "PicID" written back at exit, "VerifyWrite", "DataFolder" and
-// "ReportFolder" too once they differ from what the file holds (a file that
-// lacks them holds their defaults, so it gains them only when used).
+// "ReportFolder" and the recent files too once they differ from what the
+// file holds (a file that lacks them holds their defaults, so it gains them
+// only when used).
 //
 // The file belongs in the program folder. An installed program cannot write
 // there, so its users keep their own copy in the per-user configuration
@@ -30,6 +31,8 @@ inline constexpr QStringView Language = u"Language";
 inline constexpr QStringView VerifyWrite = u"VerifyWrite"; // "1": ticked
 inline constexpr QStringView DataFolder = u"DataFolder";
 inline constexpr QStringView ReportFolder = u"ReportFolder";
+// The recent files: "Recent1" (the most recent) to "Recent8".
+inline constexpr QStringView Recent = u"Recent";
 // The display names of the languages are under a key named after the
 // current language ("English"), written in that language.
 
@@ -64,15 +67,15 @@ TSettingsPaths SettingsPathsFor(const QString &appFolder);
 QStringList SplitListValue(const QString &value);
 
 // PortName, LanguageIndex, HelpPrefix, PicId, LanguageName,
-// VerifyAfterWrite and Folders from the file at settingsPath. A missing file
+// VerifyAfterWrite, Folders and RecentFiles from the file at settingsPath. A missing file
 // or key gives the defaults (no folders); a value that is not a 32-bit
 // integer gives index 0 and PicId 1. LanguageName is item LanguageIndex of
 // the language list, empty when there is no such item. Only "1" ticks
 // VerifyAfterWrite.
 void LoadSettings(TALL &all, const QString &settingsPath);
 
-// Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), and the verify
-// and folder keys where they changed, keeping the rest of the file. A folder
+// Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), and the verify,
+// folder and recent file keys where they changed, keeping the rest of the file. A folder
 // the file cannot hold (a line break in its name, a character outside the
 // file's encoding) is left as the file has it: only a convenience is lost.
 // False with *error "Unable to write to <path>" when the file cannot be

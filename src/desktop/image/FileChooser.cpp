@@ -75,3 +75,64 @@ QString TDialogFileChooser::ChooseReportFile()
     m_folders.reports = QFileInfo(path).absolutePath();
     return path;
 }
+
+namespace {
+constexpr QStringView CsvPattern = u" (*.csv)";
+constexpr QStringView CsvSuffix = u"csv";
+constexpr QStringView TracePattern = u" (*.txt)";
+constexpr QStringView TraceSuffix = u"txt";
+
+// One filter per kind of CSV file, all of them "*.csv".
+QStringList CsvFilters(const QStringList &layouts)
+{
+    QStringList filters;
+    for (const QString &name : layouts)
+        filters.append(name + CsvPattern.toString());
+    return filters;
+}
+} // namespace
+
+QString TDialogFileChooser::run(QFileDialog &dialog, QString &folder, QStringView suffix)
+{
+    if (!suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix.toString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().constFirst();
+    if (!suffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix.toString();
+    folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QString TDialogFileChooser::ChooseImportFile(const QStringList &layouts)
+{
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles);
+    dialog.setObjectName(QStringLiteral("odImport"));
+    dialog.setNameFilters(CsvFilters(layouts));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run(dialog, m_folders.dataFiles, {});
+}
+
+QString TDialogFileChooser::ChooseExportFile(const QStringList &layouts, int &layout)
+{
+    const QStringList filters = CsvFilters(layouts);
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles);
+    dialog.setObjectName(QStringLiteral("sdExport"));
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString path = run(dialog, m_folders.dataFiles, CsvSuffix);
+    layout = qMax(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    return path;
+}
+
+QString TDialogFileChooser::ChooseTraceFile(const QString &kind)
+{
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, kind + TracePattern.toString());
+    dialog.setObjectName(QStringLiteral("sdTrace"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return run(dialog, m_folders.dataFiles, TraceSuffix);
+}

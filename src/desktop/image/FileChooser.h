@@ -5,8 +5,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+class QFileDialog;
 class QWidget;
 
 namespace DataFileDialog {
@@ -29,12 +31,25 @@ public:
     // The PDF file to export the report to, ".pdf" appended to a name typed
     // without an extension; empty when the user cancels.
     virtual QString ChooseReportFile() = 0;
+    // The CSV file to import; layouts names the file kinds the dialog
+    // offers (the layout itself is told from the file). Empty when the user
+    // cancels.
+    virtual QString ChooseImportFile(const QStringList &layouts) = 0;
+    // The CSV file to export to, ".csv" appended to a name typed without an
+    // extension, and in layout the index of the kind chosen among layouts.
+    // Empty when the user cancels.
+    virtual QString ChooseExportFile(const QStringList &layouts, int &layout) = 0;
+    // The text file to save a serial trace to (kind names it in the dialog),
+    // ".txt" appended to a name typed without an extension; empty when the
+    // user cancels.
+    virtual QString ChooseTraceFile(const QString &kind) = 0;
 };
 
 struct TRecentFolders;
 
-// The open and save dialogs (odOpen, sdSave, sdReport) over the given parent
-// window. Data file dialogs start in folders.dataFiles, the report's in
+// The open and save dialogs (odOpen, sdSave, sdReport, odImport, sdExport,
+// sdTrace) over the given parent window. Data file, channel file and trace
+// dialogs start in folders.dataFiles, the report's in
 // folders.reports, and a dialog that ends with a file sets its folder there;
 // folders must outlive the chooser.
 class TDialogFileChooser : public TFileChooser {
@@ -44,8 +59,15 @@ public:
     QString ChooseOpenFile() override;
     QString ChooseSaveFile() override;
     QString ChooseReportFile() override;
+    QString ChooseImportFile(const QStringList &layouts) override;
+    QString ChooseExportFile(const QStringList &layouts, int &layout) override;
+    QString ChooseTraceFile(const QString &kind) override;
 
 private:
+    // Runs dialog; the file it ends with (suffix appended to a name without
+    // an extension, when given), whose folder becomes folder.
+    static QString run(QFileDialog &dialog, QString &folder, QStringView suffix);
+
     QPointer<QWidget> m_parent;
     TRecentFolders &m_folders;
 };

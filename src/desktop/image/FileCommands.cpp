@@ -70,12 +70,24 @@ bool TFileCommands::Open()
 
 bool TFileCommands::OpenFile(const QString &path)
 {
+    return open(path, path);
+}
+
+bool TFileCommands::OpenCopy(const QString &path)
+{
+    return open(path, QString());
+}
+
+bool TFileCommands::open(const QString &path, const QString &fileName)
+{
     const TDataFileResult result = LoadDataFile(path, m_ws);
     if (!result.ok()) {
         showFailure(DataFileMessage(result, path, m_ws.Language));
         return false;
     }
-    m_fileName = path;
+    m_fileName = fileName;
+    if (!fileName.isEmpty())
+        emit FileUsed(fileName);
     emit StatusChanged();
     if (!result.unknown.isEmpty())
         m_box.MsgBox(m_ws.Language.Confirmation,
@@ -110,6 +122,7 @@ bool TFileCommands::saveTo(const QString &path)
         return false;
     }
     m_fileName = path;
+    emit FileUsed(path);
     emit StatusChanged();
     return true;
 }

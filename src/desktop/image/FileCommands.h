@@ -49,6 +49,10 @@ public:
     // holding values the radio does not know opens as stored, and one
     // message (UnknownValues) names them.
     bool OpenFile(const QString &path);
+    // Loads path as OpenFile does, but it does not become the file name (a
+    // backup, say): Save then asks for one, so the copy is never overwritten
+    // unasked.
+    bool OpenCopy(const QString &path);
     // Writes the current file, or asks for a name first when there is none.
     // The file name changes only when the file was written. A failed save
     // keeps the old file whole and Modified set.
@@ -61,9 +65,13 @@ signals:
     // The file name, the model, the band or the data changed: the main
     // window refreshes its status and caption.
     void StatusChanged();
+    // A data file was opened or saved under path (the recent files).
+    void FileUsed(const QString &path);
 
 private:
     bool saveTo(const QString &path);
+    // Loads path; fileName becomes the file name.
+    bool open(const QString &path, const QString &fileName);
     void clearData(); // settings reset, rows emptied, no file name
     void showFailure(const QString &text);
 

@@ -20,8 +20,22 @@ constexpr std::array FileItems{
     TMenuItemDef{"S2", "&Save", CmdSave, Ctrl | Qt::Key_S},
     TMenuItemDef{"A1", "Save &As", CmdSaveAs, Ctrl | Shift | Qt::Key_S},
     Separator,
+    TMenuItemDef{"nImport", "&Import...", CmdImport},
+    TMenuItemDef{"nExport", "&Export...", CmdExport},
+    TMenuItemDef{"nBackups", "&Backups...", CmdBackups},
+    Separator,
     TMenuItemDef{"P2", "&Print", CmdPrint, Ctrl | Qt::Key_P},
     TMenuItemDef{"V2", "Print Pre&view", CmdPrintPreview, Ctrl | Shift | Qt::Key_P},
+    // The recent files: shown with their names once there are any.
+    HiddenSeparator,
+    TMenuItemDef{"nRecent1", "", CmdRecentFirst, 0, false},
+    TMenuItemDef{"nRecent2", "", CmdRecentFirst + 1, 0, false},
+    TMenuItemDef{"nRecent3", "", CmdRecentFirst + 2, 0, false},
+    TMenuItemDef{"nRecent4", "", CmdRecentFirst + 3, 0, false},
+    TMenuItemDef{"nRecent5", "", CmdRecentFirst + 4, 0, false},
+    TMenuItemDef{"nRecent6", "", CmdRecentFirst + 5, 0, false},
+    TMenuItemDef{"nRecent7", "", CmdRecentFirst + 6, 0, false},
+    TMenuItemDef{"nRecent8", "", CmdRecentLast, 0, false},
     Separator,
     TMenuItemDef{"nExit", "&Exit", CmdNone, Ctrl | Qt::Key_Q, true, R::Exit},
 };
@@ -74,6 +88,8 @@ constexpr std::array WindowItems{
 
 constexpr std::array HelpItems{
     TMenuItemDef{"nHelpTopics", "&Help Topics", CmdHelp, Qt::Key_F1},
+    Separator,
+    TMenuItemDef{"nSaveTrace", "Save Serial &Trace...", CmdSaveTrace},
     Separator,
     TMenuItemDef{"nAbout", "About...", CmdAbout},
 };

@@ -34,6 +34,13 @@ enum TCommand : int {
     CmdAbout = 35,
     CmdBatchEdit = 36,
     CmdFunctionSetting = 37,
+    CmdImport = 120,
+    CmdExport = 121,
+    CmdBackups = 122,
+    CmdSaveTrace = 123,
+    // The recent files of the File menu, most recent first.
+    CmdRecentFirst = 124,
+    CmdRecentLast = CmdRecentFirst + 7,
     CmdUndo = 40,
     CmdRedo = 41,
 };

@@ -8,6 +8,8 @@
 #include "desktop/editing/BInfoEdit.h"
 #include "desktop/editing/ChInfo.h"
 #include "desktop/image/BFunSet.h"
+#include "desktop/image/BackupsDialog.h"
+#include "desktop/image/ChannelFileCommands.h"
 #include "desktop/image/EmbeddedMessage.h"
 #include "desktop/image/FileCommands.h"
 #include "desktop/image/UnknownValuesText.h"
@@ -18,7 +20,10 @@
 #include "desktop/localisation/SetLanguageDialog.h"
 #include "desktop/localisation/Translate.h"
 #include "desktop/link/ReadRadio.h"
+#include "desktop/link/SaveTrace.h"
 #include "desktop/link/SetPort.h"
+#include "core/base/RecentFiles.h"
+#include "core/link/TraceStore.h"
 #include "core/link/WriteCheck.h"
 #include "desktop/link/WriteRadio.h"
 #include "desktop/mainwindow/AboutBox.h"
@@ -27,11 +32,13 @@
 #include "desktop/mainwindow/MainFrm.h"
 #include "desktop/mainwindow/MdiArea.h"
 #include "desktop/mainwindow/ModelChoice.h"
+#include "desktop/mainwindow/RecentFilesMenu.h"
 #include "desktop/mainwindow/ReportPreview.h"
 #include "report/ReportRenderer.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -47,6 +54,9 @@ void TMainCommands::Run(int number)
     case CmdSaveAs: files.SaveAs(); break;
     case CmdPrint: PrintReport(false); break;
     case CmdPrintPreview: PrintReport(true); break;
+    case CmdImport: channelFiles().Import(); break;
+    case CmdExport: channelFiles().Export(); break;
+    case CmdBackups: Backups(); break;
     case CmdChannelEdit: ChannelEdit(); break;
     case CmdBatchEdit: BatchChannelEdit(); break;
     case CmdUndo:
@@ -85,7 +95,14 @@ void TMainCommands::Run(int number)
     case CmdCloseAll: m_frame.MdiArea()->CloseAll(); break;
     case CmdHelp: Help(); break;
     case CmdAbout: About(); break;
-    default: break;
+    case CmdSaveTrace:
+        SaveLatestTrace(TTraceStore::DefaultFolder(), m_frame.Services().ws, m_frame.Services().box,
+                        m_frame.Services().chooser);
+        break;
+    default:
+        if (number >= CmdRecentFirst && number <= CmdRecentLast)
+            OpenRecent(number - CmdRecentFirst);
+        break;
     }
 }
 
@@ -112,6 +129,59 @@ void TMainCommands::PrintReport(bool preview)
     // A print the user asked for and did not get must not pass in silence.
     if (!RenderReport(s.ws.Report, printer, printedAt))
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
+}
+
+void TMainCommands::OpenDataFile(const QString &path)
+{
+    TFileCommands &files = m_frame.FileCommands();
+    if (files.OfferSave())
+        files.OpenFile(path);
+}
+
+void TMainCommands::ImportChannels(const QString &path)
+{
+    channelFiles().ImportFile(path);
+}
+
+TChannelFileCommands TMainCommands::channelFiles()
+{
+    TMainServices &s = m_frame.Services();
+    return TChannelFileCommands(s.ws, s.box, s.chooser);
+}
+
+void TMainCommands::OpenRecent(int index)
+{
+    TMainServices &s = m_frame.Services();
+    QStringList &recent = s.ws.All.RecentFiles;
+    const QString path = recent.value(index);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        recent.removeAll(path);
+        ShowRecentFiles(&m_frame, recent);
+        s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.RecentMissing.arg(QDir::toNativeSeparators(path)),
+                     MsgInformation);
+        return;
+    }
+    OpenDataFile(path);
+}
+
+void TMainCommands::Backups()
+{
+    TMainServices &s = m_frame.Services();
+    TfBackups dialog(s.ws, TBackups().List(), &m_frame);
+    dialog.exec();
+    if (dialog.ChosenPath().isEmpty() || !m_frame.FileCommands().OfferSave())
+        return;
+    m_frame.FileCommands().OpenCopy(dialog.ChosenPath());
+}
+
+void TMainCommands::KeepBackup(TBackupKind kind)
+{
+    TMainServices &s = m_frame.Services();
+    QString error;
+    if (TBackups().Save(kind, s.ws, QDateTime::currentDateTime(), &error).isEmpty())
+        s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.BackupFailed.arg(error), MsgInformation);
 }
 
 void TMainCommands::ChannelEdit()
@@ -155,7 +225,7 @@ void TMainCommands::ReadFromRadio()
         return;
     m_frame.LoadReadResult(dialog.Result());
     // A backup is a convenience: one that cannot be saved changes nothing.
-    TBackups().Save(TBackupKind::Read, s.ws, QDateTime::currentDateTime(), nullptr);
+    KeepBackup(TBackupKind::Read);
 }
 
 void TMainCommands::WriteToRadio()
@@ -169,7 +239,7 @@ void TMainCommands::WriteToRadio()
             return;
     }
     // What the radio is about to hold, saved before the port opens.
-    TBackups().Save(TBackupKind::Write, s.ws, QDateTime::currentDateTime(), nullptr);
+    KeepBackup(TBackupKind::Write);
     TfWriteRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();
 }

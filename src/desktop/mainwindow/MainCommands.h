@@ -3,7 +3,11 @@
 // closed the channel table's editing. Dialogs are created for one command,
 // shown modally and freed.
 
+#include <QString>
+
+class TChannelFileCommands;
 class TfMainFrm;
+enum class TBackupKind;
 
 class TMainCommands {
 public:
@@ -27,6 +31,13 @@ public:
     // accepted says so in a message.
     void PrintReport(bool preview);
 
+    // File: a data file the user named outside the open dialog (a drop, a
+    // recent file) opens as Open opens the chosen one, OfferSave first.
+    void OpenDataFile(const QString &path);
+    // File: a channel table the user named outside the import dialog (a
+    // drop) is imported as Import imports the chosen one.
+    void ImportChannels(const QString &path);
+
 private:
     // The help file in the desktop's browser; NoHelp names the file when
     // the desktop cannot open it.
@@ -40,6 +51,17 @@ private:
     // The read dialog, after OfferSave: a save the user asked for and did
     // not get stops the read before the dialog opens.
     void ReadFromRadio();
+    // File: recent file index (0 the most recent) opens as OpenDataFile; a
+    // file that is gone leaves the list, and RecentMissing says so.
+    void OpenRecent(int index);
+    // File: the backups dialog; the backup chosen opens as a copy
+    // (TFileCommands::OpenCopy), OfferSave first, so that Save asks for a
+    // name instead of writing over the backup.
+    void Backups();
+    // The automatic backup of a read or write: one that cannot be saved is
+    // named (BackupFailed) and the transfer goes on.
+    void KeepBackup(TBackupKind kind);
+    TChannelFileCommands channelFiles();
     // The write dialog; first WriteUnknown (No by default) when a write
     // would send values the radio does not know.
     void WriteToRadio();

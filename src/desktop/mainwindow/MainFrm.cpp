@@ -7,9 +7,12 @@
 #include "core/link/TransferPlan.h"
 #include "core/localisation/MsgBox.h"
 #include "desktop/localisation/Translate.h"
+#include "core/base/RecentFiles.h"
+#include "desktop/mainwindow/FileDrop.h"
 #include "desktop/mainwindow/MainCommands.h"
 #include "desktop/mainwindow/MainMenu.h"
 #include "desktop/mainwindow/MdiArea.h"
+#include "desktop/mainwindow/RecentFilesMenu.h"
 #include "desktop/mainwindow/StatusPanels.h"
 
 #include <QAction>
@@ -77,6 +80,14 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
 
     buildMenus();
     buildPanels();
+    // The recent files follow every file opened or saved under its name.
+    connect(m_files.get(), &TFileCommands::FileUsed, this, [this](const QString &path) {
+        AddRecentFile(m_services.ws.All.RecentFiles, path);
+        ShowRecentFiles(this, m_services.ws.All.RecentFiles);
+    });
+    ShowRecentFiles(this, m_services.ws.All.RecentFiles);
+    new TFileDrop(this, [this](const QString &path) { m_commands->OpenDataFile(path); },
+                  [this](const QString &path) { m_commands->ImportChannels(path); });
     m_services.ws.History.SetListener([this] { RefreshEditItems(); });
     RefreshEditItems();
 

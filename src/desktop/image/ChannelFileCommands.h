@@ -1,0 +1,47 @@
+#pragma once
+// File ▸ Import and File ▸ Export: the channel table of the current model
+// from and to CSV files, in our own layout or the interchange layout of
+// other programmers' channel lists.
+//
+// An import replaces the channel table alone (model, band, settings and
+// messages stay, as orvel-cli import --base does with the current data). It
+// is built apart first; a file that cannot be read or holds rows the table
+// refuses is named with its reasons and changes nothing. When something
+// cannot be carried, the list (by line) is shown with the question whether
+// to go on, No being the default. Applied, the import is one undoable step,
+// which sets Modified.
+
+#include <QString>
+#include <QStringList>
+
+class TFileChooser;
+class TMsgBox;
+struct TWorkspace;
+
+class TChannelFileCommands {
+public:
+    TChannelFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser);
+
+    // The import dialog, then ImportFile. False when cancelled or refused.
+    bool Import();
+    // The import of path, as described above. True when the table was
+    // replaced.
+    bool ImportFile(const QString &path);
+    // The export dialog, then the table in the layout chosen there, saved
+    // whole (a failed save names its reason and keeps the old file).
+    bool Export();
+
+private:
+    // The names of the layouts in the file dialogs, ours first.
+    QStringList layoutNames() const;
+    void show(const QString &text);
+
+    TWorkspace &m_ws;
+    TMsgBox &m_box;
+    TFileChooser &m_chooser;
+};
+
+// Saves bytes whole at path; a failure is shown (CannotSave with the
+// system's reason) and the old file stays. For the files the desktop
+// writes besides data files: channel tables and serial traces.
+bool SaveFileOrSay(const QString &path, const QByteArray &bytes, const TWorkspace &ws, TMsgBox &box);

@@ -1,0 +1,484 @@
+// The File menu's channel files, recent files and backups, files dropped on
+// the main window, and Help ▸ Save Serial Trace: what each offers, what it
+// changes, and that nothing changes unasked.
+
+#include "DialogWatch.h"
+#include "MainFrame.h"
+#include "core/base/RecentFiles.h"
+#include "core/link/TraceStore.h"
+#include "core/workspace/Backups.h"
+#include "core/workspace/DataFile.h"
+#include "desktop/image/FileCommands.h"
+#include "desktop/mainwindow/CommandTable.h"
+#include "support/Fixtures.h"
+#include "support/TempFiles.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr int Rx = TChannelStore::ColRx;
+
+enum class Layout { Orvel, Other };
+
+// Every channel row as the table shows it.
+QStringList TableRows(const TChannelStore &store)
+{
+    QStringList rows;
+    for (int k = 1; k <= store.ChannelCount(); ++k)
+        rows.append(store.RowTexts(TChannelStore::RowOfChannel(k)).join(u','));
+    return rows;
+}
+
+// Drags a file onto the window and drops it there, as a file manager would
+// (the drop goes where the drag was taken), then lets the window take it
+// (from the event loop). Whether the drop was accepted.
+bool DropFile(QWidget *window, const QString &path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QCoreApplication::sendEvent(window, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+// A data file holding channel 1 at rx.
+void WriteDataFile(const QString &path, const QString &rx)
+{
+    auto ws = NewWorkspace();
+    TypeChannel(*ws, 1, rx);
+    QVERIFY(SaveDataFile(path, *ws).ok());
+}
+
+} // namespace
+
+class TestFileMenu : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void importThroughMenu_data();
+    void importThroughMenu();
+    void importRefused_data();
+    void importRefused();
+    void exportRoundTrip_data();
+    void exportRoundTrip();
+    void exportFailureSaysWhy();
+    void recentFilesInOrderAndCapped();
+    void recentFileOpensOrDrops_data();
+    void recentFileOpensOrDrops();
+    void recentFilesKeptInSettings();
+    void droppedFiles_data();
+    void droppedFiles();
+    void backupsListedAndOpened();
+    void backupFailureDoesNotStopWrite();
+    void saveSerialTrace_data();
+    void saveSerialTrace();
+};
+
+void TestFileMenu::initTestCase()
+{
+    // The backups and traces of these tests stay in a folder of their own.
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("user-data")).toUtf8());
+}
+
+void TestFileMenu::init()
+{
+    QDir(m_dir.filePath(QStringLiteral("user-data"))).removeRecursively();
+}
+
+// A file with something that cannot be carried: the list by line, then the
+// question (No the default). No changes nothing; Yes replaces the table as
+// one undoable step. A file with nothing to say imports without a question.
+void TestFileMenu::importThroughMenu_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("noteLine"); // empty: no question
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("channel2Rx");
+
+    const QByteArray ours = "1,462.55\r\n2,440\r\n";
+    const QByteArray other = "Location,Name,Frequency\n1,Base,462.550000\n2,,440.000000\n";
+    QTest::newRow("ours, outside the band, No") << ours << "line 2" << int(IdNo) << QString();
+    QTest::newRow("ours, outside the band, Yes") << ours << "line 2" << int(IdYes) << "440.00000";
+    QTest::newRow("other, a name, No") << other << "line 2" << int(IdNo) << QString();
+    QTest::newRow("other, a name, Yes") << other << "line 2" << int(IdYes) << "440.00000";
+    QTest::newRow("ours, nothing to say") << QByteArray("1,462.55\r\n2,463\r\n") << QString() << int(IdNo)
+                                          << "463.00000";
+    QTest::newRow("other, nothing to say") << QByteArray("Location,Frequency\n1,462.55\n2,463\n") << QString()
+                                           << int(IdNo) << "463.00000";
+}
+
+void TestFileMenu::importThroughMenu()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, noteLine);
+    QFETCH(int, answer);
+    QFETCH(QString, channel2Rx);
+
+    Frame f;
+    f.show();
+    TypeChannel(*f.ws, 5, QStringLiteral("455"));
+    f.ws->History.Reset(*f.ws);
+    const QStringList before = TableRows(f.ws->Channels);
+    const QString file = path(QStringLiteral("import.csv"));
+    WriteBytes(file, content);
+    f.chooser.importAnswers = {file};
+    f.box.answers = {answer};
+
+    f.action("nImport")->trigger();
+
+    QCOMPARE(f.chooser.layoutsOffered, (QStringList{f.ws->Language.OrvelCsv, f.ws->Language.OtherCsv}));
+    if (!noteLine.isEmpty()) {
+        QCOMPARE(f.box.shown.size(), 1);
+        QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
+        QVERIFY(f.box.shown.first().text.contains(noteLine));
+        QVERIFY(f.box.shown.first().text.endsWith(f.ws->Language.ImportApply));
+    } else {
+        QCOMPARE(f.box.shown.size(), 0);
+    }
+    if (channel2Rx.isEmpty()) {
+        QCOMPARE(TableRows(f.ws->Channels), before);
+        QVERIFY(!f.ws->All.Modified);
+        QVERIFY(!f.ws->History.CanUndo());
+        return;
+    }
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)), QStringLiteral("462.55000"));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(2)), channel2Rx);
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(5)), QString()); // the table is replaced
+    QVERIFY(f.ws->All.Modified);
+    QVERIFY(f.ws->History.CanUndo());
+    QCOMPARE(f.ws->History.UndoStep(), TEditStep::Import);
+    QVERIFY(f.ws->History.Undo(*f.ws));
+    QCOMPARE(TableRows(f.ws->Channels), before);
+    QVERIFY(!f.ws->All.Modified);
+}
+
+// A file that cannot be taken is named with its reasons; nothing changes
+// and nothing is asked.
+void TestFileMenu::importRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a row the table refuses") << "refused.csv" << QByteArray("1,462.55\r\n2,abc\r\n")
+                                             << "line 2: ";
+    QTest::newRow("not UTF-8") << "latin.csv" << QByteArray("1,462.55,\xe9\r\n") << "not UTF-8 text";
+    QTest::newRow("missing") << "missing.csv" << QByteArray() << "missing.csv";
+}
+
+void TestFileMenu::importRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    Frame f;
+    f.show();
+    TypeChannel(*f.ws, 5, QStringLiteral("455"));
+    f.ws->History.Reset(*f.ws);
+    const QStringList before = TableRows(f.ws->Channels);
+    if (!content.isEmpty())
+        WriteBytes(path(name), content);
+
+    f.chooser.importAnswers = {path(name)};
+    f.action("nImport")->trigger();
+
+    QCOMPARE(f.box.shown.size(), 1);
+    QCOMPARE(f.box.shown.first().kind, int(MsgInformation));
+    QVERIFY(f.box.shown.first().text.startsWith(f.ws->Language.ImportFailed.arg(QDir::toNativeSeparators(path(name)))));
+    QVERIFY2(f.box.shown.first().text.contains(reason), qPrintable(f.box.shown.first().text));
+    QCOMPARE(TableRows(f.ws->Channels), before);
+    QVERIFY(!f.ws->All.Modified);
+}
+
+// Export in either layout, then import of what was written, gives the
+// table back.
+void TestFileMenu::exportRoundTrip_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("headerStart");
+    QTest::newRow("ours") << 0 << QString();
+    QTest::newRow("other programmers") << 1 << "Location,";
+}
+
+void TestFileMenu::exportRoundTrip()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, headerStart);
+
+    Frame f;
+    f.show();
+    TypeChannel(*f.ws, 1, QStringLiteral("462.55"), QStringLiteral("467.55"));
+    TypeChannel(*f.ws, 4, QStringLiteral("455"));
+    f.ws->Channels.SetText(TChannelStore::ColDec, TChannelStore::RowOfChannel(4), QStringLiteral("D023N"));
+    const QStringList table = TableRows(f.ws->Channels);
+    const QString file = path(QStringLiteral("export.csv"));
+    QFile::remove(file);
+    f.chooser.exportAnswers = {file};
+    f.chooser.exportLayouts = {layout};
+
+    f.action("nExport")->trigger();
+
+    QCOMPARE(f.box.shown.size(), 0);
+    const QString written = QString::fromUtf8(ReadBytes(file));
+    QVERIFY(written.startsWith(headerStart.isEmpty() ? f.ws->Channels.ColumnTitle(TChannelStore::ColNumber)
+                                                     : headerStart));
+    f.window->FileCommands().StartEmpty();
+    QVERIFY(TableRows(f.ws->Channels) != table);
+    f.chooser.importAnswers = {file};
+    f.action("nImport")->trigger();
+    QCOMPARE(f.box.shown.size(), 0);
+    QCOMPARE(TableRows(f.ws->Channels), table);
+}
+
+void TestFileMenu::exportFailureSaysWhy()
+{
+    Frame f;
+    f.show();
+    const QString file = path(QStringLiteral("no-such-folder/export.csv"));
+    f.chooser.exportAnswers = {file};
+    f.action("nExport")->trigger();
+    QCOMPARE(f.box.shown.size(), 1);
+    QVERIFY(f.box.shown.first().text.startsWith(
+        f.ws->Language.CannotSave.arg(QDir::toNativeSeparators(file), QString()).trimmed()));
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+// Opened and saved files come first, once each, at most eight; the menu
+// numbers them and hides what it does not hold.
+void TestFileMenu::recentFilesInOrderAndCapped()
+{
+    Frame f;
+    f.show();
+    QVERIFY(!f.action("nRecent1")->isVisible());
+    QStringList files;
+    for (int i = 1; i <= RecentFiles::Count + 2; ++i) {
+        files.append(path(QStringLiteral("recent%1.dat").arg(i)));
+        WriteDataFile(files.last(), QStringLiteral("46%1").arg(i % 10));
+    }
+    for (const QString &file : files)
+        QVERIFY(f.window->FileCommands().OpenFile(file));
+    f.chooser.saveAnswers = {files[4]};
+    QVERIFY(f.window->FileCommands().SaveAs()); // saved again: first again
+
+    QStringList expected{files[4]};
+    for (int i = int(files.size()) - 1; expected.size() < RecentFiles::Count; --i)
+        if (i != 4)
+            expected.append(files[i]);
+    QCOMPARE(f.ws->All.RecentFiles, expected);
+    QCOMPARE(f.action("nRecent1")->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(files[4]));
+    QCOMPARE(f.action("nRecent8")->text(), QStringLiteral("&8 ") + QDir::toNativeSeparators(expected.last()));
+    QVERIFY(f.action("nRecent8")->isVisible());
+}
+
+// Choosing a recent file opens it after the save question; a file that is
+// gone leaves the list with a message.
+void TestFileMenu::recentFileOpensOrDrops_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("present") << true;
+    QTest::newRow("gone") << false;
+}
+
+void TestFileMenu::recentFileOpensOrDrops()
+{
+    QFETCH(bool, present);
+
+    Frame f;
+    const QString kept = path(QStringLiteral("kept.dat"));
+    const QString chosen = path(QStringLiteral("chosen.dat"));
+    WriteDataFile(kept, QStringLiteral("461"));
+    WriteDataFile(chosen, QStringLiteral("462"));
+    f.ws->All.RecentFiles = {kept, chosen};
+    f.show();
+    if (!present)
+        QFile::remove(chosen);
+    TypeChannel(*f.ws, 3, QStringLiteral("455"));
+    f.ws->All.Modified = true;
+    f.box.answers = {IdNo}; // SaveProgram: No
+
+    f.action("nRecent2")->trigger();
+
+    if (present) {
+        QCOMPARE(f.box.texts(), QStringList{f.ws->Language.SaveProgram});
+        QCOMPARE(f.window->FileCommands().FileName(), chosen);
+        QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)), QStringLiteral("462.00000"));
+        QCOMPARE(f.ws->All.RecentFiles, (QStringList{chosen, kept}));
+        return;
+    }
+    QCOMPARE(f.box.texts(), QStringList{f.ws->Language.RecentMissing.arg(QDir::toNativeSeparators(chosen))});
+    QCOMPARE(f.ws->All.RecentFiles, QStringList{kept});
+    QVERIFY(!f.action("nRecent2")->isVisible());
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(3)), QStringLiteral("455.00000"));
+}
+
+// The list is written to the settings file once it differs from what the
+// file holds, and read back in order; an untouched file stays as it was.
+void TestFileMenu::recentFilesKeptInSettings()
+{
+    const QString ini = path(QStringLiteral("SysInfo.Ini"));
+    const QByteArray shipped = "[SysInfo]\r\nCom=Com1\r\nDefaultLanguage=0\r\nPicID=0\r\n";
+    WriteBytes(ini, shipped);
+    TALL all;
+    LoadSettings(all, ini);
+    QVERIFY(all.RecentFiles.isEmpty());
+    QVERIFY(SaveSettings(all, {ini, ini}));
+    QCOMPARE(ReadBytes(ini), shipped);
+
+    all.RecentFiles = {path(QStringLiteral("b.dat")), path(QStringLiteral("a.dat"))};
+    QVERIFY(SaveSettings(all, {ini, ini}));
+    TALL again;
+    LoadSettings(again, ini);
+    QCOMPARE(again.RecentFiles, all.RecentFiles);
+}
+
+// A dropped data file opens (after the save question), a dropped channel
+// file is imported; anything else is not taken.
+void TestFileMenu::droppedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("fileName"); // the window's file name after it
+    QTest::newRow("data file") << "dropped.dat" << true << "dropped.dat";
+    QTest::newRow("channel table") << "dropped.csv" << true << "";
+    QTest::newRow("upper case") << "DROPPED.CSV" << true << "";
+    QTest::newRow("other") << "dropped.txt" << false << "";
+}
+
+void TestFileMenu::droppedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    QFETCH(QString, fileName);
+
+    Frame f;
+    f.show();
+    const QString file = path(name);
+    if (name.endsWith(QStringLiteral(".dat")))
+        WriteDataFile(file, QStringLiteral("462"));
+    else
+        WriteBytes(file, "1,462\r\n");
+    TypeChannel(*f.ws, 3, QStringLiteral("455"));
+    f.box.answers = {IdNo}; // SaveProgram: No
+
+    QCOMPARE(DropFile(f.window.get(), file), taken);
+
+    QCOMPARE(f.window->FileCommands().FileName(), fileName.isEmpty() ? QString() : file);
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)),
+             taken ? QStringLiteral("462.00000") : QString());
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(3)),
+             taken ? QString() : QStringLiteral("455.00000"));
+    QCOMPARE(f.box.texts(), taken && !fileName.isEmpty() ? QStringList{f.ws->Language.SaveProgram} : QStringList());
+}
+
+// The backups newest first with moment, kind and model; Open loads the one
+// chosen as a copy: no file name, so Save asks for one.
+void TestFileMenu::backupsListedAndOpened()
+{
+    Frame f;
+    f.show();
+    const QDateTime older(QDate(2026, 12, 1), QTime(9, 30, 0));
+    const QDateTime newer(QDate(2026, 12, 2), QTime(10, 45, 5));
+    auto source = NewWorkspace();
+    TypeChannel(*source, 1, QStringLiteral("461"));
+    QVERIFY(!TBackups().Save(TBackupKind::Read, *source, older, nullptr).isEmpty());
+    TypeChannel(*source, 1, QStringLiteral("462"));
+    QVERIFY(!TBackups().Save(TBackupKind::Write, *source, newer, nullptr).isEmpty());
+
+    QStringList listed;
+    WhenDialogShows([&listed](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableWidget *>(QStringLiteral("gBackups"));
+        listed.clear();
+        for (int row = 0; row < grid->rowCount(); ++row)
+            listed.append(grid->item(row, 1)->text() + u' ' + grid->item(row, 2)->text() + u' '
+                          + grid->item(row, 3)->text());
+        grid->setCurrentCell(1, 1);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOpen"))->click();
+    });
+    f.action("nBackups")->trigger();
+
+    const TLanguage &messages = f.ws->Language;
+    QCOMPARE(listed, (QStringList{"2026-12-02 10:45:05 " + messages.BackupWrite + " Orvel(UHF)",
+                                  "2026-12-01 09:30:00 " + messages.BackupRead + " Orvel(UHF)"}));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)), QStringLiteral("461.00000"));
+    QCOMPARE(f.window->FileCommands().FileName(), QString());
+    QVERIFY(f.ws->All.RecentFiles.isEmpty());
+    QVERIFY(!f.ws->All.Modified);
+}
+
+// A backup that cannot be saved is named, and the write goes on to its
+// dialog.
+void TestFileMenu::backupFailureDoesNotStopWrite()
+{
+    Frame f;
+    f.show();
+    TypeChannel(*f.ws, 1, QStringLiteral("462"));
+    // The backups folder cannot be made where a file stands.
+    const QString userData = m_dir.filePath(QStringLiteral("user-data"));
+    QVERIFY(QDir().mkpath(userData));
+    WriteBytes(userData + QStringLiteral("/Orvel"), "not a folder");
+    QString dialogShown;
+    WhenDialogShows([&dialogShown](QWidget *dialog) {
+        dialogShown = dialog->objectName();
+        dialog->close();
+    });
+    f.window->Dispatch(CmdWrite);
+    QCOMPARE(f.box.shown.size(), 1);
+    QVERIFY(f.box.shown.first().text.startsWith(f.ws->Language.BackupFailed.arg(QString())));
+    QCOMPARE(dialogShown, QStringLiteral("fWriteRadio"));
+}
+
+// The newest trace kept goes to the file chosen; with none, a message and no
+// dialog.
+void TestFileMenu::saveSerialTrace_data()
+{
+    QTest::addColumn<bool>("traces");
+    QTest::newRow("two traces kept") << true;
+    QTest::newRow("none kept") << false;
+}
+
+void TestFileMenu::saveSerialTrace()
+{
+    QFETCH(bool, traces);
+
+    Frame f;
+    f.show();
+    if (traces) {
+        const QDateTime start(QDate(2026, 12, 1), QTime(9, 0, 0));
+        QVERIFY(!TTraceStore().Keep(QStringLiteral("read"), QStringLiteral("old\n"), start, nullptr).isEmpty());
+        QVERIFY(!TTraceStore().Keep(QStringLiteral("write"), QStringLiteral("new\n"), start.addSecs(60), nullptr)
+                     .isEmpty());
+    }
+    const QString target = path(QStringLiteral("trace.txt"));
+    QFile::remove(target);
+    f.chooser.traceAnswers = {target};
+
+    f.action("nSaveTrace")->trigger();
+
+    if (traces) {
+        QCOMPARE(f.box.shown.size(), 0);
+        QCOMPARE(ReadBytes(target), QByteArray("new\n"));
+    } else {
+        QCOMPARE(f.box.texts(), QStringList{f.ws->Language.NoTrace});
+        QCOMPARE(f.chooser.traceAsked, 0);
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+QTEST_MAIN(TestFileMenu)
+#include "tst_filemenu.moc"
