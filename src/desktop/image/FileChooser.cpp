@@ -30,11 +30,7 @@ QString TDialogFileChooser::ChooseOpenFile()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DataFileDialog::Suffix.toString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = dialog.selectedFiles().constFirst();
-    m_folders.dataFiles = QFileInfo(path).absolutePath();
-    return path;
+    return run(dialog, m_folders.dataFiles, {});
 }
 
 QString TDialogFileChooser::ChooseSaveFile()
@@ -43,14 +39,9 @@ QString TDialogFileChooser::ChooseSaveFile()
     dialog.setObjectName(QStringLiteral("sdSave"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog appends the suffix itself; WithDataFileSuffix covers
-    // platform dialogs that do not.
-    dialog.setDefaultSuffix(DataFileDialog::Suffix.toString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = WithDataFileSuffix(dialog.selectedFiles().constFirst());
-    m_folders.dataFiles = QFileInfo(path).absolutePath();
-    return path;
+    // The dialog appends the suffix itself; run covers platform dialogs that
+    // do not.
+    return run(dialog, m_folders.dataFiles, DataFileDialog::Suffix);
 }
 
 namespace {
@@ -66,14 +57,7 @@ QString TDialogFileChooser::ChooseReportFile()
     dialog.setObjectName(QStringLiteral("sdReport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(ReportSuffix.toString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + ReportSuffix.toString();
-    m_folders.reports = QFileInfo(path).absolutePath();
-    return path;
+    return run(dialog, m_folders.reports, ReportSuffix);
 }
 
 namespace {

@@ -22,7 +22,6 @@
 #include "desktop/link/ReadRadio.h"
 #include "desktop/link/SaveTrace.h"
 #include "desktop/link/SetPort.h"
-#include "core/base/RecentFiles.h"
 #include "core/link/TraceStore.h"
 #include "core/link/WriteCheck.h"
 #include "desktop/link/WriteRadio.h"
