@@ -157,6 +157,9 @@ void TChannelStore::SetForeText(int col, int row, const QString &value)
 {
     if (!cellAt(col, row))
         return;
+    // An RX that brings the new-channel defaults sets those cells through
+    // here too; the notice comes once, for the whole commit.
+    ++m_commitDepth;
     if ((col != ColRx && col != ColTx) || !isChannelRow(row)) {
         m_all.Modified = true;
         SetText(col, row, value);
@@ -166,7 +169,8 @@ void TChannelStore::SetForeText(int col, int row, const QString &value)
             m_all.Modified = true;
         EndUpdate();
     }
-    emit TextCommitted();
+    if (--m_commitDepth == 0)
+        emit TextCommitted();
 }
 
 bool TChannelStore::commitFrequency(int col, int row, const QString &value)

@@ -79,7 +79,7 @@ public:
     // refused with its message: the row stays as it was, Modified included.
     // An RX committed into a row without the in-use marker brings the
     // new-channel defaults. Other cells store value as it is.
-    // Every call ends with TextCommitted, whatever it stored.
+    // Every call ends with one TextCommitted, whatever it stored.
     void SetForeText(int col, int row, const QString &value);
     // The two halves of that commit, for a caller that reports the verdict
     // itself instead of showing it (a paste): the check of an RX or TX text
@@ -190,5 +190,6 @@ private:
     std::array<Qt::Alignment, ColumnCount> m_alignment{}; // none set: the view's default
     int m_rows = 0;
     int m_updateDepth = 0;
+    int m_commitDepth = 0; // SetForeText calls under way
     Span m_pending;
 };

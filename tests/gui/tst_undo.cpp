@@ -1,0 +1,151 @@
+// Edit ▸ Undo and Redo in the main window: each kind of change made through
+// the window is one named step; undoing it gives back the bytes of the file
+// that was saved, and the title's mark follows.
+
+#include "MainFrame.h"
+#include "core/link/TransferPlan.h"
+#include "core/workspace/DataFile.h"
+#include "desktop/mainwindow/CommandTable.h"
+#include "desktop/mainwindow/ModelChoice.h"
+#include "desktop/image/FileCommands.h"
+#include "support/Fixtures.h"
+
+#include <QComboBox>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Col = TChannelStore::Column;
+using Change = std::function<void(Frame &)>;
+const QDateTime kSaveTime(QDate(2026, 12, 12), QTime(14, 3));
+
+QByteArray fileBytes(Frame &f)
+{
+    return EncodeDataFile(*f.ws, kSaveTime);
+}
+
+QTableView *grid(Frame &f)
+{
+    return f.window->findChild<QTableView *>();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsThroughTheMenu_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("name"); // the message key of the step's name
+        const int row2 = TChannelStore::RowOfChannel(2);
+        QTest::newRow("typed into a cell") << Change([=](Frame &f) {
+            const QModelIndex rx = f.ws->Channels.IndexOfCell(Col::ColRx, TChannelStore::RowOfChannel(5));
+            QVERIFY(grid(f)->model()->setData(rx, QStringLiteral("455.5")));
+        }) << "StepCellEdit";
+        QTest::newRow("picked twice in one selector") << Change([=](Frame &f) {
+            grid(f)->setCurrentIndex(f.ws->Channels.IndexOfCell(Col::ColPower, row2));
+            auto *power = f.window->findChild<QComboBox *>(QStringLiteral("cbfsgl"));
+            QVERIFY(power && power->isVisible());
+            const int start = power->currentIndex();
+            power->setCurrentIndex(1 - start);
+            power->setCurrentIndex(start);
+            power->setCurrentIndex(1 - start);
+        }) << "StepCellEdit";
+        QTest::newRow("model change") << Change([](Frame &f) {
+            f.box.answers = {IdYes, IdNo}; // clear the data, do not save it
+            QVERIFY(ApplyModelChoice(*f.ws, f.box, f.window->FileCommands(), QStringLiteral("Orvel(VHF)"),
+                                     f.ws->Models.FindByName(QStringLiteral("Orvel(VHF)"))->DefaultBand));
+        }) << "StepModelChange";
+        QTest::newRow("read from the radio") << Change([](Frame &f) {
+            TReadResult read;
+            read.model = f.ws->Models.Item(0);
+            read.modelCode = read.model->Code;
+            read.bandText = read.model->DefaultBand;
+            read.channels.resize(16);
+            TChannelValues channel;
+            channel.Rx = 462.5;
+            channel.Tx = 467.5;
+            read.channels[2] = channel;
+            ApplyReadResult(*f.ws, read);
+            f.window->LoadReadResult(read);
+        }) << "StepRead";
+    }
+    void stepsThroughTheMenu()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, name);
+        Frame f;
+        f.show();
+        TypeChannel(*f.ws, 1, QStringLiteral("450"));
+        TypeChannel(*f.ws, 2, QStringLiteral("451"));
+        f.chooser.saveAnswers = {f.dir.filePath(QStringLiteral("saved.dat"))};
+        f.window->Dispatch(CmdSave);
+        const QByteArray saved = fileBytes(f);
+        QVERIFY(!f.shownTitle().endsWith(u'*'));
+
+        change(f);
+        if (QTest::currentTestFailed())
+            return;
+        QString stepName;
+        for (const TMessageKey &key : MessageKeys())
+            if (name == QLatin1String(key.key))
+                stepName = f.ws->Language.*key.field;
+        QVERIFY(f.action("E20")->isEnabled());
+        QVERIFY2(f.action("E20")->text().contains(stepName), qPrintable(f.action("E20")->text()));
+        QVERIFY(f.shownTitle().endsWith(u'*'));
+        const QByteArray after = fileBytes(f);
+        QVERIFY(after != saved);
+
+        f.action("E20")->trigger();
+        QCOMPARE(fileBytes(f), saved);
+        QVERIFY(!f.shownTitle().endsWith(u'*'));
+        QCOMPARE(f.label("stModel"), f.ws->All.ModelName);
+        QVERIFY(f.action("E21")->text().contains(stepName));
+
+        f.action("E21")->trigger();
+        QCOMPARE(fileBytes(f), after);
+        QVERIFY(f.shownTitle().endsWith(u'*'));
+    }
+
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z reach the items from the table.
+    void keys()
+    {
+        Frame f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        grid(f)->setFocus();
+        TypeChannel(*f.ws, 1, QStringLiteral("450"));
+        f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+        const int row = TChannelStore::RowOfChannel(1);
+        QTest::keyClick(grid(f), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.ws->Channels.Text(Col::ColRx, row), QString());
+        QTest::keyClick(grid(f), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.ws->Channels.Text(Col::ColRx, row), QStringLiteral("450.00000"));
+        QTest::keyClick(grid(f), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(grid(f), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.ws->Channels.Text(Col::ColRx, row), QStringLiteral("450.00000"));
+    }
+
+    // Opening a file starts a fresh history.
+    void openedFileStartsAfresh()
+    {
+        Frame f;
+        f.show();
+        TypeChannel(*f.ws, 1, QStringLiteral("450"));
+        f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+        const QString path = f.dir.filePath(QStringLiteral("other.dat"));
+        QVERIFY(SaveDataFile(path, *f.ws).ok());
+        QVERIFY(f.window->FileCommands().OpenFile(path));
+        QVERIFY(!f.action("E20")->isEnabled());
+        QVERIFY(!f.action("E21")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
