@@ -81,7 +81,9 @@ const std::map<QString, QStringList> &WindowKeys()
     static const std::map<QString, QStringList> keys{
         {"fMainFrm",
          Captions({"fMainFrm", "File1", "N1", "O1", "S2", "A1", "P2", "V2", "nExit", "Edit1", "E1",
-                   "E2", "E12", "E10", "E11", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
+                   "E2", "E12", "E10", "E11", "nCut", "nCopy", "nPaste", "nFillDown", "nDeleteCells",
+                   "nSelectAll", "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
+                   "nClearChannel", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
                    "nImport", "nExport", "nBackups", "nSaveTrace"})

@@ -45,21 +45,6 @@ void Choose(QWidget *dialog, const char *list, int item)
     dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
 }
 
-TReadResult OneChannelRead(const TWorkspace &ws)
-{
-    TReadResult read;
-    read.model = ws.Models.Item(0);
-    read.modelCode = read.model->Code;
-    read.bandText = read.model->DefaultBand;
-    read.channels.resize(16);
-    TChannelValues channel;
-    channel.Rx = 462.5;
-    channel.Tx = 467.5;
-    channel.TxPower = 1;
-    read.channels[2] = channel;
-    return read;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -198,6 +183,17 @@ void TestMainWindow::menuItems_data()
     row("nExit", "File1", "&Exit", 0, "Ctrl+Q", true);
     row("E1", "Edit1", "&Channel Edit", 10, "F11", true);
     row("E2", "Edit1", "&Batch Channel Edit", 36, "F10", true);
+    row("nCut", "Edit1", "Cu&t", 100, "Ctrl+X", true);
+    row("nCopy", "Edit1", "C&opy", 101, "Ctrl+C", true);
+    row("nPaste", "Edit1", "&Paste", 102, "Ctrl+V", true);
+    row("nFillDown", "Edit1", "Fill &Down", 103, "Ctrl+D", true);
+    row("nDeleteCells", "Edit1", "De&lete", 104, "Del", true);
+    row("nSelectAll", "Edit1", "Select &All", 105, "Ctrl+A", true);
+    row("nInsertChannel", "Edit1", "&Insert Channel", 106, "", true);
+    row("nDeleteChannel", "Edit1", "Delete C&hannel", 107, "", true);
+    row("nMoveUp", "Edit1", "&Move Up", 108, "Ctrl+Shift+Up", true);
+    row("nMoveDown", "Edit1", "Move Do&wn", 109, "Ctrl+Shift+Down", true);
+    row("nClearChannel", "Edit1", "Cl&ear Channel", 110, "", true);
     row("E12", "Edit1", "Function &Setting", 37, "", true);
     row("E10", "Edit1", "&Test Frequency", 18, "", false);
     row("E11", "Edit1", "Embedded &Message", 19, "", false);
@@ -256,7 +252,10 @@ void TestMainWindow::menusAndToolBar()
     QStringList edit;
     for (QAction *a : f.window->findChild<QMenu *>("Edit1")->actions())
         edit << (a->isSeparator() ? (a->isVisible() ? "-" : "(-)") : a->objectName());
-    QCOMPARE(edit, (QStringList{"E1", "E2", "-", "E12", "(-)", "E10", "E11"}));
+    QCOMPARE(edit, (QStringList{"E20", "E21", "-", "E1", "E2", "-", "E12", "(-)", "E10", "E11", "-", "nCut", "nCopy",
+                                "nPaste", "nFillDown", "nDeleteCells", "nSelectAll", "-",
+                                "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
+                                "nClearChannel"}));
 
     QStringList buttons;
     QStringList hints;

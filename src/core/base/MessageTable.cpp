@@ -103,6 +103,26 @@ const TMessageKey kKeys[] = {
     {"OtherCsv", &TLanguage::OtherCsv, u"其他编程软件的 CSV"},
     // "Serial trace"
     {"TraceFile", &TLanguage::TraceFile, u"串口记录"},
+    // "These values were not taken as given:"
+    {"PasteRefused", &TLanguage::PasteRefused, u"以下值未按原样接受："},
+    // "not a frequency in MHz"
+    {"PasteNotFrequency", &TLanguage::PasteNotFrequency, u"不是以 MHz 为单位的频率"},
+    // "outside the range of this radio"
+    {"PasteOutsideModel", &TLanguage::PasteOutsideModel, u"超出本机型的频率范围"},
+    // "outside the band, kept"
+    {"PasteOutsideBand", &TLanguage::PasteOutsideBand, u"超出频段，已保留"},
+    // "not a CTCSS tone or a DCS code such as D023N"
+    {"PasteNotTone", &TLanguage::PasteNotTone, u"不是 CTCSS 亚音或 DCS 数字亚音（例如 D023N）"},
+    // "not one of the column's values"
+    {"PasteNotOption", &TLanguage::PasteNotOption, u"不是该列的可选值"},
+    // "the channel has no RX frequency"
+    {"PasteNoChannel", &TLanguage::PasteNoChannel, u"该信道没有接收频率"},
+    // "%1 values lay past the last channel or column and were not pasted"
+    {"PasteCutOff", &TLanguage::PasteCutOff, u"有 %1 个值超出最后一个信道或最后一列，未粘贴"},
+    // "The last channel is in use, so no channel can be inserted. Delete or
+    // clear the last channel first."
+    {"InsertRefused", &TLanguage::InsertRefused,
+     u"最后一个信道正在使用，无法插入信道。请先删除或清除最后一个信道。"},
 };
 
 } // namespace

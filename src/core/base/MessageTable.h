@@ -67,6 +67,16 @@ struct TLanguage {
     QString OrvelCsv;      // the file dialogs' names of the CSV layouts
     QString OtherCsv;
     QString TraceFile;     // the file dialog's name of a serial trace
+    QString PasteRefused;  // a paste or fill down took values otherwise or not at all; a list follows
+    // Why a value of that list, by its cell, was not taken as given.
+    QString PasteNotFrequency;
+    QString PasteOutsideModel;
+    QString PasteOutsideBand;
+    QString PasteNotTone;
+    QString PasteNotOption;
+    QString PasteNoChannel;
+    QString PasteCutOff;   // %1 values lay past the last channel or column
+    QString InsertRefused; // Insert Channel while the last channel is in use
 };
 
 // One row of the message key table: the key in the language file, the field

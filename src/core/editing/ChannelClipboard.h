@@ -31,6 +31,7 @@ struct TCellRange {
     // Every data column (1..10) of the rows.
     bool wholeRows() const;
     static TCellRange Rows(int firstRow, int lastRow);
+    bool operator==(const TCellRange &) const = default;
 };
 
 struct TClipboardContent {

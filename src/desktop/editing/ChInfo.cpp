@@ -3,6 +3,7 @@
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/ChannelGrid.h"
 #include "desktop/editing/ChannelSelectors.h"
+#include "desktop/editing/ChannelTableCommands.h"
 #include "desktop/localisation/Translate.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ TfChInfo::TfChInfo(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     lNone->hide();
     gvData = new TChannelGrid(ws.Channels, this);
     m_selectors = new TChannelSelectors(ws.All, *gvData, box, ws.Language);
+    m_commands = std::make_unique<TChannelTableCommands>(ws, box, *gvData);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +119,12 @@ TChannelTexts TfChInfo::ListTexts() const
     texts.WideNarrow = Items(m_selectors->cbkz);
     texts.YesNo = Items(m_selectors->cbHave);
     return texts;
+}
+
+void TfChInfo::SetContextActions(const QList<QAction *> &actions)
+{
+    gvData->addActions(actions);
+    gvData->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QStringList TfChInfo::ColumnDefinitions() const

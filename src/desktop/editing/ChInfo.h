@@ -14,13 +14,16 @@
 #include "core/editing/ChannelTexts.h"
 
 #include <QWidget>
+#include <memory>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QTableView;
 class TChannelGrid;
 class TChannelSelectors;
+class TChannelTableCommands;
 class TMsgBox;
 struct TWorkspace;
 
@@ -57,6 +60,11 @@ public:
     // The item lists of the selectors and the none text, as the store uses them.
     TChannelTexts ListTexts() const;
 
+    // The clipboard and row commands on the table's selection.
+    TChannelTableCommands &Commands() const { return *m_commands; }
+    // The table's context menu: these actions (the main window's).
+    void SetContextActions(const QList<QAction *> &actions);
+
     // Width of the columns plus 30, and the height the rows left it.
     QSize sizeHint() const override;
 
@@ -77,6 +85,7 @@ private:
     QLabel *lNone;
     TChannelGrid *gvData;
     TChannelSelectors *m_selectors;
+    std::unique_ptr<TChannelTableCommands> m_commands;
     QSize m_size;
     bool m_formShown = false;
 };

@@ -5,6 +5,7 @@
 #include "desktop/editing/KeyFilters.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -24,7 +25,9 @@ TChannelGrid::TChannelGrid(TChannelStore &store, QWidget *parent)
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Cells and rows are selected as in a spreadsheet: click, Shift and
+    // Ctrl, and the channel numbers select whole rows.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
@@ -58,7 +61,14 @@ void TChannelGrid::SetCurrentCell(int col, int row)
 {
     const QModelIndex index = m_store.IndexOfCell(col, row);
     if (index.isValid())
-        setCurrentIndex(index);
+        selectCurrent(index);
+}
+
+// A cell made current by a command is selected alone, whatever modifier
+// keys are down meanwhile.
+void TChannelGrid::selectCurrent(const QModelIndex &index)
+{
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 QRect TChannelGrid::CellRect(int col, int row) const
@@ -108,7 +118,7 @@ void TChannelGrid::MoveCurrent(Move move)
                                                 MoveRight, MoveNext, MovePrevious};
     const QModelIndex next = moveCursor(kActions[int(move)], Qt::NoModifier);
     if (next.isValid() && next != currentIndex())
-        setCurrentIndex(next);
+        selectCurrent(next);
 }
 
 int TChannelGrid::GridColumnCount() const
@@ -132,6 +142,16 @@ void TChannelGrid::currentChanged(const QModelIndex &current, const QModelIndex 
     QTableView::currentChanged(current, previous);
     if (current.isValid())
         emit CellSelected(TChannelStore::ColumnOfIndex(current), TChannelStore::RowOfIndex(current));
+}
+
+QItemSelectionModel::SelectionFlags TChannelGrid::selectionCommand(const QModelIndex &index,
+                                                                   const QEvent *event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+    if (TChannelStore::ColumnOfIndex(index) == TChannelStore::ColNumber && index.isValid() &&
+        event && event->type() != QEvent::KeyPress)
+        flags |= QItemSelectionModel::Rows;
+    return flags;
 }
 
 void TChannelGrid::mousePressEvent(QMouseEvent *event)

@@ -5,7 +5,8 @@
 // press, and keeps the keyboard of a spreadsheet: arrows and Tab move,
 // typing into an RX or TX cell starts the in-place editor, Enter commits and
 // moves down (but stays on a cell whose commit showed a message), Escape
-// cancels.
+// cancels. Cells are selected with the mouse and Shift or Ctrl, or with
+// Shift and the arrows; a press on a channel number selects its row.
 
 #include "desktop/localisation/Translate.h"
 
@@ -24,6 +25,7 @@ public:
     // The current cell in grid coordinates; -1 for none.
     int CurrentCol() const;
     int CurrentRow() const;
+    // Makes a cell current, selected alone.
     void SetCurrentCell(int col, int row);
     // Rectangle of a cell in the coordinates of the viewport.
     QRect CellRect(int col, int row) const;
@@ -59,6 +61,8 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // A commit that shows a message closes the editor and leaves the current
@@ -67,6 +71,8 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void selectCurrent(const QModelIndex &index);
+
     TChannelStore &m_store;
     TChannelDelegate *m_delegate;
 };

@@ -52,6 +52,21 @@ constexpr std::array EditItems{
     HiddenSeparator,
     TMenuItemDef{"E10", "&Test Frequency", CmdTestFrequency, 0, false},
     TMenuItemDef{"E11", "Embedded &Message", CmdEmbeddedMessage, 0, false},
+    // The channel table's commands; a cell editor that is open keeps the
+    // keys it knows (the editor's own Ctrl+C, Ctrl+V, Delete ...).
+    Separator,
+    TMenuItemDef{"nCut", "Cu&t", CmdCut, Ctrl | Qt::Key_X},
+    TMenuItemDef{"nCopy", "C&opy", CmdCopy, Ctrl | Qt::Key_C},
+    TMenuItemDef{"nPaste", "&Paste", CmdPaste, Ctrl | Qt::Key_V},
+    TMenuItemDef{"nFillDown", "Fill &Down", CmdFillDown, Ctrl | Qt::Key_D},
+    TMenuItemDef{"nDeleteCells", "De&lete", CmdDeleteCells, Qt::Key_Delete},
+    TMenuItemDef{"nSelectAll", "Select &All", CmdSelectAll, Ctrl | Qt::Key_A},
+    Separator,
+    TMenuItemDef{"nInsertChannel", "&Insert Channel", CmdInsertChannel},
+    TMenuItemDef{"nDeleteChannel", "Delete C&hannel", CmdDeleteChannel},
+    TMenuItemDef{"nMoveUp", "&Move Up", CmdMoveUp, Ctrl | Shift | Qt::Key_Up},
+    TMenuItemDef{"nMoveDown", "Move Do&wn", CmdMoveDown, Ctrl | Shift | Qt::Key_Down},
+    TMenuItemDef{"nClearChannel", "Cl&ear Channel", CmdClearChannel},
 };
 
 // T1 follows TestOnlineVisible when the window is first shown.

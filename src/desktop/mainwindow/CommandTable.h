@@ -34,6 +34,18 @@ enum TCommand : int {
     CmdAbout = 35,
     CmdBatchEdit = 36,
     CmdFunctionSetting = 37,
+    // The channel table's clipboard and row commands (IsTableCommand).
+    CmdCut = 100,
+    CmdCopy = 101,
+    CmdPaste = 102,
+    CmdFillDown = 103,
+    CmdDeleteCells = 104,
+    CmdSelectAll = 105,
+    CmdInsertChannel = 106,
+    CmdDeleteChannel = 107,
+    CmdMoveUp = 108,
+    CmdMoveDown = 109,
+    CmdClearChannel = 110,
     CmdImport = 120,
     CmdExport = 121,
     CmdBackups = 122,
@@ -82,3 +94,10 @@ struct TToolButtonDef {
 std::span<const TMenuDef> MenuTable();
 // The tool bar, buttons and separators in order.
 std::span<const TToolButtonDef> ToolBarTable();
+
+// The commands that work on the channel table's cells and rows, which its
+// context menu offers too.
+constexpr bool IsTableCommand(int number)
+{
+    return number >= CmdCut && number <= CmdClearChannel;
+}

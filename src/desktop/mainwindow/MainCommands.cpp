@@ -7,6 +7,7 @@
 #include "desktop/editing/BBatchEdit.h"
 #include "desktop/editing/BInfoEdit.h"
 #include "desktop/editing/ChInfo.h"
+#include "desktop/editing/ChannelTableCommands.h"
 #include "desktop/image/BFunSet.h"
 #include "desktop/image/BackupsDialog.h"
 #include "desktop/image/ChannelFileCommands.h"
@@ -94,6 +95,10 @@ void TMainCommands::Run(int number)
     case CmdCloseAll: m_frame.MdiArea()->CloseAll(); break;
     case CmdHelp: Help(); break;
     case CmdAbout: About(); break;
+    case CmdCut: case CmdCopy: case CmdPaste: case CmdFillDown: case CmdDeleteCells: case CmdSelectAll:
+    case CmdInsertChannel: case CmdDeleteChannel: case CmdMoveUp: case CmdMoveDown: case CmdClearChannel:
+        TableCommand(number);
+        break;
     case CmdSaveTrace:
         SaveLatestTrace(TTraceStore::DefaultFolder(), m_frame.Services().ws, m_frame.Services().box,
                         m_frame.Services().chooser);
@@ -283,6 +288,28 @@ void TMainCommands::Help()
     if (!help.path.isEmpty() && !help.opened)
         s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.NoHelp.arg(QDir::toNativeSeparators(help.path)),
                      MsgInformation);
+}
+
+void TMainCommands::TableCommand(int number)
+{
+    TfChInfo *table = m_frame.ChInfo();
+    if (!table)
+        return;
+    TChannelTableCommands &commands = table->Commands();
+    switch (number) {
+    case CmdCut: commands.Cut(); break;
+    case CmdCopy: commands.Copy(); break;
+    case CmdPaste: commands.Paste(); break;
+    case CmdFillDown: commands.FillDown(); break;
+    case CmdDeleteCells: commands.DeleteCells(); break;
+    case CmdSelectAll: commands.SelectAll(); break;
+    case CmdInsertChannel: commands.InsertChannel(); break;
+    case CmdDeleteChannel: commands.DeleteChannel(); break;
+    case CmdMoveUp: commands.MoveUp(); break;
+    case CmdMoveDown: commands.MoveDown(); break;
+    case CmdClearChannel: commands.ClearChannel(); break;
+    default: break;
+    }
 }
 
 void TMainCommands::About()

@@ -39,6 +39,8 @@ public:
     void ImportChannels(const QString &path);
 
 private:
+    // The channel table's clipboard and row commands (IsTableCommand).
+    void TableCommand(int number);
     // The help file in the desktop's browser; NoHelp names the file when
     // the desktop cannot open it.
     void Help();

@@ -9,6 +9,7 @@
 #include "desktop/localisation/Translate.h"
 #include "core/base/RecentFiles.h"
 #include "desktop/mainwindow/FileDrop.h"
+#include "desktop/mainwindow/CommandTable.h"
 #include "desktop/mainwindow/MainCommands.h"
 #include "desktop/mainwindow/MainMenu.h"
 #include "desktop/mainwindow/MdiArea.h"
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -312,6 +314,12 @@ void TfMainFrm::ShowChannelTable()
 {
     if (!m_chInfo) {
         m_chInfo = new TfChInfo(m_services.ws, m_services.box);
+        // The table's context menu: the Edit menu's commands on the table.
+        QList<QAction *> tableActions;
+        for (QAction *action : findChild<QMenu *>(QStringLiteral("Edit1"))->actions())
+            if (IsTableCommand(Tag(action)) || (action->isSeparator() && !tableActions.isEmpty()))
+                tableActions.append(action);
+        m_chInfo->SetContextActions(tableActions);
         QMdiSubWindow *child = m_mdi->AddPermanentChild(m_chInfo);
         child->setWindowIcon(windowIcon());
         m_chInfo->show();

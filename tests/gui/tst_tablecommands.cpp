@@ -1,0 +1,259 @@
+// The channel table's clipboard and row commands in the main window: the
+// menu items and their keys, the table's context menu, selecting rows by
+// their numbers, a paste with a value that is refused (one message, the rest
+// standing, one undo step), a refused Insert Channel, and the keys an open
+// cell editor keeps for itself.
+
+#include "MainFrame.h"
+
+#include "core/editing/ChannelClipboard.h"
+#include "desktop/editing/ChInfo.h"
+#include "desktop/editing/ChannelGrid.h"
+#include "desktop/editing/ChannelTableCommands.h"
+#include "desktop/localisation/Translate.h"
+#include "desktop/mainwindow/CommandTable.h"
+#include "support/Fixtures.h"
+
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+
+using Col = TChannelStore::Column;
+
+namespace {
+
+int RowOf(int channel)
+{
+    return TChannelStore::RowOfChannel(channel);
+}
+
+// The main window shown and active, channels 1..3 typed in, the table with
+// the focus and nothing left unsaved.
+struct Table : Frame {
+    TChannelGrid *grid = nullptr;
+    TChannelStore &store = ws->Channels;
+
+    Table()
+    {
+        show();
+        grid = window->ChInfo()->ChannelGrid();
+        TypeChannel(*ws, 1, QStringLiteral("451.00000"));
+        TypeChannel(*ws, 2, QStringLiteral("452.00000"));
+        TypeChannel(*ws, 3, QStringLiteral("453.00000"));
+        ws->History.Reset(*ws);
+    }
+    bool activate()
+    {
+        grid->setFocus();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    QString rx(int channel) const { return store.Text(Col::ColRx, RowOf(channel)); }
+    void select(const TCellRange &range)
+    {
+        grid->SetCurrentCell(range.firstCol, range.firstRow);
+        grid->selectionModel()->select(
+            QItemSelection(store.IndexOfCell(range.firstCol, range.firstRow),
+                           store.IndexOfCell(range.lastCol, range.lastRow)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    // A click on a cell, with the keyboard modifiers given.
+    void click(int col, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->CellRect(col, row).center());
+    }
+};
+
+} // namespace
+
+class TestTableCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+    void keysAndMenuRunTheCommands_data();
+    void keysAndMenuRunTheCommands();
+    void contextMenuOffersTheTableCommands();
+    void channelNumbersSelectWholeRows();
+    void pasteWithRefusedValueShowsOneMessage();
+    void insertRefusedWhenLastChannelInUse();
+    void openEditorKeepsItsKeys_data();
+    void openEditorKeepsItsKeys();
+};
+
+// Each way in: the key on the table, or the menu item. What the table holds
+// afterwards tells that the command ran on the selection.
+void TestTableCommands::keysAndMenuRunTheCommands_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("rxAfter"); // channels 1..4
+    const struct {
+        const char *item;
+        int key;
+        const char *rx;
+    } commands[] = {
+        {"nDeleteCells", Qt::Key_Delete, "- 452.00000 453.00000 -"},
+        {"nCut", Qt::CTRL | Qt::Key_X, "- 452.00000 453.00000 -"},
+        {"nMoveDown", Qt::CTRL | Qt::SHIFT | Qt::Key_Down, "452.00000 451.00000 453.00000 -"},
+        {"nFillDown", Qt::CTRL | Qt::Key_D, "451.00000 451.00000 453.00000 -"},
+    };
+    for (const auto &c : commands) {
+        QTest::addRow("%s by key", c.item) << c.item << c.key << true << c.rx;
+        QTest::addRow("%s by menu", c.item) << c.item << c.key << false << c.rx;
+    }
+}
+
+void TestTableCommands::keysAndMenuRunTheCommands()
+{
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(bool, byKey);
+    QFETCH(QString, rxAfter);
+    Table t;
+    QVERIFY(t.activate());
+    // Channel 1's RX, or channels 1 and 2 for fill down.
+    t.select({Col::ColRx, Col::ColRx, RowOf(1), RowOf(item == u"nFillDown" ? 2 : 1)});
+    QAction *action = t.window->findChild<QAction *>(item);
+    QVERIFY(action);
+    if (byKey)
+        QTest::keyClick(t.grid, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    else
+        action->trigger();
+    QStringList rx;
+    for (int channel = 1; channel <= 4; ++channel)
+        rx << (t.rx(channel).isEmpty() ? QStringLiteral("-") : t.rx(channel));
+    QCOMPARE(rx.join(u' '), rxAfter);
+    QVERIFY(t.ws->All.Modified);
+    QVERIFY(t.box.shown.isEmpty());
+    // One step: one undo gives the table back.
+    QVERIFY(t.ws->History.Undo(*t.ws));
+    QCOMPARE(t.rx(1), QStringLiteral("451.00000"));
+    QCOMPARE(t.rx(2), QStringLiteral("452.00000"));
+    QVERIFY(!t.ws->All.Modified);
+}
+
+void TestTableCommands::contextMenuOffersTheTableCommands()
+{
+    Table t;
+    QCOMPARE(t.grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList offered;
+    for (QAction *action : t.grid->actions())
+        offered << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    QCOMPARE(offered, (QStringList{"nCut", "nCopy", "nPaste", "nFillDown", "nDeleteCells", "nSelectAll", "-",
+                                   "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
+                                   "nClearChannel"}));
+    for (QAction *action : t.grid->actions())
+        QVERIFY(action->isSeparator() || IsTableCommand(Tag(action)));
+}
+
+// A click on a channel number selects the row, Shift extends by rows; Copy
+// then carries whole channels, which Paste puts back elsewhere as they were.
+void TestTableCommands::channelNumbersSelectWholeRows()
+{
+    Table t;
+    QVERIFY(t.activate());
+    t.click(Col::ColNumber, RowOf(1));
+    t.click(Col::ColNumber, RowOf(2), Qt::ShiftModifier);
+    TChannelTableCommands &commands = t.window->ChInfo()->Commands();
+    QCOMPARE(commands.Selection(), TCellRange::Rows(RowOf(1), RowOf(2)));
+    QTest::keyClick(t.grid, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(ChannelsMimeType.toString()));
+    QVERIFY(data->text().startsWith(QStringLiteral("1\t451.00000\t451.00000\t")));
+
+    t.click(Col::ColPower, RowOf(8));
+    QTest::keyClick(t.grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(t.store.RowTexts(RowOf(8)).mid(1), t.store.RowTexts(RowOf(1)).mid(1));
+    QCOMPARE(t.store.RowTexts(RowOf(9)).mid(1), t.store.RowTexts(RowOf(2)).mid(1));
+
+    QTest::keyClick(t.grid, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(commands.Selection(), TCellRange::Rows(RowOf(1), RowOf(t.store.ChannelCount())));
+}
+
+void TestTableCommands::pasteWithRefusedValueShowsOneMessage()
+{
+    Table t;
+    QVERIFY(t.activate());
+    QGuiApplication::clipboard()->setText(QStringLiteral("455\t456\r\nnonsense\t457\r\n458\tX\r\n"));
+    t.grid->SetCurrentCell(Col::ColRx, RowOf(5));
+    QTest::keyClick(t.grid, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(t.store.RowTexts(RowOf(5)).mid(1, 2), (QStringList{"455.00000", "456.00000"}));
+    QCOMPARE(t.store.RowTexts(RowOf(6)).mid(1, 2), (QStringList{"", ""}));
+    QCOMPARE(t.store.RowTexts(RowOf(7)).mid(1, 2), (QStringList{"458.00000", "458.00000"}));
+    QCOMPARE(t.box.shown.size(), 1);
+    const QString text = t.box.shown[0].text;
+    QVERIFY2(text.startsWith(t.ws->Language.PasteRefused), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"nonsense\"")) && text.contains(t.ws->Language.PasteNotFrequency),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"X\"")), qPrintable(text));
+    QCOMPARE(text.count(u'\n'), 3); // the lead, a blank line, two values
+    QVERIFY(t.ws->History.Undo(*t.ws));
+    QCOMPARE(t.rx(5), QString());
+    QCOMPARE(t.rx(7), QString());
+}
+
+void TestTableCommands::insertRefusedWhenLastChannelInUse()
+{
+    Table t;
+    TypeChannel(*t.ws, t.store.ChannelCount(), QStringLiteral("460"));
+    t.grid->SetCurrentCell(Col::ColRx, RowOf(2));
+    t.window->Dispatch(CmdInsertChannel);
+    QCOMPARE(t.box.texts(), QStringList{t.ws->Language.InsertRefused});
+    QCOMPARE(t.rx(2), QStringLiteral("452.00000"));
+
+    t.box.shown.clear();
+    t.window->Dispatch(CmdDeleteChannel);
+    QCOMPARE(t.rx(2), QStringLiteral("453.00000"));
+    t.window->Dispatch(CmdInsertChannel);
+    QCOMPARE(t.rx(2), QString());
+    QCOMPARE(t.rx(3), QStringLiteral("453.00000"));
+    QVERIFY(t.box.shown.isEmpty());
+}
+
+// Inside an open RX editor the clipboard keys, Select All and Delete act on
+// the editor's text; the table and the clipboard's table form stay as they
+// were.
+void TestTableCommands::openEditorKeepsItsKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("editorText");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("Ctrl+C copies the editor's selection") << int(Qt::CTRL | Qt::Key_C) << "460.5" << "460.5";
+    QTest::newRow("Ctrl+X cuts it") << int(Qt::CTRL | Qt::Key_X) << "" << "460.5";
+    QTest::newRow("Ctrl+V pastes into the editor") << int(Qt::CTRL | Qt::Key_V) << "1.25" << "1.25";
+    QTest::newRow("Delete deletes the selection") << int(Qt::Key_Delete) << "" << "1.25";
+}
+
+void TestTableCommands::openEditorKeepsItsKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, editorText);
+    QFETCH(QString, clipboard);
+    Table t;
+    QVERIFY(t.activate());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.25"));
+    t.grid->SetCurrentCell(Col::ColRx, RowOf(1));
+    t.grid->OpenEditor();
+    auto *editor = qobject_cast<QLineEdit *>(t.grid->Editor());
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("460.5"));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(editor->selectedText(), QStringLiteral("460.5"));
+    QTest::keyClick(editor, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    QCOMPARE(t.grid->Editor(), editor);
+    QCOMPARE(editor->text(), editorText);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(ChannelsMimeType.toString()));
+    QCOMPARE(t.rx(1), QStringLiteral("451.00000"));
+    QCOMPARE(t.rx(2), QStringLiteral("452.00000"));
+}
+
+QTEST_MAIN(TestTableCommands)
+#include "tst_tablecommands.moc"
