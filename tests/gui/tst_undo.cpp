@@ -43,11 +43,14 @@ private slots:
     {
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("name"); // the message key of the step's name
+        // Whether the title is marked after the change: a model change leaves
+        // a fresh table with nothing to save, as New does.
+        QTest::addColumn<bool>("marked");
         const int row2 = TChannelStore::RowOfChannel(2);
         QTest::newRow("typed into a cell") << Change([=](Frame &f) {
             const QModelIndex rx = f.ws->Channels.IndexOfCell(Col::ColRx, TChannelStore::RowOfChannel(5));
             QVERIFY(grid(f)->model()->setData(rx, QStringLiteral("455.5")));
-        }) << "StepCellEdit";
+        }) << "StepCellEdit" << true;
         QTest::newRow("picked twice in one selector") << Change([=](Frame &f) {
             grid(f)->setCurrentIndex(f.ws->Channels.IndexOfCell(Col::ColPower, row2));
             auto *power = f.window->findChild<QComboBox *>(QStringLiteral("cbfsgl"));
@@ -56,30 +59,23 @@ private slots:
             power->setCurrentIndex(1 - start);
             power->setCurrentIndex(start);
             power->setCurrentIndex(1 - start);
-        }) << "StepCellEdit";
+        }) << "StepCellEdit" << true;
         QTest::newRow("model change") << Change([](Frame &f) {
             f.box.answers = {IdYes, IdNo}; // clear the data, do not save it
             QVERIFY(ApplyModelChoice(*f.ws, f.box, f.window->FileCommands(), QStringLiteral("Orvel(VHF)"),
                                      f.ws->Models.FindByName(QStringLiteral("Orvel(VHF)"))->DefaultBand));
-        }) << "StepModelChange";
+        }) << "StepModelChange" << false;
         QTest::newRow("read from the radio") << Change([](Frame &f) {
-            TReadResult read;
-            read.model = f.ws->Models.Item(0);
-            read.modelCode = read.model->Code;
-            read.bandText = read.model->DefaultBand;
-            read.channels.resize(16);
-            TChannelValues channel;
-            channel.Rx = 462.5;
-            channel.Tx = 467.5;
-            read.channels[2] = channel;
+            const TReadResult read = OneChannelRead(*f.ws);
             ApplyReadResult(*f.ws, read);
             f.window->LoadReadResult(read);
-        }) << "StepRead";
+        }) << "StepRead" << true;
     }
     void stepsThroughTheMenu()
     {
         QFETCH(Change, change);
         QFETCH(QString, name);
+        QFETCH(bool, marked);
         Frame f;
         f.show();
         TypeChannel(*f.ws, 1, QStringLiteral("450"));
@@ -98,7 +94,7 @@ private slots:
                 stepName = f.ws->Language.*key.field;
         QVERIFY(f.action("E20")->isEnabled());
         QVERIFY2(f.action("E20")->text().contains(stepName), qPrintable(f.action("E20")->text()));
-        QVERIFY(f.shownTitle().endsWith(u'*'));
+        QCOMPARE(f.shownTitle().endsWith(u'*'), marked);
         const QByteArray after = fileBytes(f);
         QVERIFY(after != saved);
 
@@ -110,7 +106,7 @@ private slots:
 
         f.action("E21")->trigger();
         QCOMPARE(fileBytes(f), after);
-        QVERIFY(f.shownTitle().endsWith(u'*'));
+        QCOMPARE(f.shownTitle().endsWith(u'*'), marked);
     }
 
     // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z reach the items from the table.

@@ -29,3 +29,18 @@ QStringList RowHiddens(const TChannelStore &store, int row)
         out.append(store.Hidden(col, row));
     return out;
 }
+
+TReadResult OneChannelRead(const TWorkspace &ws)
+{
+    TReadResult read;
+    read.model = ws.Models.Item(0);
+    read.modelCode = read.model->Code;
+    read.bandText = read.model->DefaultBand;
+    read.channels.resize(16);
+    TChannelValues channel;
+    channel.Rx = 462.5;
+    channel.Tx = 467.5;
+    channel.TxPower = 1;
+    read.channels[2] = channel;
+    return read;
+}

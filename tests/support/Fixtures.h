@@ -2,6 +2,7 @@
 // Workspaces for tests: catalogue built, built-in texts, a model selected
 // with its default band and an empty channel table.
 
+#include "core/link/TransferPlan.h"
 #include "core/workspace/Workspace.h"
 
 #include <QByteArray>
@@ -19,3 +20,7 @@ QStringList RowHiddens(const TChannelStore &store, int row);
 
 // "25 06 60 44" -> bytes.
 QByteArray Hex(const char *spaced);
+
+// What a read of the first model's radio brings: one channel, channel 3
+// (462.5 / 467.5 MHz, High), the default band.
+TReadResult OneChannelRead(const TWorkspace &ws);

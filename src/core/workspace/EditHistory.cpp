@@ -33,7 +33,7 @@ QByteArray HistoryImage(TWorkspace &ws)
 void TEditHistory::Reset(TWorkspace &ws)
 {
     m_states.clear();
-    m_current = m_saved = -1;
+    m_current = m_saved = m_blank = -1;
     m_scopeDepth = 0;
     if (ws.All.CurrentModel) {
         m_states.push_back({TEditStep::CellEdit, HistoryImage(ws), {}});
@@ -68,6 +68,8 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
     if (merge) {
         if (m_saved == m_current)
             m_saved = -1;
+        if (m_blank == m_current)
+            m_blank = -1;
         if (image == m_states[m_current - 1].image) {
             // Stepped back to where the step began: no step at all.
             m_states.pop_back();
@@ -81,12 +83,15 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
     m_states.resize(m_current + 1);
     if (m_saved > m_current)
         m_saved = -1;
+    if (m_blank > m_current)
+        m_blank = -1;
     m_states.push_back({step, std::move(image), mergeKey});
     ++m_current;
     if (int(m_states.size()) > kMaxSteps + 1) {
         m_states.erase(m_states.begin());
         --m_current;
         m_saved = m_saved > 0 ? m_saved - 1 : -1;
+        m_blank = m_blank > 0 ? m_blank - 1 : -1;
     }
     changed(ws);
     return true;
@@ -100,6 +105,12 @@ void TEditHistory::MarkSaved(TWorkspace &ws)
     // changed without a step (there is none such, but the file is the truth).
     m_states[m_current].image = HistoryImage(ws);
     m_saved = m_current;
+    changed(ws);
+}
+
+void TEditHistory::MarkBlank(TWorkspace &ws)
+{
+    m_blank = m_current;
     changed(ws);
 }
 
@@ -140,7 +151,7 @@ void TEditHistory::restore(TWorkspace &ws, int index)
 
 void TEditHistory::changed(TWorkspace &ws)
 {
-    ws.All.Modified = m_current >= 0 && m_current != m_saved;
+    ws.All.Modified = m_current >= 0 && m_current != m_saved && m_current != m_blank;
     if (m_listener)
         m_listener();
 }

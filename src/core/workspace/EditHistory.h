@@ -61,6 +61,10 @@ public:
     bool RecordAlways(TWorkspace &ws, TEditStep step);
     // The current state is what the file now holds: Modified cleared.
     void MarkSaved(TWorkspace &ws);
+    // The current state is a fresh table no file holds yet (what a model
+    // change leaves, as New does): like the saved state it has nothing to
+    // save, so Modified is clear there too. One such state at a time.
+    void MarkBlank(TWorkspace &ws);
 
     bool CanUndo() const { return m_current > 0; }
     bool CanRedo() const { return m_current + 1 < int(m_states.size()); }
@@ -92,6 +96,7 @@ private:
     std::vector<State> m_states; // m_states[0] is the starting state
     int m_current = -1;
     int m_saved = -1; // -1: the saved state is no longer in the history
+    int m_blank = -1; // the state MarkBlank named, -1: none
     int m_scopeDepth = 0;
     std::function<void()> m_listener;
 };

@@ -47,6 +47,7 @@ bool TFileCommands::NewForModel()
         return false;
     clearData();
     m_ws.History.Record(m_ws, TEditStep::ModelChange);
+    m_ws.History.MarkBlank(m_ws); // nothing to save in it, as after New
     emit StatusChanged();
     return true;
 }

@@ -39,7 +39,8 @@ public:
     void StartEmpty();
     // New for a model or band just selected: OfferSave, then the reset of
     // New as one undoable step (ModelChange), so that undoing it brings back
-    // the previous model with its table. False as New.
+    // the previous model with its table. Modified is clear after it, as
+    // after New. False as New.
     bool NewForModel();
     // OfferSave, then the open dialog and OpenFile. False when stopped,
     // cancelled or refused.
