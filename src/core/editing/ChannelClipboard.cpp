@@ -204,19 +204,10 @@ int TChannelClipboard::optionIndex(int col, const QString &text) const
     const QString t = text.trimmed();
     if (t.isEmpty())
         return TChannelStore::NewChannelOption(col);
-    if (t == u"0" || t == u"1")
-        return t.toInt();
-    const auto indexIn = [&](const TChannelTexts &texts) {
-        const QStringList &items = texts.OptionList(col);
-        for (qsizetype i = 0; i < items.size(); ++i)
-            if (t.compare(items[i], Qt::CaseInsensitive) == 0)
-                return int(i);
-        return -1;
-    };
-    if (const int index = indexIn(m_store.Texts()); index >= 0)
+    if (const int index = m_store.Texts().OptionIndexOf(col, t); index >= 0)
         return index;
     for (const TChannelTexts &language : m_languages)
-        if (const int index = indexIn(language); index >= 0)
+        if (const int index = language.OptionIndexOf(col, t); index >= 0)
             return index;
     return -1;
 }

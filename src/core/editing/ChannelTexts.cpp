@@ -17,6 +17,16 @@ const QStringList &TChannelTexts::OptionList(int column) const
     }
 }
 
+int TChannelTexts::OptionIndexOf(int column, const QString &text) const
+{
+    const QStringList &items = OptionList(column);
+    const QString t = text.trimmed();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (t.compare(items[i], Qt::CaseInsensitive) == 0 || t == QString::number(i))
+            return int(i);
+    return -1;
+}
+
 QString TChannelTexts::OptionText(int column, int index) const
 {
     return OptionList(column).value(index);

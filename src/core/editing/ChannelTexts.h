@@ -19,6 +19,9 @@ struct TChannelTexts {
     QString OptionText(int column, int index) const;
     // The list of an option column (6..10); empty for other columns.
     const QStringList &OptionList(int column) const;
+    // The index text names in the list of an option column: an item (trimmed,
+    // in any case) or the index itself as a number; -1 for anything else.
+    int OptionIndexOf(int column, const QString &text) const;
 };
 
 // The column definition list BColText: ten titles, ten widths, ten

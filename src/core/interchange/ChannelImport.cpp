@@ -111,12 +111,9 @@ bool RowImporter::optionIndex(const TCsvRecord &record, int col, int &index)
     if (text.isEmpty())
         return true; // keeps the new-channel default
     const QStringList &items = m_store.Texts().OptionList(col);
-    for (int i = 0; i < items.size(); ++i) {
-        if (text.compare(items[i], Qt::CaseInsensitive) == 0 || text == QString::number(i)) {
-            index = i;
-            return true;
-        }
-    }
+    index = m_store.Texts().OptionIndexOf(col, text);
+    if (index >= 0)
+        return true;
     error(record, QStringLiteral("%1 \"%2\" is not one of %3, 0, 1")
                       .arg(m_store.ColumnTitle(col), Shown(text), items.join(QStringLiteral(", "))));
     return false;
