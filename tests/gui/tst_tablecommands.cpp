@@ -15,6 +15,7 @@
 #include "support/Fixtures.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -79,6 +80,7 @@ private slots:
     void insertRefusedWhenLastChannelInUse();
     void openEditorKeepsItsKeys_data();
     void openEditorKeepsItsKeys();
+    void toneSelectorKeepsItsKeys();
 };
 
 // Each way in: the key on the table, or the menu item. What the table holds
@@ -253,6 +255,25 @@ void TestTableCommands::openEditorKeepsItsKeys()
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(ChannelsMimeType.toString()));
     QCOMPARE(t.rx(1), QStringLiteral("451.00000"));
     QCOMPARE(t.rx(2), QStringLiteral("452.00000"));
+}
+
+// The tone selector over a cell is typed into like an editor: Ctrl+C copies
+// its text, not the table's cells.
+void TestTableCommands::toneSelectorKeepsItsKeys()
+{
+    Table t;
+    QVERIFY(t.activate());
+    t.grid->SetCurrentCell(Col::ColDec, RowOf(1));
+    QComboBox *selector = t.window->ChInfo()->ShownSelector();
+    QVERIFY(selector && selector->isEditable());
+    selector->setFocus();
+    QWidget *field = QApplication::focusWidget();
+    QVERIFY(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), selector->currentText());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(ChannelsMimeType.toString()));
+    QCOMPARE(t.window->ChInfo()->ShownSelector(), selector);
 }
 
 QTEST_MAIN(TestTableCommands)
