@@ -88,8 +88,15 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
         ShowRecentFiles(this, m_services.ws.All.RecentFiles);
     });
     ShowRecentFiles(this, m_services.ws.All.RecentFiles);
-    new TFileDrop(this, [this](const QString &path) { m_commands->OpenDataFile(path); },
-                  [this](const QString &path) { m_commands->ImportChannels(path); });
+    // A drop is taken as a command is: what is being typed counts first.
+    auto dropped = [this](void (TMainCommands::*take)(const QString &)) {
+        return [this, take](const QString &path) {
+            if (m_chInfo)
+                m_chInfo->HideSelectors();
+            (m_commands.get()->*take)(path);
+        };
+    };
+    new TFileDrop(this, dropped(&TMainCommands::OpenDataFile), dropped(&TMainCommands::ImportChannels));
     m_services.ws.History.SetListener([this] { RefreshEditItems(); });
     RefreshEditItems();
 
