@@ -6,11 +6,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace {
+// path with "." and suffix appended when it has no extension (an empty
+// suffix or path: as it is).
+QString WithSuffix(const QString &path, QStringView suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + u'.' + suffix.toString();
+}
+} // namespace
+
 QString WithDataFileSuffix(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + u'.' + DataFileDialog::Suffix.toString();
+    return WithSuffix(path, DataFileDialog::Suffix);
 }
 
 TDialogFileChooser::TDialogFileChooser(TRecentFolders &folders, QWidget *parent)
@@ -82,9 +91,7 @@ QString TDialogFileChooser::run(QFileDialog &dialog, QString &folder, QStringVie
         dialog.setDefaultSuffix(suffix.toString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    QString path = dialog.selectedFiles().constFirst();
-    if (!suffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + suffix.toString();
+    const QString path = WithSuffix(dialog.selectedFiles().constFirst(), suffix);
     folder = QFileInfo(path).absolutePath();
     return path;
 }
