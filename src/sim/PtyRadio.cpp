@@ -35,6 +35,7 @@ struct Scheduled {
     enum What { Byte, SessionEnd, HangUp } what = Byte;
     Clock::time_point at;
     char byte = 0;
+    int plugging = 0; // of the radio that sent it
 };
 
 } // namespace
@@ -42,10 +43,12 @@ struct Scheduled {
 struct TPtyRadio::Server {
     TPtyRadio *owner = nullptr;
     bool pacing = true;
-    mutable std::mutex lock; // guards radio, sessions, serving
+    mutable std::mutex lock; // guards radio, sessions, serving, plugged
     TRadioSim radio;
     int sessions = 0;
     bool serving = false;
+    bool plugged = true;
+    int plugging = 0; // counts plug-ins: a reply of a radio taken off is never written
     QString devicePath;
 
     int master = -1;
@@ -73,7 +76,7 @@ struct TPtyRadio::Server {
     void run();
     void receive(Clock::time_point now);
     void deliver(Clock::time_point now);
-    void schedule(const TRadioSim::Output &out, Clock::time_point received);
+    void schedule(const TRadioSim::Output &out, Clock::time_point received, int plug);
     bool transmit(Clock::time_point now); // false once hung up
     Clock::time_point nextDue() const;
     void countFrame(const QByteArray &frame);
@@ -119,6 +122,26 @@ void TPtyRadio::ClearFrames()
 {
     std::lock_guard guard(d->lock);
     d->radio.ClearFrames();
+}
+
+void TPtyRadio::Unplug()
+{
+    std::lock_guard guard(d->lock);
+    d->plugged = false;
+}
+
+void TPtyRadio::PlugIn(const TRadioSim &radio)
+{
+    std::lock_guard guard(d->lock);
+    d->radio = radio;
+    d->plugged = true;
+    ++d->plugging;
+}
+
+bool TPtyRadio::Plugged() const
+{
+    std::lock_guard guard(d->lock);
+    return d->plugged;
 }
 
 int TPtyRadio::Sessions() const
@@ -310,8 +333,12 @@ void TPtyRadio::Server::deliver(Clock::time_point now)
         lastByte = at;
         quietSeen = false;
         QList<TRadioSim::Output> outputs;
+        int plug = 0;
         {
             std::lock_guard guard(lock);
+            if (!plugged)
+                continue; // nobody on the cable takes it
+            plug = plugging;
             const qsizetype before = radio.Frames().size();
             outputs = radio.Feed(QByteArray(1, byte));
             const QList<QByteArray> frames = radio.Frames();
@@ -319,7 +346,7 @@ void TPtyRadio::Server::deliver(Clock::time_point now)
                 countFrame(frames[f]);
         }
         for (const TRadioSim::Output &out : outputs)
-            schedule(out, at);
+            schedule(out, at, plug);
     }
 }
 
@@ -344,7 +371,7 @@ void TPtyRadio::Server::countFrame(const QByteArray &frame)
     }
 }
 
-void TPtyRadio::Server::schedule(const TRadioSim::Output &out, Clock::time_point received)
+void TPtyRadio::Server::schedule(const TRadioSim::Output &out, Clock::time_point received, int plug)
 {
     Clock::time_point at = received + out.delay;
     for (const char byte : out.bytes) {
@@ -352,18 +379,27 @@ void TPtyRadio::Server::schedule(const TRadioSim::Output &out, Clock::time_point
             at = std::max(at, lineOutFree) + LinkTimings::ByteTime;
             lineOutFree = at;
         }
-        outgoing.push_back({Scheduled::Byte, at, byte});
+        outgoing.push_back({Scheduled::Byte, at, byte, plug});
     }
     if (out.sessionEnded)
-        outgoing.push_back({Scheduled::SessionEnd, at});
+        outgoing.push_back({Scheduled::SessionEnd, at, 0, plug});
     if (out.hangUp)
-        outgoing.push_back({Scheduled::HangUp, at});
+        outgoing.push_back({Scheduled::HangUp, at, 0, plug});
 }
 
 bool TPtyRadio::Server::transmit(Clock::time_point now)
 {
     while (!outgoing.empty() && outgoing.front().at <= now) {
         const Scheduled s = outgoing.front();
+        bool onCable = false;
+        {
+            std::lock_guard guard(lock);
+            onCable = plugged && s.plugging == plugging;
+        }
+        if (!onCable) { // its radio was taken off before it went out
+            outgoing.pop_front();
+            continue;
+        }
         switch (s.what) {
         case Scheduled::Byte:
             if (::write(master, &s.byte, 1) != 1 && errno == EAGAIN) {

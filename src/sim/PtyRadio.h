@@ -12,6 +12,12 @@
 // fault's delay). Pacing off, replies are written at once (a slow-reply
 // fault still waits).
 //
+// A radio can be swapped while the server runs, as a dealer swaps radios on a
+// cable that stays in the computer: Unplug takes the radio off (the
+// pseudo-terminal stays, what the program sends goes nowhere and nothing
+// answers), PlugIn puts another radio on, which answers from its next
+// wake-up on.
+//
 // Only on Linux; elsewhere Start() fails and says why.
 
 #include "sim/RadioSim.h"
@@ -47,6 +53,15 @@ public:
     // Until Stop, or until a Disappear fault closed the pseudo-terminal.
     bool Serving() const;
 
+    // The radio comes off the cable: bytes on their way from it are dropped,
+    // bytes sent to it are lost. Safe from any thread.
+    void Unplug();
+    // radio goes on the cable in place of the one there (unplugged or not),
+    // with its own memory, faults and frame log, and waits for a wake-up.
+    void PlugIn(const TRadioSim &radio);
+    bool Plugged() const;
+
+    // Of the radio on the cable (the last one plugged in).
     QByteArray Memory() const;
     QList<QByteArray> Frames() const;
     void ClearFrames();

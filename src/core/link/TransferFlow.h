@@ -98,6 +98,8 @@ public:
     TTransferOutcome Outcome() const;
     // The address of the first block that read back differently, or -1.
     int MismatchAddress() const;
+    // The model code the radio reported, empty until one identified itself.
+    QString RadioCode() const;
 
 signals:
     void Settled(TTransferOutcome outcome);

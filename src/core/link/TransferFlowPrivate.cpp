@@ -14,7 +14,10 @@ TTransferFlowPrivate::TTransferFlowPrivate(QObject &owner, TWorkspace &ws_, TSer
                                            TTransferView &view_, TLinkEngine::Side side)
     : ws(ws_), line(line_), box(box_), view(view_), engine(line_, side), m_owner(&owner)
 {
-    engine.onIdentified = [this](const QString &code) { identified(code); };
+    engine.onIdentified = [this](const QString &code) {
+        radioCode = code;
+        identified(code);
+    };
     engine.onHeadTimeout = [this] { headTimedOut(); };
     engine.onTryTimeout = [this] { tryTimedOut(); };
     engine.onLineError = [this] { lineError(); };

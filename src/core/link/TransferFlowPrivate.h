@@ -22,6 +22,7 @@ public:
     void Close();
 
     TTransferOutcome outcome = TTransferOutcome::None;
+    QString radioCode; // the model code of the last identification
     std::function<void(TTransferOutcome)> emitSettled;
 
 protected:

@@ -260,3 +260,8 @@ int TWriteFlow::MismatchAddress() const
 {
     return static_cast<const TWriteFlowPrivate &>(*d).mismatchAddress;
 }
+
+QString TWriteFlow::RadioCode() const
+{
+    return d->radioCode;
+}

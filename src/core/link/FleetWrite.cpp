@@ -1,0 +1,194 @@
+#include "core/link/FleetWrite.h"
+
+#include "core/link/QtSerialLine.h"
+#include "core/localisation/MsgBox.h"
+#include "core/workspace/DataFile.h"
+#include "core/workspace/Workspace.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+
+namespace {
+
+// A job's message box: passes every message on, and answers as the options
+// say.
+class TFleetBox : public TMsgBox {
+public:
+    TFleetBox(bool force, std::function<void(const QString &)> shown) : m_force(force), m_shown(std::move(shown)) {}
+
+    int MsgBox(const QString &, const QString &text, int kind) override
+    {
+        m_shown(text);
+        switch (kind) {
+        case MsgYesNo:
+        case MsgYesNoDefaultNo:
+            return m_force ? IdYes : IdNo;
+        case MsgRetryCancel:
+            return IdCancel;
+        default:
+            return IdOk;
+        }
+    }
+
+private:
+    bool m_force;
+    std::function<void(const QString &)> m_shown;
+};
+
+class TFleetView : public TTransferView {
+public:
+    explicit TFleetView(std::function<void(int position, int maximum)> moved) : m_moved(std::move(moved)) {}
+
+    void SetProgressMaximum(int maximum) override
+    {
+        m_maximum = maximum;
+        m_moved(m_position, m_maximum);
+    }
+    void SetProgress(int position) override
+    {
+        m_position = position;
+        m_moved(m_position, m_maximum);
+    }
+    void SetOkEnabled(bool) override {}
+    void CloseView() override {}
+
+private:
+    std::function<void(int, int)> m_moved;
+    int m_maximum = 0;
+    int m_position = 0;
+};
+
+} // namespace
+
+// Members in the order they are needed: the flow holds references to all
+// before it, and goes first.
+struct TFleetWriter::Job {
+    TFleetResult result;
+    std::unique_ptr<TWorkspace> ws;
+    std::unique_ptr<TSerialLine> line;
+    std::unique_ptr<TFleetBox> box;
+    std::unique_ptr<TFleetView> view;
+    std::unique_ptr<TWriteFlow> flow;
+    QElapsedTimer clock;
+};
+
+TFleetWriter::TFleetWriter(WorkspaceMaker makeWorkspace, LineMaker makeLine, QObject *parent)
+    : QObject(parent), m_makeWorkspace(std::move(makeWorkspace)), m_makeLine(std::move(makeLine))
+{
+    if (!m_makeLine)
+        m_makeLine = [](const QString &) { return std::make_unique<TQtSerialLine>(); };
+}
+
+TFleetWriter::~TFleetWriter()
+{
+    for (std::unique_ptr<Job> &job : m_jobs) {
+        job->flow->disconnect(this);
+        job->flow.reset(); // closes its port
+    }
+}
+
+bool TFleetWriter::Start(const QByteArray &image, const QStringList &ports, const Options &options, QString *error)
+{
+    auto refuse = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (m_running > 0)
+        return refuse(QStringLiteral("the writes started before are still running"));
+    if (ports.isEmpty())
+        return refuse(QStringLiteral("no port given"));
+    if (QSet<QString>(ports.begin(), ports.end()).size() != ports.size())
+        return refuse(QStringLiteral("a port is given twice"));
+
+    std::vector<std::unique_ptr<Job>> jobs;
+    for (const QString &port : ports) {
+        auto job = std::make_unique<Job>();
+        job->result.port = port;
+        job->ws = m_makeWorkspace();
+        const TDataFileResult decoded = DecodeDataFile(image, *job->ws);
+        if (!decoded.ok())
+            return refuse(QStringLiteral("the data image does not decode (%1)").arg(decoded.detail));
+        job->ws->All.PortName = port;
+        jobs.push_back(std::move(job));
+    }
+
+    for (std::unique_ptr<Job> &job : m_jobs)
+        job->flow.reset();
+    m_jobs = std::move(jobs);
+    m_running = int(m_jobs.size());
+    for (int index = 0; index < int(m_jobs.size()); ++index) {
+        Job &job = *m_jobs[size_t(index)];
+        job.line = m_makeLine(job.result.port);
+        job.box = std::make_unique<TFleetBox>(options.force, [this, index](const QString &text) {
+            m_jobs[size_t(index)]->result.message = text;
+            emit Message(index, text);
+        });
+        job.view = std::make_unique<TFleetView>(
+            [this, index](int position, int maximum) { emit Progress(index, position, maximum); });
+        job.flow = std::make_unique<TWriteFlow>(*job.ws, *job.line, *job.box, *job.view);
+        job.flow->SetVerify(options.verify);
+        connect(job.flow.get(), &TWriteFlow::Settled, this,
+                [this, index](TTransferOutcome outcome) { settled(index, outcome); });
+    }
+    for (std::unique_ptr<Job> &job : m_jobs) {
+        job->clock.start();
+        job->flow->Show();
+        job->flow->Ok();
+    }
+    return true;
+}
+
+void TFleetWriter::settled(int index, TTransferOutcome outcome)
+{
+    Job &job = *m_jobs[size_t(index)];
+    if (job.result.outcome != TTransferOutcome::None)
+        return;
+    job.result.outcome = outcome;
+    job.result.seconds = double(job.clock.nsecsElapsed()) / 1e9;
+    job.result.radioCode = job.flow->RadioCode();
+    if (const TMacType *model = job.ws->Models.FindByCode(job.result.radioCode))
+        job.result.radioName = model->Name;
+    job.result.mismatchAddress = job.flow->MismatchAddress();
+    // The port is let go at once: the radio on it may be swapped now.
+    job.flow->Close();
+    --m_running;
+    emit PortFinished(index);
+    if (m_running == 0)
+        emit Finished();
+}
+
+void TFleetWriter::Cancel(int index)
+{
+    if (index >= 0 && index < Count() && m_jobs[size_t(index)]->result.outcome == TTransferOutcome::None)
+        m_jobs[size_t(index)]->flow->Close();
+}
+
+void TFleetWriter::CancelAll()
+{
+    for (int i = 0; i < Count(); ++i)
+        Cancel(i);
+}
+
+bool TFleetWriter::Done() const
+{
+    return m_running == 0;
+}
+
+const TFleetResult &TFleetWriter::Result(int index) const
+{
+    return m_jobs.at(size_t(index))->result;
+}
+
+QList<TFleetResult> TFleetWriter::Results() const
+{
+    QList<TFleetResult> results;
+    for (const std::unique_ptr<Job> &job : m_jobs)
+        results.append(job->result);
+    return results;
+}
+
+TSerialLine &TFleetWriter::Line(int index)
+{
+    return *m_jobs.at(size_t(index))->line;
+}
