@@ -26,8 +26,10 @@ constexpr int Rx = TChannelStore::ColRx;
 // What the chooser answers: a token of the test table turned into a path.
 enum class Pick { Cancel, Good, Unwritable };
 
-// The three file dialogs of the desktop program.
-enum class FileDialogKind { Open, Save, Report };
+// The file dialogs of the desktop program.
+enum class FileDialogKind { Open, Save, Report, Import, Export, Trace };
+
+const QStringList kLayouts{QStringLiteral("Ours"), QStringLiteral("Theirs")};
 
 QString Choose(TDialogFileChooser &chooser, FileDialogKind kind)
 {
@@ -35,6 +37,12 @@ QString Choose(TDialogFileChooser &chooser, FileDialogKind kind)
     case FileDialogKind::Open: return chooser.ChooseOpenFile();
     case FileDialogKind::Save: return chooser.ChooseSaveFile();
     case FileDialogKind::Report: return chooser.ChooseReportFile();
+    case FileDialogKind::Import: return chooser.ChooseImportFile(kLayouts);
+    case FileDialogKind::Export: {
+        int layout = -1;
+        return chooser.ChooseExportFile(kLayouts, layout);
+    }
+    case FileDialogKind::Trace: return chooser.ChooseTraceFile(QStringLiteral("Trace"));
     }
     return {};
 }
@@ -108,6 +116,8 @@ private slots:
     void suffixAppended();
     void dialogsStartInTheLastFolderOfTheirKind_data();
     void dialogsStartInTheLastFolderOfTheirKind();
+    void exportDialogGivesKindAndSuffix_data();
+    void exportDialogGivesKindAndSuffix();
 };
 
 // New and Open after the SaveProgram question: what the user answers, what
@@ -385,6 +395,9 @@ void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind_data()
     QTest::newRow("Open") << FileDialogKind::Open << "radio.dat";
     QTest::newRow("Save") << FileDialogKind::Save << "radio.dat";
     QTest::newRow("report PDF") << FileDialogKind::Report << "report.pdf";
+    QTest::newRow("Import") << FileDialogKind::Import << "list.csv";
+    QTest::newRow("Export") << FileDialogKind::Export << "list.csv";
+    QTest::newRow("serial trace") << FileDialogKind::Trace << "trace.txt";
 }
 
 void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
@@ -397,7 +410,7 @@ void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
     for (const char *sub : {"data", "reports", "chosen"})
         QVERIFY(folders.mkdir(QString::fromLatin1(sub)));
     const QString chosen = folders.filePath(QStringLiteral("chosen"));
-    if (kind == FileDialogKind::Open)
+    if (kind == FileDialogKind::Open || kind == FileDialogKind::Import)
         WriteBytes(chosen + u'/' + name, "x"); // a save over it would ask to replace it
 
     TALL all;
@@ -433,6 +446,40 @@ void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
     QCOMPARE(QDir(StartFolderOf(nextChooser, kind)), QDir(chosen));
     const FileDialogKind other = isReport ? FileDialogKind::Open : FileDialogKind::Report;
     QCOMPARE(QDir(StartFolderOf(nextChooser, other)), QDir(isReport ? before.dataFiles : before.reports));
+}
+
+// The export dialog offers a filter per kind of CSV file: the one chosen
+// is the layout, and a name typed without an extension gets ".csv".
+void TestFileCommands::exportDialogGivesKindAndSuffix_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ours") << 0;
+    QTest::newRow("theirs") << 1;
+}
+
+void TestFileCommands::exportDialogGivesKindAndSuffix()
+{
+    QFETCH(int, kind);
+    TALL all;
+    all.Folders.dataFiles = m_dir.path();
+    TDialogFileChooser chooser(all.Folders);
+    QStringList offered;
+    TDialogWatch::Start([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        auto *typed = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!typed) {
+            widget->close();
+            return;
+        }
+        offered = dialog->nameFilters();
+        dialog->selectNameFilter(offered.value(kind));
+        typed->setText(QStringLiteral("channels"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    int layout = -1;
+    QCOMPARE(chooser.ChooseExportFile(kLayouts, layout), path(QStringLiteral("channels.csv")));
+    QCOMPARE(offered, (QStringList{QStringLiteral("Ours (*.csv)"), QStringLiteral("Theirs (*.csv)")}));
+    QCOMPARE(layout, kind);
 }
 
 QTEST_MAIN(TestFileCommands)
