@@ -66,6 +66,13 @@ struct Table : Frame {
     }
 };
 
+// A key with its modifiers, from QKeyCombination::toCombined.
+void Press(QWidget *widget, int combined)
+{
+    const QKeyCombination key = QKeyCombination::fromCombined(combined);
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+}
+
 } // namespace
 
 class TestTableCommands : public QObject {
@@ -93,17 +100,17 @@ void TestTableCommands::keysAndMenuRunTheCommands_data()
     QTest::addColumn<QString>("rxAfter"); // channels 1..4
     const struct {
         const char *item;
-        int key;
+        QKeyCombination key;
         const char *rx;
     } commands[] = {
-        {"nDeleteCells", Qt::Key_Delete, "- 452.00000 453.00000 -"},
+        {"nDeleteCells", QKeyCombination(Qt::Key_Delete), "- 452.00000 453.00000 -"},
         {"nCut", Qt::CTRL | Qt::Key_X, "- 452.00000 453.00000 -"},
         {"nMoveDown", Qt::CTRL | Qt::SHIFT | Qt::Key_Down, "452.00000 451.00000 453.00000 -"},
         {"nFillDown", Qt::CTRL | Qt::Key_D, "451.00000 451.00000 453.00000 -"},
     };
     for (const auto &c : commands) {
-        QTest::addRow("%s by key", c.item) << c.item << c.key << true << c.rx;
-        QTest::addRow("%s by menu", c.item) << c.item << c.key << false << c.rx;
+        QTest::addRow("%s by key", c.item) << c.item << c.key.toCombined() << true << c.rx;
+        QTest::addRow("%s by menu", c.item) << c.item << c.key.toCombined() << false << c.rx;
     }
 }
 
@@ -120,8 +127,7 @@ void TestTableCommands::keysAndMenuRunTheCommands()
     QAction *action = t.window->findChild<QAction *>(item);
     QVERIFY(action);
     if (byKey)
-        QTest::keyClick(t.grid, Qt::Key(key & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        Press(t.grid, key);
     else
         action->trigger();
     QStringList rx;
@@ -224,10 +230,10 @@ void TestTableCommands::openEditorKeepsItsKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("editorText");
     QTest::addColumn<QString>("clipboard");
-    QTest::newRow("Ctrl+C copies the editor's selection") << int(Qt::CTRL | Qt::Key_C) << "460.5" << "460.5";
-    QTest::newRow("Ctrl+X cuts it") << int(Qt::CTRL | Qt::Key_X) << "" << "460.5";
-    QTest::newRow("Ctrl+V pastes into the editor") << int(Qt::CTRL | Qt::Key_V) << "1.25" << "1.25";
-    QTest::newRow("Delete deletes the selection") << int(Qt::Key_Delete) << "" << "1.25";
+    QTest::newRow("Ctrl+C copies the editor's selection") << (Qt::CTRL | Qt::Key_C).toCombined() << "460.5" << "460.5";
+    QTest::newRow("Ctrl+X cuts it") << (Qt::CTRL | Qt::Key_X).toCombined() << "" << "460.5";
+    QTest::newRow("Ctrl+V pastes into the editor") << (Qt::CTRL | Qt::Key_V).toCombined() << "1.25" << "1.25";
+    QTest::newRow("Delete deletes the selection") << QKeyCombination(Qt::Key_Delete).toCombined() << "" << "1.25";
 }
 
 void TestTableCommands::openEditorKeepsItsKeys()
@@ -247,8 +253,7 @@ void TestTableCommands::openEditorKeepsItsKeys()
     QTest::keyClicks(editor, QStringLiteral("460.5"));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(editor->selectedText(), QStringLiteral("460.5"));
-    QTest::keyClick(editor, Qt::Key(key & ~Qt::KeyboardModifierMask),
-                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    Press(editor, key);
     QCOMPARE(t.grid->Editor(), editor);
     QCOMPARE(editor->text(), editorText);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
