@@ -1,4 +1,4 @@
-// orvel-cli simulate: an Orvel radio on a pseudo-terminal, for trying the
+// orvel-cli simulate: Orvel radios on pseudo-terminals, for trying the
 // program (or testing it) without a radio. Serves session after session
 // until SIGINT or SIGTERM.
 
@@ -10,6 +10,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -21,6 +24,9 @@
 namespace {
 
 constexpr int kModelCodeLength = 4;
+constexpr int kMaxRadios = 64;
+// How long a swapped radio stays off the cable before the next one is on.
+constexpr auto kSwapGap = std::chrono::seconds(1);
 
 #ifdef Q_OS_UNIX
 // SIGINT and SIGTERM end the event loop through a pipe: a signal handler may
@@ -74,6 +80,9 @@ struct SimulateOptions {
     QString saveTo;
     bool pacing = true;
     QList<TRadioSim::Fault> faults;
+    int count = 1;
+    int swapAfterMs = -1;  // -1: no swap
+    QString swapModelCode; // the model of the radio swapped in
 };
 
 // Reads the options into options; returns -1 to go on, else the exit status.
@@ -109,7 +118,19 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
         QStringLiteral("Inject a fault at the N-th frame received (default 1), counted over the radio's life; "
                        "repeatable. KIND: no-answer, short-reply, wrong-ack, garbage, slow-reply, disappear."),
         QStringLiteral("KIND[@N]"));
-    parser.addOptions({model, image, saveTo, pace, fault});
+    const QCommandLineOption count(
+        QStringLiteral("count"),
+        QStringLiteral("Serve N radios, each on its own pseudo-terminal, with one \"port:\" line each "
+                       "(default 1). Each has its own memory; --fault goes to the first one only, so that "
+                       "the others show a good transfer beside it."),
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption swapAfter(
+        QStringLiteral("swap-after"),
+        QStringLiteral("SECONDS after the start every radio is unplugged from its pseudo-terminal (which "
+                       "stays; nothing answers), and a second later a blank radio is plugged in, of model "
+                       "CODE when given, else of the same model."),
+        QStringLiteral("SECONDS[:CODE]"));
+    parser.addOptions({model, image, saveTo, pace, fault, count, swapAfter});
 
     auto usage = [](const QString &message) {
         Err() << "orvel-cli simulate: " << message << Qt::endl;
@@ -138,6 +159,32 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
         options.faults.append(*parsed);
     }
 
+    bool countOk = false;
+    options.count = parser.value(count).toInt(&countOk);
+    if (!countOk || options.count < 1 || options.count > kMaxRadios)
+        return usage(QStringLiteral("--count takes a number from 1 to %1, not \"%2\"")
+                         .arg(kMaxRadios)
+                         .arg(Shown(parser.value(count))));
+
+    auto validCode = [](const QString &code) {
+        return code.size() == kModelCodeLength && QString::fromLatin1(code.toLatin1()) == code;
+    };
+    if (parser.isSet(swapAfter)) {
+        const QString text = parser.value(swapAfter);
+        const qsizetype colon = text.indexOf(u':');
+        bool secondsOk = false;
+        const double seconds = text.left(colon).toDouble(&secondsOk);
+        if (!secondsOk || seconds < 0 || seconds > 24 * 3600)
+            return usage(QStringLiteral("--swap-after takes SECONDS[:CODE], not \"%1\"").arg(Shown(text)));
+        options.swapAfterMs = int(seconds * 1000);
+        if (colon >= 0) {
+            options.swapModelCode = text.mid(colon + 1);
+            if (!validCode(options.swapModelCode))
+                return usage(QStringLiteral("--swap-after: a model code has four characters, not \"%1\"")
+                                 .arg(Shown(options.swapModelCode)));
+        }
+    }
+
     options.modelCode = ws.Models.Item(0)->Code;
     if (parser.isSet(image)) {
         if (!LoadForCli(parser.value(image), ws))
@@ -147,12 +194,15 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     }
     if (parser.isSet(model)) {
         options.modelCode = parser.value(model);
-        if (options.modelCode.size() != kModelCodeLength
-            || QString::fromLatin1(options.modelCode.toLatin1()) != options.modelCode)
+        if (!validCode(options.modelCode))
             return usage(
                 QStringLiteral("--model takes a code of four characters, not \"%1\"").arg(Shown(options.modelCode)));
     }
+    if (options.swapModelCode.isEmpty())
+        options.swapModelCode = options.modelCode;
     options.saveTo = parser.value(saveTo);
+    if (!options.saveTo.isEmpty() && options.count > 1)
+        return usage(QStringLiteral("--save-to takes one radio: it cannot go with --count"));
     if (!options.saveTo.isEmpty() && !ws.Models.FindByCode(options.modelCode))
         return usage(QStringLiteral("--save-to needs a catalogue model: a data file cannot hold model \"%1\"")
                          .arg(Shown(options.modelCode)));
@@ -185,38 +235,83 @@ int RunSimulate(const QStringList &arguments)
     if (const int status = parseOptions(arguments, ws, options); status >= 0)
         return status;
 
-    TRadioSim sim(options.modelCode);
-    if (!options.memory.isEmpty())
-        sim.SetMemory(options.memory);
-    for (const TRadioSim::Fault &f : options.faults)
-        sim.AddFault(f);
-    TPtyRadio radio(sim, options.pacing);
-    // Connected before the radio serves: a client quick to the port can end
-    // a session, or meet the disappear fault, before the port line is out.
-    QObject::connect(&radio, &TPtyRadio::SessionEnded, &radio, [&](int reads, int writes) {
-        Err() << "session " << radio.Sessions() << " ended: " << reads << " read requests, " << writes
-              << " write frames" << Qt::endl;
-        if (!options.saveTo.isEmpty())
-            saveMemory(radio.Memory(), options.modelCode, options.saveTo);
-    });
-    QObject::connect(&radio, &TPtyRadio::Disappeared, &radio, [] {
-        Err() << "the radio disappeared (fault): the pseudo-terminal is closed" << Qt::endl;
-        QCoreApplication::quit();
-    });
-    QString error;
-    if (!radio.Start(&error))
-        return Fail(QStringLiteral("cannot start the simulated radio: %1").arg(error));
+    // Each radio has its own memory: a TRadioSim copy would share it.
+    std::vector<std::unique_ptr<TPtyRadio>> radios;
+    for (int i = 0; i < options.count; ++i) {
+        TRadioSim sim(options.modelCode);
+        if (!options.memory.isEmpty())
+            sim.SetMemory(options.memory);
+        if (i == 0)
+            for (const TRadioSim::Fault &f : options.faults)
+                sim.AddFault(f);
+        radios.push_back(std::make_unique<TPtyRadio>(sim, options.pacing));
+    }
+    // With one radio the lines are as they always were; with more each
+    // names its radio.
+    auto said = [&](const TPtyRadio &radio) {
+        return options.count == 1 ? QString() : QStringLiteral("%1: ").arg(radio.DevicePath());
+    };
+    int present = options.count;
+    QString onCable = options.modelCode; // the model of the radios on the cables now
+    for (const std::unique_ptr<TPtyRadio> &owned : radios) {
+        TPtyRadio &radio = *owned;
+        // Connected before the radio serves: a client quick to the port can
+        // end a session, or meet the disappear fault, before the port line
+        // is out.
+        QObject::connect(&radio, &TPtyRadio::SessionEnded, &radio, [&](int reads, int writes) {
+            Err() << said(radio) << "session " << radio.Sessions() << " ended: " << reads << " read requests, "
+                  << writes << " write frames" << Qt::endl;
+            if (!options.saveTo.isEmpty())
+                saveMemory(radio.Memory(), onCable, options.saveTo);
+        });
+        QObject::connect(&radio, &TPtyRadio::Disappeared, &radio, [&] {
+            Err() << said(radio) << "the radio disappeared (fault): the pseudo-terminal is closed" << Qt::endl;
+            if (--present == 0)
+                QCoreApplication::quit();
+        });
+    }
+    for (const std::unique_ptr<TPtyRadio> &radio : radios) {
+        QString error;
+        if (!radio->Start(&error))
+            return Fail(QStringLiteral("cannot start the simulated radio: %1").arg(error));
+    }
 
 #ifdef Q_OS_UNIX
     StopSignals stopSignals;
 #endif
-    Out() << "port: " << radio.DevicePath() << Qt::endl;
+    for (const std::unique_ptr<TPtyRadio> &radio : radios)
+        Out() << "port: " << radio->DevicePath() << Qt::endl;
 
     const TMacType *known = ws.Models.FindByCode(options.modelCode);
-    Err() << "Simulating " << (known ? known->Name : QStringLiteral("a radio outside the catalogue")) << " (model "
+    Err() << "Simulating " << (options.count > 1 ? QStringLiteral("%1 x ").arg(options.count) : QString())
+          << (known ? known->Name : QStringLiteral("a radio outside the catalogue")) << " (model "
           << options.modelCode << "), pacing " << (options.pacing ? "on" : "off") << "; stop with Ctrl+C"
           << Qt::endl;
+
+    QTimer unplug;
+    QTimer plugIn;
+    if (options.swapAfterMs >= 0) {
+        unplug.setSingleShot(true);
+        plugIn.setSingleShot(true);
+        QObject::connect(&unplug, &QTimer::timeout, &unplug, [&] {
+            for (const std::unique_ptr<TPtyRadio> &radio : radios) {
+                radio->Unplug();
+                Err() << said(*radio) << "the radio is unplugged" << Qt::endl;
+            }
+            plugIn.start(kSwapGap);
+        });
+        QObject::connect(&plugIn, &QTimer::timeout, &plugIn, [&] {
+            onCable = options.swapModelCode;
+            for (const std::unique_ptr<TPtyRadio> &radio : radios) {
+                radio->PlugIn(TRadioSim(options.swapModelCode));
+                Err() << said(*radio) << "a blank radio of model " << options.swapModelCode << " is plugged in"
+                      << Qt::endl;
+            }
+        });
+        unplug.start(options.swapAfterMs);
+    }
     QCoreApplication::exec();
-    radio.Stop();
+    for (const std::unique_ptr<TPtyRadio> &radio : radios)
+        radio->Stop();
     return ExitOk;
 }

@@ -1,15 +1,80 @@
 // orvel-cli write: writes a data file into the radio on a serial port, and
-// with --verify reads every block back.
+// with --verify reads every block back. With several ports it writes every
+// radio at once.
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
+#include "cli/FleetConsole.h"
 #include "cli/TransferConsole.h"
 #include "cli/UnknownValueLines.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/QtSerialLine.h"
+#include "core/link/TraceStore.h"
 #include "core/link/TracingLine.h"
 #include "core/link/WriteCheck.h"
+#include "core/workspace/DataFile.h"
+
+#include <memory>
+
+namespace {
+
+// A serial port with its trace, owned as one line by the fleet writer.
+struct TPortDevice {
+    TQtSerialLine device;
+};
+class TTracedPort : private TPortDevice, public TTracingLine {
+public:
+    TTracedPort() : TTracingLine(device) {}
+};
+
+// The trace of one port's write, named after the port so that the traces
+// of one moment stay apart: "2026-12-12_14-03-11_write_pts-3.txt".
+void keepPortTrace(const QString &port, const TTracingLine &line, const QDateTime &start)
+{
+    QString tag = port;
+    if (tag.startsWith(QStringLiteral("/dev/")))
+        tag = tag.mid(5);
+    tag.replace(u'/', u'-');
+    const QString text = TTraceStore::Heading(QStringLiteral("orvel-cli"), QStringLiteral("write"), port, start)
+                         + line.Text();
+    QString error;
+    if (TTraceStore().Keep(QStringLiteral("write_") + tag, text, start, &error).isEmpty())
+        Err() << "orvel-cli write: warning: the serial trace of " << Escaped(port)
+              << " was not kept: " << Escaped(error) << Qt::endl;
+}
+
+// Every radio written at once from ws's image; ws is the caller's and is
+// not touched. Each port keeps its own serial trace.
+int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    // One backup of what every radio is about to hold, before any is woken.
+    SaveBackup(QStringLiteral("write"), TBackupKind::Write, ws, start);
+    const QByteArray image = EncodeDataFile(ws, start);
+    QList<const TTracingLine *> traces;
+    TFleetWriter writer(
+        [] {
+            auto portWs = std::make_unique<TWorkspace>();
+            PrepareWorkspace(*portWs);
+            return portWs;
+        },
+        [&traces](const QString &) {
+            auto line = std::make_unique<TTracedPort>();
+            traces.append(line.get());
+            return std::unique_ptr<TSerialLine>(std::move(line));
+        });
+    QString error;
+    if (!writer.Start(image, ports, {verify, force}, &error))
+        return Fail(error);
+    TFleetConsole console(writer);
+    const bool allWritten = console.RunToEnd(verify);
+    for (int i = 0; i < traces.size(); ++i)
+        keepPortTrace(ports.at(i), *traces.at(i), start);
+    return allWritten ? ExitOk : ExitFailed;
+}
+
+} // namespace
 
 int RunWrite(const QStringList &arguments)
 {
@@ -21,11 +86,17 @@ int RunWrite(const QStringList &arguments)
                                       "their values, channel frequencies or tones the program cannot "
                                       "take) is not written without --force; each value is named. A "
                                       "channel slot whose bytes are no channel is written empty.\n"
-                                      "Exit status: 0 written (and verified), 1 the write failed or was "
-                                      "refused, 2 usage error."),
+                                      "With --port given more than once, every radio is written at once: a "
+                                      "progress line per port while it runs (on a terminal), then one line per "
+                                      "port: port, the radio's model, result, seconds. A radio that fails or "
+                                      "is refused does not stop the others. One backup is kept of what is "
+                                      "written, and a serial trace per port; --trace takes one port only.\n"
+                                      "Exit status: 0 written (and verified) (every radio, with many ports), "
+                                      "1 a write failed or was refused, 2 usage error."),
                        QStringLiteral("FILE.dat"), QStringLiteral("The data file to write."));
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
-                                  QStringLiteral("The serial port the radio is on."), QStringLiteral("PORT"));
+                                  QStringLiteral("The serial port the radio is on; repeat it to write many radios at once."),
+                                  QStringLiteral("PORT"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Write even when the radio reports another model, or when "
                                                   "the file holds values the radio does not know."));
@@ -43,9 +114,25 @@ int RunWrite(const QStringList &arguments)
         Err() << "orvel-cli write: --port PORT is required" << Qt::endl;
         return ExitUsage;
     }
-    const QString portName = PortOption(QStringLiteral("write"), cmd.parser().value(port));
-    if (portName.isEmpty())
+    QStringList portNames;
+    for (const QString &value : cmd.parser().values(port)) {
+        const QString name = PortOption(QStringLiteral("write"), value);
+        if (name.isEmpty())
+            return ExitUsage;
+        if (portNames.contains(name)) {
+            Err() << "orvel-cli write: port \"" << Escaped(name) << "\" is given twice" << Qt::endl;
+            return ExitUsage;
+        }
+        portNames.append(name);
+    }
+    const QString portName = portNames.first();
+    const bool many = portNames.size() > 1;
+    if (many && cmd.parser().isSet(trace)) {
+        Err() << "orvel-cli write: --trace takes one port; with many ports the trace of each is kept in the "
+                 "per-user traces folder"
+              << Qt::endl;
         return ExitUsage;
+    }
 
     const QString tracePath = cmd.parser().value(trace);
     if (!TraceTargetOk(tracePath))
@@ -69,6 +156,8 @@ int RunWrite(const QStringList &arguments)
                                .arg(Escaped(cmd.file())),
                            unknown, ws);
     }
+    if (many)
+        return writeMany(ws, portNames, cmd.parser().isSet(verify), cmd.parser().isSet(force));
     ws.All.PortName = portName;
     const QDateTime start = QDateTime::currentDateTime();
     // Saved before the radio is touched: what the radio is about to hold.

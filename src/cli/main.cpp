@@ -62,6 +62,7 @@ int main(int argc, char **argv)
         {QStringLiteral("export"), RunExport},
         {QStringLiteral("import"), RunImport},
         {QStringLiteral("ports"), RunPorts},
+        {QStringLiteral("detect"), RunDetect},
         {QStringLiteral("simulate"), RunSimulate},
         {QStringLiteral("read"), RunRead},
         {QStringLiteral("write"), RunWrite},
@@ -77,19 +78,23 @@ int main(int argc, char **argv)
         "  import channels.csv -o FILE.dat    build a data file from a CSV table\n"
         "           [--base OLD.dat] [--model CODE] [--band BAND]\n"
         "  ports                              list the serial ports and whether they are free\n"
+        "  detect [--all] [--port PORT]...    find the radios on the ports and their models\n"
         "  simulate [--model CODE] [--image FILE.dat] [--save-to FILE.dat]\n"
-        "           [--pace on|off] [--fault KIND[@N]]...\n"
-        "                                     a simulated radio on a pseudo-terminal\n"
+        "           [--pace on|off] [--fault KIND[@N]]... [--count N]\n"
+        "           [--swap-after SECONDS[:CODE]]\n"
+        "                                     simulated radios on pseudo-terminals\n"
         "  read --port PORT -o FILE.dat [--trace FILE]\n"
         "                                     read the radio into a data file\n"
         "  write --port PORT FILE.dat [--force] [--verify] [--trace FILE]\n"
         "                                     write a data file into the radio\n"
+        "  write --port PORT --port PORT... FILE.dat [--force] [--verify]\n"
+        "                                     write it into many radios at once\n"
         "  report FILE.dat -o report.pdf [--language English|Chinese]\n"
         "                                     the printed report of a data file as PDF\n\n"
         "orvel-cli COMMAND --help tells more about a command."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, export, import, ports, simulate, read, write or report."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, export, import, ports, detect, simulate, read, write or report."));
     // Only the command is looked at here; its options are its own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QCoreApplication::arguments())) {
