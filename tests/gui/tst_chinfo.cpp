@@ -250,7 +250,7 @@ void TestChInfo::textThatIsNoNumber()
     Window w;
     if (!previous.isEmpty())
         TypeChannel(*w.ws, 4, previous);
-    w.ws->All.Modified = false;
+    w.ws->History.MarkSaved(*w.ws); // as if saved
     const QStringList before = w.Texts(5);
 
     w.Land(col, 5);

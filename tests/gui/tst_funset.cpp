@@ -131,7 +131,9 @@ private slots:
         QCOMPARE(ws->Fun.VoxInhibitOnReceive, 1);
     }
 
-    void okAlwaysMarksModifiedCancelStoresNothing()
+    // Ok with a change is one undo step, which marks the data unsaved; Ok
+    // without one changes nothing, and Cancel stores nothing.
+    void okMarksModifiedForAChangeCancelStoresNothing()
     {
         auto ws = NewWorkspace();
         {
@@ -141,9 +143,20 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
         QCOMPARE(ws->Fun, TFun());
+        QVERIFY(!ws->All.Modified);
+        QVERIFY(!ws->History.CanUndo());
+        {
+            TfBFunSet dialog(*ws);
+            dialog.show();
+            Child<QComboBox>(&dialog, "cbSQvelch")->setCurrentIndex(9);
+            Click(&dialog, "btnOk");
+        }
         QVERIFY(ws->All.Modified);
+        QCOMPARE(ws->History.UndoStep(), TEditStep::FunctionSetting);
+        QVERIFY(ws->History.Undo(*ws));
+        QCOMPARE(ws->Fun, TFun());
+        QVERIFY(!ws->All.Modified);
 
-        ws->All.Modified = false;
         TfBFunSet dialog(*ws);
         dialog.show();
         Child<QComboBox>(&dialog, "cbSQvelch")->setCurrentIndex(9);

@@ -191,6 +191,7 @@ void TestInfoEdit::clearingRxEmptiesTheRow()
     TypeChannel(*d.ws, 4, "460", "465");
     d.store.SetText(Col::ColPower, 5, "Low");
     d.store.SetHidden(Col::ColPower, 5, "0");
+    d.ws->History.MarkSaved(*d.ws); // as if saved
     d.Open(4);
     QCOMPARE(d.List("cbfsgl")->currentText(), QStringLiteral("Low"));
     TypeAndEnter(d.Rx(), QString());

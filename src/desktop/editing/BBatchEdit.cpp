@@ -270,7 +270,6 @@ void TfBBatchEdit::FillRun()
         store.SetText(Col::ColTx, row, FrequencyText(RoundToStep(*tx)));
         m_fields->WriteRow(store, row);
         store.SetHidden(Col::ColNumber, row, QStringLiteral("1"));
-        m_ws.All.Modified = true;
         *rx += *step;
         *tx += *step;
     }

@@ -194,7 +194,6 @@ void TfBInfoEdit::WriteBack()
         store.ClearChannelRow(row);
     }
     store.EndUpdate();
-    m_ws.All.Modified = true;
     // The changes made to one channel while the dialog stays on it are one
     // undo step.
     m_ws.History.Record(m_ws, TEditStep::ChannelEdit,

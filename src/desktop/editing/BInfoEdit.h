@@ -1,8 +1,9 @@
 #pragma once
 // The channel edit dialog: one channel of the channel table at a time, in
 // labelled fields. There is no Ok or Cancel: every accepted change goes
-// straight into the table row of the channel shown (direct writes, Modified
-// set), and "&Close" only closes. sexd chooses the channel; arriving at one
+// straight into the table row of the channel shown (direct writes; the
+// changes made to a channel while it is shown are one undo step), and
+// "&Close" only closes. sexd chooses the channel; arriving at one
 // loads its row.
 //
 // RX and TX are range checked when committed (Enter or leaving the field):

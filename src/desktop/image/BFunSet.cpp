@@ -216,7 +216,6 @@ void TfBFunSet::btnOkClick()
     fun.VoxFunction = CheckValue(chVoxFun);
     fun.VoxInhibitOnReceive = CheckValue(chVoxInhibit);
     fun.VoxGainLevel = m_gainChanged ? seVoxLevel->value() - W::GainLowest : m_prepared.VoxGainLevel;
-    m_ws.All.Modified = true;
     m_ws.History.Record(m_ws, TEditStep::FunctionSetting);
     accept();
 }
