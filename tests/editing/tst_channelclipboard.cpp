@@ -70,6 +70,8 @@ private slots:
     void pasteTakesTheCheckedValues_data();
     void pasteTakesTheCheckedValues();
     void refusedValuesAreCollectedAndTheRestStands();
+    void singleValueFillsASelectionOfCells_data();
+    void singleValueFillsASelectionOfCells();
     void pastePastTheEndIsCutOff_data();
     void pastePastTheEndIsCutOff();
     void clearDoesWhatTypingBlankDoes_data();
@@ -237,6 +239,43 @@ void TestChannelClipboard::refusedValuesAreCollectedAndTheRestStands()
     QCOMPARE(f.texts(RowOf(5)).mid(1, 4), (QStringList{"452.50000", "453.50000", "67.0", "None"}));
     QCOMPARE(f.texts(RowOf(6)).mid(1, 4), (QStringList{"", "", "", ""}));
     QCOMPARE(f.texts(RowOf(7)).mid(1, 4), (QStringList{"456.00000", "457.00000", "None", "None"}));
+}
+
+void TestChannelClipboard::singleValueFillsASelectionOfCells_data()
+{
+    QTest::addColumn<TCellRange>("selection");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("power"); // channels 1..4
+    QTest::addColumn<int>("problems");
+    QTest::newRow("one value into three cells")
+        << TCellRange{Col::ColPower, Col::ColPower, kRow1, RowOf(3)} << "High\n"
+        << QStringList{"High", "High", "High", ""} << 0;
+    QTest::newRow("into an empty channel too: refused there")
+        << TCellRange{Col::ColPower, Col::ColPower, RowOf(2), RowOf(4)} << "Low"
+        << QStringList{"Low", "Low", "Low", ""} << 1;
+    QTest::newRow("two values land from the top left only")
+        << TCellRange{Col::ColPower, Col::ColPower, RowOf(2), RowOf(4)} << "High\nHigh\n"
+        << QStringList{"Low", "High", "High", ""} << 0;
+    QTest::newRow("rows without numbers into whole rows start at RX")
+        << TCellRange::Rows(kRow1, RowOf(3)) << "452\t453\tNone\tNone\tHigh\n"
+        << QStringList{"High", "High", "High", ""} << 0;
+    QTest::newRow("rows with numbers into whole rows")
+        << TCellRange::Rows(RowOf(2), RowOf(3)) << "9\t452\t453\tNone\tNone\tLow\tWide\tNo\tNo\tNo\n"
+        << QStringList{"Low", "Low", "High", ""} << 0;
+}
+
+void TestChannelClipboard::singleValueFillsASelectionOfCells()
+{
+    QFETCH(TCellRange, selection);
+    QFETCH(QString, text);
+    QFETCH(QStringList, power);
+    QFETCH(int, problems);
+    FilledFixture f;
+    QCOMPARE(TChannelClipboard(f.store).Paste(selection, {text, {}}).size(), problems);
+    QStringList got;
+    for (int channel = 1; channel <= 4; ++channel)
+        got << f.store.Text(Col::ColPower, RowOf(channel));
+    QCOMPARE(got, power);
 }
 
 void TestChannelClipboard::pastePastTheEndIsCutOff_data()

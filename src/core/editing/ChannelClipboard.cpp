@@ -117,6 +117,23 @@ QList<TPasteProblem> TChannelClipboard::Paste(int col, int row, const TClipboard
     return put(col, row, ParseTabText(content.text));
 }
 
+QList<TPasteProblem> TChannelClipboard::Paste(const TCellRange &selection, const TClipboardContent &content)
+{
+    const QList<QStringList> cells = ParseTabText(content.text);
+    if (selection.wholeRows()) {
+        // Rows from elsewhere seldom bring the channel numbers: they start
+        // at RX unless they are as wide as the table.
+        const bool numbered = std::any_of(cells.begin(), cells.end(),
+                                          [](const QStringList &row) { return row.size() >= kLastColumn; });
+        return Paste(numbered ? TChannelStore::ColNumber : TChannelStore::ColRx, selection.firstRow, content);
+    }
+    if (cells.size() != 1 || cells[0].size() != 1 || selection.isEmpty())
+        return Paste(selection.firstCol, selection.firstRow, content);
+    const int firstCol = std::max(selection.firstCol, int(TChannelStore::ColRx));
+    const QStringList row(selection.lastCol - firstCol + 1, cells[0][0]);
+    return put(firstCol, selection.firstRow, QList<QStringList>(selection.rowCount(), row));
+}
+
 QList<TPasteProblem> TChannelClipboard::put(int firstCol, int firstRow, const QList<QStringList> &rows)
 {
     QList<TPasteProblem> problems;

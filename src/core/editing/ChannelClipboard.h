@@ -70,6 +70,11 @@ public:
     // the current column), else the text. Channel numbers (column 1) are
     // passed over. Values past the end are cut off and counted.
     QList<TPasteProblem> Paste(int col, int row, const TClipboardContent &content);
+    // The same from the top left cell of a selection; a single value fills
+    // every cell of a selection of cells, as spreadsheets do. Text pasted
+    // into whole rows starts at RX when it has fewer columns than the table
+    // (no channel numbers).
+    QList<TPasteProblem> Paste(const TCellRange &selection, const TClipboardContent &content);
     // Clears what typing a blank would: a blank RX empties the channel, a
     // blank TX leaves it without one, tones go to none and options to what a
     // new channel has. Cells of rows without a channel stay as they are.

@@ -120,14 +120,14 @@ void TChannelTableCommands::Cut()
 void TChannelTableCommands::Paste()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    const int col = m_grid.CurrentCol(), row = m_grid.CurrentRow();
-    if (!data || col < 0)
+    const TCellRange selection = Selection();
+    if (!data || selection.isEmpty())
         return;
     const TClipboardContent content{data->text(), data->data(ChannelsMimeType.toString())};
     QList<TPasteProblem> problems;
     {
         TEditScope step(m_ws, TEditStep::Paste);
-        problems = clipboard().Paste(col, row, content);
+        problems = clipboard().Paste(selection, content);
     }
     report(problems);
 }
