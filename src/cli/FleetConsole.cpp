@@ -98,6 +98,11 @@ QString TFleetConsole::ResultText(const TFleetResult &r, bool verify)
 void TFleetConsole::progressed(int index, int position, int maximum)
 {
     PortLine &line = m_lines[index];
+    if (position == 0 && line.maximum > 0 && line.position == line.maximum) {
+        if (!m_verify || line.readingBack)
+            return; // the flow empties its bar after its last message; the port stays complete
+        line.readingBack = true;
+    }
     line.position = position;
     line.maximum = maximum;
     scheduleDraw();
@@ -145,7 +150,7 @@ void TFleetConsole::draw()
         if (!line.state.isEmpty())
             Err() << line.state;
         else if (line.maximum > 0)
-            Err() << "Writing: " << line.position << "/" << line.maximum << " blocks";
+            Err() << (line.readingBack ? "Verifying: " : "Writing: ") << line.position << "/" << line.maximum << " blocks";
         else
             Err() << "waking the radio";
         Err() << "\n";

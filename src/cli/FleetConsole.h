@@ -30,6 +30,7 @@ private:
     struct PortLine {
         int position = 0;
         int maximum = 0;
+        bool readingBack = false; // the bar started anew after the write: the read-back
         QString state; // empty while running
     };
     void progressed(int index, int position, int maximum);
