@@ -116,6 +116,7 @@ private slots:
     void writeMany();
     void writeManyUsage_data();
     void writeManyUsage();
+    void simulateServesMany_data();
     void simulateServesMany();
     void simulateSwapsTheRadio();
 };
@@ -263,19 +264,42 @@ void TestFleetCli::writeManyUsage()
     QVERIFY(!QDir(dir.filePath(QStringLiteral("Orvel/backups"))).exists());
 }
 
+void TestFleetCli::simulateServesMany_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("found"); // what detect --all says after each device
+    QTest::newRow("three radios")
+        << QStringList{"--count", "3"}
+        << QStringList{"6842  Orvel(UHF)", "6842  Orvel(UHF)", "6842  Orvel(UHF)"};
+    QTest::newRow("a fault goes to the first radio only")
+        << QStringList{"--count", "2", "--fault", "no-answer@1"}
+        << QStringList{"no answer (no answer to the wake-up)", "6842  Orvel(UHF)"};
+    QTest::newRow("another model") << QStringList{"--count", "2", "--model", "6841"}
+                                   << QStringList{"6841  Orvel(VHF)", "6841  Orvel(VHF)"};
+}
+
 void TestFleetCli::simulateServesMany()
 {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, found);
     QProcess simulator;
-    simulator.start(QStringLiteral(ORVEL_CLI), {QStringLiteral("simulate"), QStringLiteral("--count"),
-                                                 QStringLiteral("3"), QStringLiteral("--pace"), QStringLiteral("off")});
-    const QStringList ports = simulatorPorts(simulator, 3);
-    QCOMPARE(ports.size(), 3);
-    QCOMPARE(QSet<QString>(ports.begin(), ports.end()).size(), 3);
+    simulator.start(QStringLiteral(ORVEL_CLI),
+                    QStringList{QStringLiteral("simulate"), QStringLiteral("--pace"), QStringLiteral("off")} + options);
+    const QStringList ports = simulatorPorts(simulator, int(found.size()));
+    QCOMPARE(ports.size(), found.size());
+    QCOMPARE(QSet<QString>(ports.begin(), ports.end()).size(), found.size());
     QTemporaryDir home;
-    const CliRun run = cliIn(home.path(), QStringList{QStringLiteral("detect")} + portArguments(ports));
+    const CliRun run =
+        cliIn(home.path(), QStringList{QStringLiteral("detect"), QStringLiteral("--all")} + portArguments(ports));
     stopSimulator(simulator);
     QCOMPARE(run.status, 0);
-    QCOMPARE(lines(run.out).size(), 3);
+    const QStringList printed = lines(run.out);
+    QCOMPARE(printed.size(), found.size());
+    for (int i = 0; i < found.size(); ++i) {
+        const QRegularExpression shape(QStringLiteral("%1\\s+%2$").arg(QRegularExpression::escape(ports[i]),
+                                                                       QRegularExpression::escape(found[i])));
+        QVERIFY2(shape.match(printed[i]).hasMatch(), qPrintable(printed[i]));
+    }
 }
 
 void TestFleetCli::simulateSwapsTheRadio()
