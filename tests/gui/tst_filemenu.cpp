@@ -284,6 +284,12 @@ void TestFileMenu::recentFilesInOrderAndCapped()
     QCOMPARE(f.action("nRecent1")->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(files[4]));
     QCOMPARE(f.action("nRecent8")->text(), QStringLiteral("&8 ") + QDir::toNativeSeparators(expected.last()));
     QVERIFY(f.action("nRecent8")->isVisible());
+
+    // Another language translates the menus again, the recent items kept.
+    f.ws->All.LanguageName = QStringLiteral("Chinese");
+    f.ws->All.LanguageIndex = 1;
+    f.window->ApplyLanguage();
+    QCOMPARE(f.action("nRecent1")->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(files[4]));
 }
 
 // Choosing a recent file opens it after the save question; a file that is

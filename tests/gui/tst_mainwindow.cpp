@@ -177,7 +177,7 @@ void TestMainWindow::menuItems_data()
     row("A1", "File1", "Save &As", 4, "Ctrl+Shift+S", true);
     row("P2", "File1", "&Print", 7, "Ctrl+P", true);
     row("nImport", "File1", "&Import...", 120, "", true);
-    row("nExport", "File1", "&Export...", 121, "", true);
+    row("nExport", "File1", "Expor&t...", 121, "", true);
     row("nBackups", "File1", "&Backups...", 122, "", true);
     row("V2", "File1", "Print Pre&view", 8, "Ctrl+Shift+P", true);
     row("nExit", "File1", "&Exit", 0, "Ctrl+Q", true);
@@ -202,7 +202,7 @@ void TestMainWindow::menuItems_data()
     row("T1", "Program1", "&Test Online", 22, "", false);
     row("N4", "Setup1", "&Model Information", 9, "", true);
     row("C2", "Setup1", "&Communication Port", 24, "", true);
-    row("nLanguage", "Setup1", "Language File Setup", 25, "", true);
+    row("nLanguage", "Setup1", "&Language File Setup", 25, "", true);
     row("T4", "View1", "Tree &View", 26, "", false);
     row("nCool", "View1", "&Toolbar", 0, "", true);
     row("nBar", "View1", "&Status bar", 0, "", true);

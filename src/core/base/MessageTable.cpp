@@ -52,7 +52,7 @@ const TMessageKey kKeys[] = {
     // "Channel Edit"
     {"StepChannelEdit", &TLanguage::StepChannelEdit, u"信道编辑"},
     // "Batch Channel Edit"
-    {"StepBatchEdit", &TLanguage::StepBatchEdit, u"批量信道编辑"},
+    {"StepBatchEdit", &TLanguage::StepBatchEdit, u"批量编辑信道"},
     // "Paste"
     {"StepPaste", &TLanguage::StepPaste, u"粘贴"},
     // "Cut"

@@ -21,7 +21,7 @@ constexpr std::array FileItems{
     TMenuItemDef{"A1", "Save &As", CmdSaveAs, Ctrl | Shift | Qt::Key_S},
     Separator,
     TMenuItemDef{"nImport", "&Import...", CmdImport},
-    TMenuItemDef{"nExport", "&Export...", CmdExport},
+    TMenuItemDef{"nExport", "Expor&t...", CmdExport},
     TMenuItemDef{"nBackups", "&Backups...", CmdBackups},
     Separator,
     TMenuItemDef{"P2", "&Print", CmdPrint, Ctrl | Qt::Key_P},
@@ -81,7 +81,7 @@ constexpr std::array SetupItems{
     TMenuItemDef{"N4", "&Model Information", CmdModel},
     Separator,
     TMenuItemDef{"C2", "&Communication Port", CmdPort},
-    TMenuItemDef{"nLanguage", "Language File Setup", CmdLanguage},
+    TMenuItemDef{"nLanguage", "&Language File Setup", CmdLanguage},
 };
 
 constexpr std::array ViewItems{

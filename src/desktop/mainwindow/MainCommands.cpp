@@ -274,6 +274,9 @@ void TMainCommands::ApplyLanguage()
     LoadMessages(ws.Language, ws.All.AppFolder, ws.All.LanguageName);
     UseQtTranslation(ws.All);
     TranslateForLanguage(&m_frame, ws.All, true);
+    // The recent items have no captions in the language files: the
+    // translation left them empty.
+    ShowRecentFiles(&m_frame, ws.All.RecentFiles);
     m_frame.RefreshStatus();
     if (TfChInfo *table = m_frame.ChInfo())
         table->RefreshLanguage();

@@ -247,6 +247,7 @@ void TfMainFrm::FormShow()
     SelectBand(all, all.BandText); // the band limits of BandText
     m_files->SetFileName(QString());
     TranslateForLanguage(this, all, true);
+    ShowRecentFiles(this, all.RecentFiles); // texts no language file holds
     setWindowTitle(all.ProductTitle);
     m_portCaption->hide();
     RefreshStatus();
