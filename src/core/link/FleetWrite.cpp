@@ -113,8 +113,6 @@ bool TFleetWriter::Start(const QByteArray &image, const QStringList &ports, cons
         jobs.push_back(std::move(job));
     }
 
-    for (std::unique_ptr<Job> &job : m_jobs)
-        job->flow.reset();
     m_jobs = std::move(jobs);
     m_running = int(m_jobs.size());
     for (int index = 0; index < int(m_jobs.size()); ++index) {

@@ -84,6 +84,7 @@ void TRadioProbe::finish(TProbeResult::Kind kind, const QString &detail)
 
 // ---- many ports -------------------------------------------------------------
 
+// The probe goes first: it closes its line.
 struct TPortSurvey::Job {
     std::unique_ptr<TSerialLine> line;
     std::unique_ptr<TRadioProbe> probe;
@@ -96,12 +97,7 @@ TPortSurvey::TPortSurvey(const TMacList *catalogue, LineMaker makeLine, QObject 
         m_makeLine = [](const QString &) { return std::make_unique<TQtSerialLine>(); };
 }
 
-TPortSurvey::~TPortSurvey()
-{
-    // Each probe closes its line before the line goes.
-    for (std::unique_ptr<Job> &job : m_jobs)
-        job->probe.reset();
-}
+TPortSurvey::~TPortSurvey() = default;
 
 void TPortSurvey::Start(const QStringList &ports)
 {
