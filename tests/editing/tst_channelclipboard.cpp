@@ -342,6 +342,8 @@ void TestChannelClipboard::fillDownCopiesTheTopRow()
     for (const TPasteProblem &p : problems) {
         QCOMPARE(p.row, RowOf(4));
         QCOMPARE(p.fault, TPasteFault::NoChannel);
+        // Named as the top row shows it, not by an option index.
+        QCOMPARE(p.text, f.store.Text(p.col, kRow1));
     }
 }
 

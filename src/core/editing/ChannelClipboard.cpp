@@ -262,8 +262,12 @@ QList<TPasteProblem> TChannelClipboard::FillDown(const TCellRange &range)
     TCellRange top = range;
     top.firstCol = std::max(range.firstCol, int(TChannelStore::ColRx));
     top.lastRow = top.firstRow;
-    const QStringList topValues = values(top).value(0);
-    const QList<QStringList> below(range.rowCount() - 1, topValues);
+    // The texts the top row shows: what a value that cannot land is named
+    // by in the report, as the user sees it.
+    QStringList topTexts;
+    for (int col = top.firstCol; col <= top.lastCol; ++col)
+        topTexts.append(m_store.Text(col, top.firstRow));
+    const QList<QStringList> below(range.rowCount() - 1, topTexts);
     return put(top.firstCol, range.firstRow + 1, below);
 }
 
