@@ -88,6 +88,8 @@ private slots:
     void openEditorKeepsItsKeys_data();
     void openEditorKeepsItsKeys();
     void toneSelectorKeepsItsKeys();
+    void tablePastedIntoUntouchedEditor_data();
+    void tablePastedIntoUntouchedEditor();
 };
 
 // Each way in: the key on the table, or the menu item. What the table holds
@@ -260,6 +262,38 @@ void TestTableCommands::openEditorKeepsItsKeys()
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(ChannelsMimeType.toString()));
     QCOMPARE(t.rx(1), QStringLiteral("451.00000"));
     QCOMPARE(t.rx(2), QStringLiteral("452.00000"));
+}
+
+// A click opens the RX editor of an empty channel at once: a table pasted
+// there before anything is typed is the table's paste; once typed into, the
+// editor keeps the key.
+void TestTableCommands::tablePastedIntoUntouchedEditor_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("rx5");
+    QTest::newRow("untouched: the table's paste") << false << "455.00000";
+    QTest::newRow("typed into: the editor's") << true << "";
+}
+
+void TestTableCommands::tablePastedIntoUntouchedEditor()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, rx5);
+    Table t;
+    QVERIFY(t.activate());
+    QGuiApplication::clipboard()->setText(QStringLiteral("455\t456\r\n457\t458\r\n"));
+    t.grid->SetCurrentCell(Col::ColRx, RowOf(5));
+    t.grid->OpenEditor();
+    auto *editor = qobject_cast<QLineEdit *>(t.grid->Editor());
+    QVERIFY(editor);
+    editor->setFocus();
+    if (typed)
+        QTest::keyClicks(editor, QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(t.rx(5), rx5);
+    QCOMPARE(t.grid->Editor() != nullptr, typed);
+    if (!typed)
+        QCOMPARE(t.rx(6), QStringLiteral("457.00000"));
 }
 
 // The tone selector over a cell is typed into like an editor: Ctrl+C copies
