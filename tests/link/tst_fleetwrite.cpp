@@ -47,9 +47,14 @@ QByteArray sampleImage()
     return EncodeDataFile(*ws, QDateTime::currentDateTime());
 }
 
+// The catalogue knows a model of 32 channels too.
 TFleetWriter::WorkspaceMaker newWorkspace()
 {
-    return [] { return NewWorkspace(0); };
+    return [] {
+        auto ws = NewWorkspace(0);
+        AddLargeModel(*ws);
+        return ws;
+    };
 }
 
 // count radios of the first model, each with a memory of its own (copies
@@ -182,6 +187,8 @@ void TestFleetWrite::otherModelAmongThem_data()
     QTest::newRow("other model refused") << "6841" << false << TTransferOutcome::ModelDeclined;
     QTest::newRow("other model written with force") << "6841" << true << TTransferOutcome::Success;
     QTest::newRow("unknown model refused") << "9999" << false << TTransferOutcome::ModelDeclined;
+    QTest::newRow("other channel count refused even with force")
+        << "7777" << true << TTransferOutcome::ModelRefused;
 }
 
 void TestFleetWrite::otherModelAmongThem()
