@@ -80,7 +80,8 @@ private slots:
         f.show();
         TypeChannel(*f.ws, 1, QStringLiteral("450"));
         TypeChannel(*f.ws, 2, QStringLiteral("451"));
-        f.chooser.saveAnswers = {f.dir.filePath(QStringLiteral("saved.dat"))};
+        const QString path = f.dir.filePath(QStringLiteral("saved.dat"));
+        f.chooser.saveAnswers = {path};
         f.window->Dispatch(CmdSave);
         const QByteArray saved = fileBytes(f);
         QVERIFY(!f.shownTitle().endsWith(u'*'));
@@ -97,16 +98,20 @@ private slots:
         QCOMPARE(f.shownTitle().endsWith(u'*'), marked);
         const QByteArray after = fileBytes(f);
         QVERIFY(after != saved);
+        const QString nameAfter = f.window->FileCommands().FileName(); // none after a read
+
 
         f.action("E20")->trigger();
         QCOMPARE(fileBytes(f), saved);
         QVERIFY(!f.shownTitle().endsWith(u'*'));
+        QCOMPARE(f.window->FileCommands().FileName(), path); // Save goes to the file again
         QCOMPARE(f.label("stModel"), f.ws->All.ModelName);
         QVERIFY(f.action("E21")->text().contains(stepName));
 
         f.action("E21")->trigger();
         QCOMPARE(fileBytes(f), after);
         QCOMPARE(f.shownTitle().endsWith(u'*'), marked);
+        QCOMPARE(f.window->FileCommands().FileName(), nameAfter);
     }
 
     // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z reach the items from the table.

@@ -36,7 +36,7 @@ void TEditHistory::Reset(TWorkspace &ws)
     m_current = m_saved = m_blank = -1;
     m_scopeDepth = 0;
     if (ws.All.CurrentModel) {
-        m_states.push_back({TEditStep::CellEdit, HistoryImage(ws), {}});
+        m_states.push_back({TEditStep::CellEdit, HistoryImage(ws), {}, {}});
         m_current = m_saved = 0;
     }
     changed(ws);
@@ -85,7 +85,8 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
         m_saved = -1;
     if (m_blank > m_current)
         m_blank = -1;
-    m_states.push_back({step, std::move(image), mergeKey});
+    const QString document = m_states[m_current].document;
+    m_states.push_back({step, std::move(image), mergeKey, document});
     ++m_current;
     if (int(m_states.size()) > kMaxSteps + 1) {
         m_states.erase(m_states.begin());
@@ -106,6 +107,17 @@ void TEditHistory::MarkSaved(TWorkspace &ws)
     m_states[m_current].image = HistoryImage(ws);
     m_saved = m_current;
     changed(ws);
+}
+
+void TEditHistory::SetDocumentName(const QString &name)
+{
+    if (m_current >= 0)
+        m_states[m_current].document = name;
+}
+
+QString TEditHistory::DocumentName() const
+{
+    return m_current >= 0 ? m_states[m_current].document : QString();
 }
 
 void TEditHistory::MarkBlank(TWorkspace &ws)

@@ -14,6 +14,7 @@ TFileCommands::TFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
 void TFileCommands::SetFileName(const QString &path)
 {
     m_fileName = path;
+    m_ws.History.SetDocumentName(path);
 }
 
 bool TFileCommands::OfferSave()
@@ -38,6 +39,7 @@ void TFileCommands::StartEmpty()
 {
     clearData();
     m_ws.History.Reset(m_ws);
+    SetFileName(QString());
     emit StatusChanged();
 }
 
@@ -48,6 +50,7 @@ bool TFileCommands::NewForModel()
     clearData();
     m_ws.History.Record(m_ws, TEditStep::ModelChange);
     m_ws.History.MarkBlank(m_ws); // nothing to save in it, as after New
+    SetFileName(QString()); // of the new state: undone, the file's name is back
     emit StatusChanged();
     return true;
 }
@@ -56,7 +59,6 @@ void TFileCommands::clearData()
 {
     ResetSettings(m_ws.Fun, m_ws.EnMsg);
     m_ws.Channels.ResetRows();
-    m_fileName.clear();
 }
 
 bool TFileCommands::Open()
@@ -86,7 +88,7 @@ bool TFileCommands::open(const QString &path, const QString &fileName)
         showFailure(DataFileMessage(result, path, m_ws.Language));
         return false;
     }
-    m_fileName = fileName;
+    SetFileName(fileName);
     if (!fileName.isEmpty())
         emit FileUsed(fileName);
     emit StatusChanged();
@@ -110,7 +112,7 @@ bool TFileCommands::Save()
 
 bool TFileCommands::SaveAs()
 {
-    m_fileName.clear();
+    SetFileName(QString());
     return Save();
 }
 
@@ -122,7 +124,7 @@ bool TFileCommands::saveTo(const QString &path)
         emit StatusChanged();
         return false;
     }
-    m_fileName = path;
+    SetFileName(path);
     emit FileUsed(path);
     emit StatusChanged();
     return true;

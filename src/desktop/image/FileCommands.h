@@ -24,6 +24,7 @@ public:
     // The full path of the data file being edited; empty when the channels
     // come from no file.
     QString FileName() const { return m_fileName; }
+    // Also the name the undo history keeps with the current state.
     void SetFileName(const QString &path);
 
     // When Modified is set: asks SaveProgram (Yes/No) and saves on Yes.
@@ -73,7 +74,7 @@ private:
     bool saveTo(const QString &path);
     // Loads path; fileName becomes the file name.
     bool open(const QString &path, const QString &fileName);
-    void clearData(); // settings reset, rows emptied, no file name
+    void clearData(); // settings reset, rows emptied
     void showFailure(const QString &text);
 
     TWorkspace &m_ws;
