@@ -12,6 +12,7 @@ namespace UserData {
 inline constexpr QStringView FolderName = u"Orvel";
 inline constexpr QStringView Backups = u"backups";
 inline constexpr QStringView Traces = u"traces";
+inline constexpr QStringView Production = u"production"; // the log of writing many radios
 // "2026-12-12_14-03-11": the start of every file name in these folders.
 inline constexpr QStringView StampFormat = u"yyyy-MM-dd_HH-mm-ss";
 } // namespace UserData

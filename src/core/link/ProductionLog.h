@@ -1,0 +1,46 @@
+#pragma once
+// The log of a production run: one CSV row per radio written, appended to a
+// file that outlives the run, so that a dealer can show which radio got what
+// and when. The columns:
+//   time, port, device, model, result, verify, seconds
+// The header row is written when the file is new or empty. Every row goes to
+// the file at once (nothing is held back in a buffer), and a row that cannot
+// be written says why instead of passing in silence.
+
+#include <QDateTime>
+#include <QString>
+
+struct TProductionLogRow {
+    QDateTime time;
+    QString port;    // as listed: "COM33" or "/dev/pts/4"
+    QString device;  // "/dev/ttyUSB0"
+    QString model;   // the radio's model name, or its code when the catalogue has none
+    QString result;  // ProductionResultText
+    QString verify;  // "passed", "failed", "off", or "-" when the write did not get that far
+    double seconds = 0;
+};
+
+class TProductionLog {
+public:
+    // The file name of a log: beside a data file "<name>_production.csv",
+    // otherwise this name in the per-user data folder.
+    static constexpr QStringView FileName = u"production.csv";
+
+    // Where a run writing dataFile (may be empty: the current table) logs.
+    static QString PathFor(const QString &dataFile);
+    // The header row and a row as the file holds them, without the line end.
+    static QString HeaderLine();
+    static QString Line(const TProductionLogRow &row);
+
+    explicit TProductionLog(const QString &path = {}) : m_path(path) {}
+    void SetPath(const QString &path) { m_path = path; }
+    QString Path() const { return m_path; }
+
+    // Appends row (and the header before it in a new file), creating the
+    // folder when needed. False, with *error set to the system's reason,
+    // when the row did not reach the file.
+    bool Append(const TProductionLogRow &row, QString *error);
+
+private:
+    QString m_path;
+};
