@@ -60,8 +60,8 @@ int TCommandParser::Parse(const QStringList &arguments)
 void PrepareWorkspace(TWorkspace &ws)
 {
     // The same start-up as the desktop program's, so that messages come in
-    // the language chosen there (the language files sit beside both).
-    DataModuleCreate(ws, AppFolderOf(QCoreApplication::applicationFilePath()));
+    // the language chosen there (both find the same shipped files).
+    StartWorkspaceOf(ws, QCoreApplication::applicationFilePath());
     StartWithModel(ws, *ws.Models.Item(0));
 }
 

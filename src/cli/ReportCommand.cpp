@@ -51,7 +51,7 @@ int RunReport(const QStringList &arguments)
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
     if (cmd.parser().isSet(language)) {
-        const TSettingsPaths settings = SettingsPathsFor(AppFolderOf(QCoreApplication::applicationFilePath()));
+        const TSettingsPaths settings = SettingsPathsFor(ShippedFilesOf(QCoreApplication::applicationFilePath()));
         QString error;
         if (!UseLanguage(ws, settings.readPath, cmd.parser().value(language), &error)) {
             Err() << "orvel-cli report: " << Escaped(error) << Qt::endl;

@@ -364,11 +364,49 @@ private slots:
     void writableProgramFolderIsUsedAndLeftClean()
     {
         QTemporaryDir app;
-        const TSettingsPaths paths = SettingsPathsFor(app.path() + u'/');
+        const TSettingsPaths paths = SettingsPathsFor({app.path() + u'/', TLayout::BesideProgram});
         QCOMPARE(paths.readPath, app.filePath(QStringLiteral("SysInfo.Ini")));
         QCOMPARE(paths.writePath, paths.readPath);
         QCOMPARE(QDir(app.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{});
+    }
+
+    // An installed program keeps its settings in the user's folder even when
+    // it could write its own (root, a package unpacked into a scratch
+    // folder), and in the same folder for both programs, whatever their
+    // application names.
+    void installedProgramWritesOnlyTheUsersCopy_data()
+    {
+        QTest::addColumn<QString>("applicationName");
+        QTest::newRow("the desktop program") << "Orvel";
+        QTest::newRow("orvel-cli") << "orvel-cli";
+    }
+    void installedProgramWritesOnlyTheUsersCopy()
+    {
+        QFETCH(QString, applicationName);
+        QStandardPaths::setTestModeEnabled(true);
+        const QString savedName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(applicationName);
+        QTemporaryDir app;
+        const QByteArray shipped("[SysInfo]\r\nCom=Com1\r\n");
+        WriteBytes(app.filePath(QStringLiteral("SysInfo.Ini")), shipped);
+        const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/Orvel/SysInfo.Ini");
+        QFile::remove(user);
+
+        const TSettingsPaths paths = SettingsPathsFor({app.path() + u'/', TLayout::Installed});
+        QCoreApplication::setApplicationName(savedName);
+        QCOMPARE(paths.readPath, app.filePath(QStringLiteral("SysInfo.Ini")));
+        QCOMPARE(paths.writePath, user);
+        TALL all;
+        LoadSettings(all, paths.readPath);
+        all.PortName = QStringLiteral("COM9");
+        QVERIFY(SaveSettings(all, paths));
+        QCOMPARE(ReadBytes(app.filePath(QStringLiteral("SysInfo.Ini"))), shipped);
+        QCOMPARE(QDir(app.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("SysInfo.Ini")});
+        QCOMPARE(Value(user, "Com"), QStringLiteral("COM9"));
+        QFile::remove(user);
     }
 };
 

@@ -116,6 +116,59 @@ private slots:
         QFETCH(QString, folder);
         QCOMPARE(AppFolderOf(programPath), folder);
     }
+
+    // The shipped files beside the program (a build) or in ../share/orvel
+    // (installed); the settings defaults mark the folder that has them.
+    void shippedFilesOf_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("installedLayout");
+        QTest::newRow("build tree: beside the program") << true << false << "bin/" << false;
+        QTest::newRow("installed: in share/orvel") << false << true << "share/orvel/" << true;
+        QTest::newRow("files in both: beside wins") << true << true << "bin/" << false;
+        QTest::newRow("files nowhere: beside, on the defaults") << false << false << "bin/" << false;
+    }
+    void shippedFilesOf()
+    {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, folder);
+        QFETCH(bool, installedLayout);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        if (beside)
+            WriteBytes(root.filePath(QStringLiteral("bin/SysInfo.Ini")), "[SysInfo]\r\n");
+        if (installed) {
+            QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/orvel")));
+            WriteBytes(root.filePath(QStringLiteral("share/orvel/SysInfo.Ini")), "[SysInfo]\r\n");
+        }
+        const TShippedFiles shipped = ShippedFilesOf(root.filePath(QStringLiteral("bin/orvel")));
+        QCOMPARE(shipped.folder, root.path() + u'/' + folder);
+        QCOMPARE(shipped.layout == TLayout::Installed, installedLayout);
+    }
+
+    // An installed program starts with the texts and defaults shipped in
+    // share/orvel.
+    void installedProgramReadsItsShippedFiles()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/orvel")));
+        WriteBytes(root.filePath(QStringLiteral("share/orvel/SysInfo.Ini")),
+                   "[SysInfo]\r\nLanguage=English\r\nDefaultLanguage=0\r\nHelp=HX\r\n");
+        WriteBytes(root.filePath(QStringLiteral("share/orvel/English.Ini")), "[Language]\r\nConfirmation=Note\r\n");
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                      + QStringLiteral("/Orvel/SysInfo.Ini"));
+
+        TWorkspace ws;
+        StartWorkspaceOf(ws, root.filePath(QStringLiteral("bin/orvel")));
+        QCOMPARE(ws.All.AppFolder, root.filePath(QStringLiteral("share/orvel/")));
+        QCOMPARE(ws.All.HelpPrefix, QStringLiteral("HX"));
+        QCOMPARE(ws.All.LanguageName, QStringLiteral("English"));
+        QCOMPARE(ws.Language.Confirmation, QStringLiteral("Note"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

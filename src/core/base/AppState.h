@@ -42,7 +42,7 @@ struct TALL {
     QString LanguageName;      // language file name without ".Ini": "English"
     int LanguageIndex = 0;     // position of LanguageName in the language list
     QString PortName;          // "COM1" or a device path
-    QString AppFolder;         // program folder, ending with "/"
+    QString AppFolder;         // folder of the shipped files, ending with "/"
     QString ProductTitle;      // "Orvel"
     int ChannelCount = 0;      // model group
     QString ModelName;         // model group

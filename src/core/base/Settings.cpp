@@ -72,11 +72,11 @@ TSettingsPaths ResolveSettingsPaths(const QString &appFolder, const QString &use
     return {QFile::exists(own) ? own : shipped, own};
 }
 
-TSettingsPaths SettingsPathsFor(const QString &appFolder)
+TSettingsPaths SettingsPathsFor(const TShippedFiles &shipped)
 {
-    return ResolveSettingsPaths(appFolder,
-                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-                                CanWriteSettingsIn(appFolder));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const bool ours = shipped.layout == TLayout::BesideProgram && CanWriteSettingsIn(shipped.folder);
+    return ResolveSettingsPaths(shipped.folder, config.isEmpty() ? QString() : InFolder(config, UserFolder), ours);
 }
 
 QStringList SplitListValue(const QString &value)

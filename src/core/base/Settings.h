@@ -9,10 +9,14 @@
 // file holds (a file that lacks them holds their defaults, so it gains them
 // only when used).
 //
-// The file belongs in the program folder. An installed program cannot write
-// there, so its users keep their own copy in the per-user configuration
-// folder; until that copy exists, the program folder's file (the shipped
-// defaults) is read, and the first save starts the user's copy from it.
+// The file belongs beside the program, with the other shipped files, where a
+// build or a program copied into a writable folder keeps it. An installed
+// program never writes into its folders (and often cannot), so its users
+// keep their own copy in the per-user configuration folder; until that copy
+// exists, the shipped file (the defaults) is read, and the first save starts
+// the user's copy from it.
+
+#include "core/base/ShippedFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +37,10 @@ inline constexpr QStringView DataFolder = u"DataFolder";
 inline constexpr QStringView ReportFolder = u"ReportFolder";
 // The recent files: "Recent1" (the most recent) to "Recent8".
 inline constexpr QStringView Recent = u"Recent";
+// The user's copy is in this folder of the per-user configuration folder,
+// the same for the desktop program and orvel-cli (which shows messages in
+// the language chosen there).
+inline constexpr QStringView UserFolder = u"Orvel";
 // The display names of the languages are under a key named after the
 // current language ("English"), written in that language.
 
@@ -58,9 +66,11 @@ struct TSettingsPaths {
 // both on the program folder.
 TSettingsPaths ResolveSettingsPaths(const QString &appFolder, const QString &userConfigFolder,
                                     bool appFolderWritable);
-// The same, with the real per-user configuration folder and a real test of
-// whether the program folder (and its settings file) can be written.
-TSettingsPaths SettingsPathsFor(const QString &appFolder);
+// The same for the shipped files of a program, with the real per-user
+// configuration folder: an installed layout counts as not writable whatever
+// its access rights (root, an unpacked package); beside the program, a real
+// test says whether the folder (and its settings file) can be written.
+TSettingsPaths SettingsPathsFor(const TShippedFiles &shipped);
 
 // The items of a "|"-separated list value: "A||B" has an empty middle item,
 // a final "|" adds no item, "" has none.

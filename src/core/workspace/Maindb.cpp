@@ -7,12 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString AppFolderOf(const QString &applicationFilePath)
-{
-    const QString path = QDir::fromNativeSeparators(applicationFilePath);
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
-
 namespace {
 
 QString WithFinalSlash(const QString &folder)
@@ -37,7 +31,14 @@ void DataModuleCreate(TWorkspace &ws, const QString &appFolder, const TSettingsP
 
 void DataModuleCreate(TWorkspace &ws, const QString &appFolder)
 {
-    DataModuleCreate(ws, appFolder, SettingsPathsFor(WithFinalSlash(appFolder)));
+    const TShippedFiles shipped{WithFinalSlash(appFolder), TLayout::BesideProgram};
+    DataModuleCreate(ws, shipped.folder, SettingsPathsFor(shipped));
+}
+
+void StartWorkspaceOf(TWorkspace &ws, const QString &applicationFilePath)
+{
+    const TShippedFiles shipped = ShippedFilesOf(applicationFilePath);
+    DataModuleCreate(ws, shipped.folder, SettingsPathsFor(shipped));
 }
 
 bool UseLanguage(TWorkspace &ws, const QString &settingsPath, const QString &name, QString *error)

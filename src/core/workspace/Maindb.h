@@ -4,15 +4,12 @@
 // of the chosen language. Reports nothing: missing or damaged files give the
 // built-in defaults.
 
+#include "core/base/ShippedFiles.h"
+
 #include <QString>
 
 struct TWorkspace;
 struct TSettingsPaths;
-
-// The folder of the program file, ending with "/": "/opt/orvel/bin/orvel"
-// gives "/opt/orvel/bin/". Native separators are accepted. Empty for a bare
-// file name (the current folder).
-QString AppFolderOf(const QString &applicationFilePath);
 
 // Brings a freshly constructed workspace to the state in which the main
 // window takes over: AppFolder (a "/" appended when missing), the band list
@@ -21,7 +18,10 @@ QString AppFolderOf(const QString &applicationFilePath);
 // LanguageName from appFolder, Refreshing and TestOnlineVisible false. No
 // model or band is selected yet. Call once per workspace.
 void DataModuleCreate(TWorkspace &ws, const QString &appFolder, const TSettingsPaths &settings);
-// The same with the settings file found by SettingsPathsFor(appFolder).
+// The same with the shipped files and the settings file of the program at
+// applicationFilePath (ShippedFilesOf, SettingsPathsFor).
+void StartWorkspaceOf(TWorkspace &ws, const QString &applicationFilePath);
+// The same with the shipped files in appFolder, beside the program.
 void DataModuleCreate(TWorkspace &ws, const QString &appFolder);
 
 // Starts in the language whose file name is name (as if chosen in the

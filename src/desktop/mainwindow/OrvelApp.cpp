@@ -27,9 +27,9 @@ void PreferCjkFallback()
 TOrvelApp::TOrvelApp(const QString &applicationFilePath) : m_chooser(m_ws.All.Folders)
 {
     PreferCjkFallback();
-    const QString folder = AppFolderOf(applicationFilePath);
-    m_settings = SettingsPathsFor(folder);
-    DataModuleCreate(m_ws, folder, m_settings);
+    const TShippedFiles shipped = ShippedFilesOf(applicationFilePath);
+    m_settings = SettingsPathsFor(shipped);
+    DataModuleCreate(m_ws, shipped.folder, m_settings);
     UseQtTranslation(m_ws.All);
 }
 

@@ -16,9 +16,9 @@ class TfMainFrm;
 
 class TOrvelApp {
 public:
-    // The start-up before any window: AppFolder from the program's path,
-    // the settings file (the per-user copy when the program folder cannot be
-    // written), the catalogue, the settings records, the message table and
+    // The start-up before any window: AppFolder, the folder of the shipped
+    // files, from the program's path, the settings file (the per-user copy
+    // when the program is installed or its folder cannot be written), the catalogue, the settings records, the message table and
     // Qt's own texts in the chosen language.
     explicit TOrvelApp(const QString &applicationFilePath);
     ~TOrvelApp();
