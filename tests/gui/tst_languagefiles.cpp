@@ -86,7 +86,7 @@ const std::map<QString, QStringList> &WindowKeys()
                    "nClearChannel", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
-                   "nImport", "nExport", "nBackups", "nSaveTrace"})
+                   "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany"})
              + ToolButtons({"tbNew", "tbOpen", "tbSave", "ToolButton3", "tbPrint", "tbRead",
                             "tbWrite", "tbHelp"})},
         {"fChInfo",
@@ -94,7 +94,7 @@ const std::map<QString, QStringList> &WindowKeys()
              + Items("cbfsgl", 2) + Items("cbkz", 2) + Items("cbHave", 2)},
         {"fModel", Captions({"fModel", "Label1", "Label2"}) + kOkCancel},
         {"fSetLanguage", Captions({"fSetLanguage", "lbName"}) + kOkCancel},
-        {"fSetPort", Captions({"fSetPort", "lbName", "btnRefresh", "lbPermission"}) + kOkCancel},
+        {"fSetPort", Captions({"fSetPort", "lbName", "btnRefresh", "btnFind", "lbPermission"}) + kOkCancel},
         {"fReadRadio", Captions({"fReadRadio"}) + kOkCancel},
         {"fWriteRadio", Captions({"fWriteRadio", "chVerify"}) + kOkCancel},
         {"fBFunSet",
@@ -120,6 +120,11 @@ const std::map<QString, QStringList> &WindowKeys()
                    "Label8", "Label9"})},
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
+        {"fProgramMany",
+         Captions({"fProgramMany", "gbSource", "rbTable", "rbFile", "btnBrowse", "rbMaster", "btnReadMaster",
+                   "chVerify", "chProduction", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",
+                   "btnClose"})
+             + Items("gPorts", 4, 1)},
     };
     return keys;
 }

@@ -199,6 +199,7 @@ void TestMainWindow::menuItems_data()
     row("E11", "Edit1", "Embedded &Message", 19, "", false);
     row("R1", "Program1", "&Read From Radio", 20, "Ctrl+R", true);
     row("W2", "Program1", "&Write To Radio", 21, "Ctrl+W", true);
+    row("nProgramMany", "Program1", "Program &Many Radios...", 140, "", true);
     row("T1", "Program1", "&Test Online", 22, "", false);
     row("N4", "Setup1", "&Model Information", 9, "", true);
     row("C2", "Setup1", "&Communication Port", 24, "", true);

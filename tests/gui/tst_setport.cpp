@@ -228,11 +228,11 @@ private slots:
         QCOMPARE(port.dialog.focusWidget(), port.cbCom);
         QCOMPARE(port.cbCom->lineEdit()->selectedText(), QStringLiteral("COM33"));
         QStringList order;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(port.dialog.focusWidget(), Qt::Key_Tab);
             order << port.dialog.focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"btnRefresh", "btnOk", "btnCancel", "cbCom"}));
+        QCOMPARE(order, (QStringList{"btnRefresh", "btnFind", "btnOk", "btnCancel", "cbCom"}));
     }
 
     // Refresh scans again: the ports of that moment, the choice kept while

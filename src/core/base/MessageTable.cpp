@@ -43,6 +43,17 @@ const TMessageKey kKeys[] = {
     // as /dev/ttyUSB0 or /dev/pts/3."
     {"NoSuchPort", &TLanguage::NoSuchPort,
      u"没有端口 %1。请从列表中选择端口，或输入串口设备的路径，例如 /dev/ttyUSB0 或 /dev/pts/3。"},
+    // "No radio answered on the ports of the list. Check that the radio is switched on and its cable
+    // plugged in."
+    {"FindNoRadio", &TLanguage::FindNoRadio, u"列表中的端口都没有电台应答。请检查电台已开机、写频线已插好。"},
+    // "Radios answered on several ports: %1. The first of them is chosen."
+    {"FindSeveral", &TLanguage::FindSeveral, u"多个端口上有电台应答：%1。已选择其中第一个。"},
+    // "Cancelled"
+    {"ManyCancelled", &TLanguage::ManyCancelled, u"已取消"},
+    // "Tick the ports of the radios to write."
+    {"ManyNoPorts", &TLanguage::ManyNoPorts, u"请勾选要写入的电台所在的端口。"},
+    // "The log could not be written: %1"
+    {"ManyLogFailed", &TLanguage::ManyLogFailed, u"无法写入记录文件：%1"},
     // "&Undo %1"
     {"UndoStep", &TLanguage::UndoStep, u"撤销%1(&U)"},
     // "&Redo %1"

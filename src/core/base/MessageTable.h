@@ -36,6 +36,11 @@ struct TLanguage {
     QString NoHelp;       // the desktop cannot open the help; %1 is the help file's path
     QString ErrTone;      // a typed tone that is no tone was refused; the previous one stays
     QString NoSuchPort;   // a typed port is neither in the port list nor a device; %1 is the text
+    QString FindNoRadio;  // Find Radio: no port of the list answered
+    QString FindSeveral;  // Find Radio: radios on several ports; %1 names them, the first is chosen
+    QString ManyCancelled; // Program Many Radios: the result of a write cancelled
+    QString ManyNoPorts;  // Program Many Radios: Start with no ticked port that has a radio
+    QString ManyLogFailed; // Program Many Radios: a row did not reach the log; %1 is the reason
     QString UndoStep;     // Edit menu: undo the step named %1
     QString RedoStep;     // Edit menu: redo the step named %1
     // The names of the undoable steps, for UndoStep and RedoStep.
@@ -89,7 +94,8 @@ struct TMessageKey {
 
 // The message keys in declaration order (the 21 keys of the radio family's
 // language files, then BadFile, VerifyError, UnknownValues, WriteUnknown,
-// MoreValues, NoHelp, ErrTone, NoSuchPort, then the
+// MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
+// Program Many Radios, then the
 // undo texts UndoStep, RedoStep and the step names).
 std::span<const TMessageKey> MessageKeys();
 

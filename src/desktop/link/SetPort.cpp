@@ -1,6 +1,7 @@
 #include "desktop/link/SetPort.h"
 
 #include "core/base/AppState.h"
+#include "core/link/RadioProbe.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/localisation/FormParts.h"
 #include "core/localisation/Messages.h"
@@ -83,7 +84,7 @@ void FitPopup(QComboBox *field)
 TfSetPort::TfSetPort(TWorkspace &ws, TMsgBox &box, QWidget *parent, TPortScan scan)
     : QDialog(parent, FixedDialogFlags),
       m_all(ws.All), m_messages(ws.Language), m_box(box),
-      m_scan(scan ? std::move(scan) : TPortScan(ScanPorts))
+      m_scan(scan ? std::move(scan) : TPortScan(ScanPorts)), m_catalogue(ws.Models)
 {
     setObjectName(QStringLiteral("fSetPort"));
     setWindowTitle(QStringLiteral("Communication Port"));
@@ -92,6 +93,7 @@ TfSetPort::TfSetPort(TWorkspace &ws, TMsgBox &box, QWidget *parent, TPortScan sc
     cbCom = NewPortField("cbCom", this);
     lbName->setBuddy(cbCom);
     btnRefresh = NewButton("btnRefresh", QStringLiteral("&Refresh"), this);
+    btnFind = NewButton("btnFind", QStringLiteral("&Find Radio"), this);
 
     lbDevice = new QLabel(this);
     lbDevice->setObjectName(QStringLiteral("lbDevice"));
@@ -118,24 +120,28 @@ TfSetPort::TfSetPort(TWorkspace &ws, TMsgBox &box, QWidget *parent, TPortScan sc
     grid->addWidget(lbName, 0, 0);
     grid->addWidget(cbCom, 0, 1);
     grid->addWidget(btnRefresh, 0, 2);
-    grid->addWidget(lbDevice, 1, 1, 1, 2);
+    grid->addWidget(btnFind, 0, 3);
+    grid->addWidget(lbDevice, 1, 1, 1, 3);
     // In a row of its own, so that its lines are counted at its own width
     // however wide a stable name makes the dialog.
     auto *permission = new QHBoxLayout;
     permission->addWidget(lbPermission);
     permission->addStretch();
-    grid->addLayout(permission, 2, 0, 1, 3);
-    grid->addWidget(lbPermissionCommand, 3, 0, 1, 3);
+    grid->addLayout(permission, 2, 0, 1, 4);
+    grid->addWidget(lbPermissionCommand, 3, 0, 1, 4);
     auto *buttons = NewOkCancelRow(btnOk, btnCancel, this);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttons, 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cbCom, &QComboBox::currentTextChanged, this, &TfSetPort::cbComChange);
     connect(btnRefresh, &QPushButton::clicked, this, &TfSetPort::btnRefreshClick);
+    connect(btnFind, &QPushButton::clicked, this, &TfSetPort::btnFindClick);
     connect(btnOk, &QPushButton::clicked, this, &TfSetPort::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfSetPort::btnCancelClick);
 }
+
+TfSetPort::~TfSetPort() = default;
 
 void TfSetPort::showEvent(QShowEvent *event)
 {
@@ -216,6 +222,38 @@ void TfSetPort::cbComChange()
 void TfSetPort::btnRefreshClick()
 {
     FillList(cbCom->currentText(), true);
+}
+
+void TfSetPort::btnFindClick()
+{
+    QStringList ports;
+    for (const TPortEntry &entry : m_listed)
+        ports.append(entry.comName);
+    btnFind->setEnabled(false);
+    // A survey of its own each time: the ports listed now are asked.
+    m_survey = std::make_unique<TPortSurvey>(&m_catalogue);
+    connect(m_survey.get(), &TPortSurvey::Finished, this, &TfSetPort::surveyFinished, Qt::QueuedConnection);
+    m_survey->Start(ports);
+}
+
+void TfSetPort::surveyFinished()
+{
+    QStringList answered;
+    for (const TProbeResult &result : m_survey->Results())
+        if (result.kind == TProbeResult::Answered)
+            answered.append(result.port);
+    m_survey.reset();
+    btnFind->setEnabled(true);
+    if (answered.isEmpty()) {
+        m_box.MsgBox(m_messages.Confirmation, m_messages.FindNoRadio, MsgInformation);
+    } else {
+        cbCom->setCurrentIndex(cbCom->findText(answered.first(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (answered.size() > 1)
+            m_box.MsgBox(m_messages.Confirmation, m_messages.FindSeveral.arg(answered.join(QStringLiteral(", "))),
+                         MsgInformation);
+    }
+    cbCom->setFocus();
+    cbCom->lineEdit()->selectAll();
 }
 
 void TfSetPort::btnOKClick()

@@ -25,17 +25,26 @@
 // Refresh scans the ports again and keeps the field's choice (an item still
 // listed, or a typed text); a chosen port that is gone gives way to the
 // first one. Cancel changes nothing.
+//
+// Find Radio asks every listed port whether a radio answers there (nothing
+// is written; TPortSurvey) and chooses the port that answered. When none
+// did, message FindNoRadio says so and the choice stays; when several did,
+// the first is chosen and FindSeveral names them all. The button is off
+// while the ports are asked.
 
 #include "core/link/PortList.h"
 
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class TMsgBox;
+class TPortSurvey;
+class TMacList;
 struct TALL;
 struct TLanguage;
 struct TWorkspace;
@@ -48,6 +57,7 @@ public:
     // objectName "fSetPort". scan: none is ScanPorts. Messages come from
     // ws.Language through box.
     TfSetPort(TWorkspace &ws, TMsgBox &box, QWidget *parent = nullptr, TPortScan scan = {});
+    ~TfSetPort() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,6 +71,8 @@ private:
     int ListedIndex(const QString &text) const; // -1 when no item is text
     void cbComChange();
     void btnRefreshClick();
+    void btnFindClick();
+    void surveyFinished();
     void btnOKClick();
     void btnCancelClick();
 
@@ -68,11 +80,14 @@ private:
     const TLanguage &m_messages;
     TMsgBox &m_box;
     TPortScan m_scan;
+    const TMacList &m_catalogue;
+    std::unique_ptr<TPortSurvey> m_survey; // while Find Radio asks the ports
     QList<TPortEntry> m_listed; // parallel to the items of cbCom
 
     QLabel *lbName;
     QComboBox *cbCom;
     QPushButton *btnRefresh;
+    QPushButton *btnFind;
     QLabel *lbDevice;
     QLabel *lbPermission;
     QLabel *lbPermissionCommand; // static text

@@ -73,6 +73,7 @@ constexpr std::array EditItems{
 constexpr std::array ProgramItems{
     TMenuItemDef{"R1", "&Read From Radio", CmdRead, Ctrl | Qt::Key_R},
     TMenuItemDef{"W2", "&Write To Radio", CmdWrite, Ctrl | Qt::Key_W},
+    TMenuItemDef{"nProgramMany", "Program &Many Radios...", CmdProgramMany},
     Separator,
     TMenuItemDef{"T1", "&Test Online", CmdTestOnline, 0, false},
 };

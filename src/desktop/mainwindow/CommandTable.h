@@ -53,6 +53,8 @@ enum TCommand : int {
     // The recent files of the File menu, most recent first.
     CmdRecentFirst = 124,
     CmdRecentLast = CmdRecentFirst + 7,
+    // Many radios at once (140-149).
+    CmdProgramMany = 140,
     CmdUndo = 40,
     CmdRedo = 41,
 };

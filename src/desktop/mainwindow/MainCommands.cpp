@@ -20,6 +20,7 @@
 #include "core/localisation/QtTranslation.h"
 #include "desktop/localisation/SetLanguageDialog.h"
 #include "desktop/localisation/Translate.h"
+#include "desktop/link/ProgramMany.h"
 #include "desktop/link/ReadRadio.h"
 #include "desktop/link/SaveTrace.h"
 #include "desktop/link/SetPort.h"
@@ -78,6 +79,7 @@ void TMainCommands::Run(int number)
     }
     case CmdRead: ReadFromRadio(); break;
     case CmdWrite: WriteToRadio(); break;
+    case CmdProgramMany: ProgramManyRadios(); break;
     case CmdTestOnline: break; // never shown, does nothing
     case CmdModel: ModelInformation(); break;
     case CmdPort: {
@@ -246,6 +248,13 @@ void TMainCommands::WriteToRadio()
     // What the radio is about to hold, saved before the port opens.
     KeepBackup(TBackupKind::Write);
     TfWriteRadio dialog(s.ws, s.box, &m_frame);
+    dialog.exec();
+}
+
+void TMainCommands::ProgramManyRadios()
+{
+    TMainServices &s = m_frame.Services();
+    TfProgramMany dialog(s.ws, s.box, s.chooser, m_frame.FileCommands().FileName(), &m_frame);
     dialog.exec();
 }
 

@@ -67,6 +67,8 @@ private:
     // The write dialog; first WriteUnknown (No by default) when a write
     // would send values the radio does not know.
     void WriteToRadio();
+    // Program: the window that writes many radios at once.
+    void ProgramManyRadios();
 
     TfMainFrm &m_frame;
 };

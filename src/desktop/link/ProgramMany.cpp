@@ -1,0 +1,489 @@
+#include "desktop/link/ProgramMany.h"
+
+#include "core/link/TransferPlan.h"
+#include "core/link/WriteCheck.h"
+#include "core/localisation/Messages.h"
+#include "core/localisation/MsgBox.h"
+#include "core/workspace/DataFile.h"
+#include "core/workspace/Workspace.h"
+#include "desktop/image/FileChooser.h"
+#include "desktop/image/UnknownValuesText.h"
+#include "desktop/link/ReadRadio.h"
+#include "desktop/localisation/FormParts.h"
+#include "desktop/localisation/Translate.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The columns of the port list; column 0 has no title to translate.
+constexpr int TickColumn = 0;
+constexpr int PortColumn = 1;
+constexpr int ModelColumn = 2;
+constexpr int ProgressColumn = 3;
+constexpr int ResultColumn = 4;
+constexpr int Columns = 5;
+
+constexpr int ListMinimumWidth = 620;
+constexpr int ListMinimumHeight = 160;
+constexpr int LogRowsShown = 8;
+
+const QColor WrittenColour(200, 240, 200);
+const QColor FailedColour(250, 205, 205);
+
+QLabel *NewStaticText(const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MarkStaticText(label);
+    return label;
+}
+
+template <class Button>
+Button *NewChoice(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new Button(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// A workspace for one port's write, in the program's language.
+std::unique_ptr<TWorkspace> PortWorkspace(const TALL &main)
+{
+    auto ws = std::make_unique<TWorkspace>();
+    BuildWorkspace(*ws);
+    ws->All.AppFolder = main.AppFolder;
+    ws->All.LanguageName = main.LanguageName;
+    ws->All.LanguageIndex = main.LanguageIndex;
+    LoadMessages(ws->Language, ws->All.AppFolder, ws->All.LanguageName);
+    StartWithModel(*ws, *ws->Models.Item(0));
+    return ws;
+}
+
+QString ModelText(const TProductionPort &port)
+{
+    if (!port.result.radioName.isEmpty())
+        return port.result.radioName;
+    return !port.probe.modelName.isEmpty() ? port.probe.modelName : port.probe.modelCode;
+}
+
+} // namespace
+
+TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, const QString &dataFile,
+                             QWidget *parent, TProductionRun::PortLister lister, TProductionRun::LineMaker makeLine)
+    : QDialog(parent), m_ws(ws), m_box(box), m_chooser(chooser), m_dataFile(dataFile)
+{
+    setObjectName(QStringLiteral("fProgramMany"));
+    setWindowTitle(QStringLiteral("Program Many Radios"));
+    const TALL &all = ws.All;
+    m_run = std::make_unique<TProductionRun>(
+        &ws.Models, [&all] { return PortWorkspace(all); }, std::move(lister), std::move(makeLine));
+
+    gbSource = new QGroupBox(QStringLiteral("Data to Write"), this);
+    gbSource->setObjectName(QStringLiteral("gbSource"));
+    rbTable = NewChoice<QRadioButton>("rbTable", QStringLiteral("The current &table and settings"), gbSource);
+    rbFile = NewChoice<QRadioButton>("rbFile", QStringLiteral("A data &file:"), gbSource);
+    lbFileName = NewStaticText("lbFileName", gbSource);
+    btnBrowse = NewButton("btnBrowse", QStringLiteral("&Browse..."), gbSource);
+    rbMaster = NewChoice<QRadioButton>("rbMaster", QStringLiteral("The &master radio:"), gbSource);
+    lbMasterName = NewStaticText("lbMasterName", gbSource);
+    btnReadMaster = NewButton("btnReadMaster", QStringLiteral("&Read Master"), gbSource);
+    rbTable->setChecked(true);
+    rbMaster->setEnabled(false);
+    auto *sourceGrid = new QGridLayout(gbSource);
+    sourceGrid->addWidget(rbTable, 0, 0, 1, 3);
+    sourceGrid->addWidget(rbFile, 1, 0);
+    sourceGrid->addWidget(lbFileName, 1, 1);
+    sourceGrid->addWidget(btnBrowse, 1, 2);
+    sourceGrid->addWidget(rbMaster, 2, 0);
+    sourceGrid->addWidget(lbMasterName, 2, 1);
+    sourceGrid->addWidget(btnReadMaster, 2, 2);
+    sourceGrid->setColumnStretch(1, 1);
+
+    chVerify = NewChoice<QCheckBox>("chVerify", QStringLiteral("&Verify after write"), this);
+    chVerify->setChecked(true);
+    chProduction =
+        NewChoice<QCheckBox>("chProduction", QStringLiteral("&Production mode: write every radio plugged in"), this);
+
+    gPorts = new QTableWidget(0, Columns, this);
+    gPorts->setObjectName(QStringLiteral("gPorts"));
+    gPorts->setHorizontalHeaderLabels({QString(), QStringLiteral("Port"), QStringLiteral("Model"),
+                                       QStringLiteral("Progress"), QStringLiteral("Result")});
+    gPorts->verticalHeader()->hide();
+    gPorts->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gPorts->setSelectionMode(QAbstractItemView::SingleSelection);
+    gPorts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gPorts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gPorts->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
+    gPorts->setMinimumSize(ListMinimumWidth, ListMinimumHeight);
+    gPorts->setTabKeyNavigation(false);
+
+    lbDone = NewCaption("lbDone", QStringLiteral("Done:"), this);
+    lbDoneCount = NewStaticText("lbDoneCount", this);
+    lbFailed = NewCaption("lbFailed", QStringLiteral("Failed:"), this);
+    lbFailedCount = NewStaticText("lbFailedCount", this);
+    lbLog = NewCaption("lbLog", QStringLiteral("Log:"), this);
+    lbLogPath = NewStaticText("lbLogPath", this);
+    lstLog = new QListWidget(this);
+    lstLog->setObjectName(QStringLiteral("lstLog"));
+    SetTag(lstLog, TagKeepItems);
+    lstLog->setMaximumHeight(lstLog->fontMetrics().height() * (LogRowsShown / 2 + 1));
+    lbLogError = NewStaticText("lbLogError", this);
+    lbLogError->setWordWrap(true);
+    lbLogError->setStyleSheet(QStringLiteral("color: #b00000"));
+    lbLogError->hide();
+
+    btnStart = NewButton("btnStart", QStringLiteral("&Start"), this);
+    btnCancelPort = NewButton("btnCancelPort", QStringLiteral("&Cancel Port"), this);
+    btnClose = NewButton("btnClose", QStringLiteral("C&lose"), this);
+    btnStart->setDefault(true);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(chVerify);
+    options->addWidget(chProduction);
+    options->addStretch();
+    auto *counters = new QHBoxLayout;
+    counters->addWidget(lbDone);
+    counters->addWidget(lbDoneCount);
+    counters->addSpacing(fontMetrics().averageCharWidth() * 3);
+    counters->addWidget(lbFailed);
+    counters->addWidget(lbFailedCount);
+    counters->addStretch();
+    auto *logRow = new QHBoxLayout;
+    logRow->addWidget(lbLog);
+    logRow->addWidget(lbLogPath, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnStart);
+    buttons->addWidget(btnCancelPort);
+    buttons->addWidget(btnClose);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(gbSource);
+    column->addLayout(options);
+    column->addWidget(gPorts, 1);
+    column->addLayout(counters);
+    column->addLayout(logRow);
+    column->addWidget(lstLog);
+    column->addWidget(lbLogError);
+    column->addLayout(buttons);
+
+    // From the data to the ports, the counters and the log, then the buttons.
+    setTabOrder(rbTable, rbFile);
+    setTabOrder(rbFile, btnBrowse);
+    setTabOrder(btnBrowse, rbMaster);
+    setTabOrder(rbMaster, btnReadMaster);
+    setTabOrder(btnReadMaster, chVerify);
+    setTabOrder(chVerify, chProduction);
+    setTabOrder(chProduction, gPorts);
+    setTabOrder(gPorts, lstLog);
+    setTabOrder(lstLog, btnStart);
+    setTabOrder(btnStart, btnCancelPort);
+    setTabOrder(btnCancelPort, btnClose);
+
+    connect(rbTable, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
+    connect(rbFile, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
+    connect(rbMaster, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfProgramMany::btnBrowseClick);
+    connect(btnReadMaster, &QPushButton::clicked, this, &TfProgramMany::btnReadMasterClick);
+    connect(chVerify, &QCheckBox::toggled, this, &TfProgramMany::optionsChanged);
+    connect(chProduction, &QCheckBox::toggled, this, &TfProgramMany::chProductionToggled);
+    connect(btnStart, &QPushButton::clicked, this, &TfProgramMany::btnStartClick);
+    connect(btnCancelPort, &QPushButton::clicked, this, &TfProgramMany::btnCancelPortClick);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(gPorts, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() != TickColumn)
+            return;
+        const QString port = gPorts->item(item->row(), PortColumn) ? gPorts->item(item->row(), PortColumn)->text()
+                                                                   : QString();
+        if (item->checkState() == Qt::Checked)
+            m_unticked.remove(port);
+        else
+            m_unticked.insert(port);
+    });
+
+    connect(m_run.get(), &TProductionRun::PortsChanged, this, &TfProgramMany::syncRows);
+    connect(m_run.get(), &TProductionRun::PortUpdated, this, [this](const QString &) { syncRows(); });
+    connect(m_run.get(), &TProductionRun::Progress, this, [this](const QString &port, int position, int maximum) {
+        const int row = rowOf(port);
+        if (auto *bar = row >= 0 ? qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn)) : nullptr) {
+            bar->setRange(0, maximum);
+            bar->setValue(position);
+        }
+    });
+    connect(m_run.get(), &TProductionRun::PortWritten, this, &TfProgramMany::portWritten);
+    connect(m_run.get(), &TProductionRun::LogFailed, this, [this](const QString &reason) {
+        lbLogError->setText(m_ws.Language.ManyLogFailed.arg(reason));
+        lbLogError->show();
+    });
+
+    optionsChanged();
+    sourceChanged();
+    updateCounters();
+}
+
+TfProgramMany::~TfProgramMany()
+{
+    m_run->Stop();
+}
+
+void TfProgramMany::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        TranslateForLanguage(this, m_ws.All, true);
+        btnStart->setFocus();
+        m_run->Begin();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfProgramMany::done(int result)
+{
+    m_run->Stop();
+    QDialog::done(result);
+}
+
+TfProgramMany::Source TfProgramMany::source() const
+{
+    if (rbFile->isChecked())
+        return Source::File;
+    return rbMaster->isChecked() ? Source::Master : Source::Table;
+}
+
+void TfProgramMany::sourceChanged()
+{
+    const QString logPath = TProductionLog::PathFor(source() == Source::File ? m_filePath : m_dataFile);
+    m_run->SetLogPath(logPath);
+    lbLogPath->setText(QDir::toNativeSeparators(logPath));
+    // Production mode writes what is chosen from now on.
+    if (m_run->Automatic()) {
+        const QByteArray image = sourceImage();
+        if (image.isEmpty())
+            chProduction->setChecked(false);
+        else
+            m_run->SetImage(image);
+    }
+}
+
+QByteArray TfProgramMany::sourceImage()
+{
+    switch (source()) {
+    case Source::Table:
+        if (const QList<TImageFinding> unknown = CheckWrite(m_ws); !unknown.isEmpty()) {
+            const QString question = UnknownValuesMessage(m_ws.Language.WriteUnknown, unknown, m_ws);
+            if (m_box.MsgBox(m_ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
+                return {};
+        }
+        return EncodeDataFile(m_ws, QDateTime::currentDateTime());
+    case Source::File: {
+        QFile file(m_filePath);
+        QByteArray image;
+        if (file.open(QIODevice::ReadOnly))
+            image = file.readAll();
+        // The image must decode as every port's write will decode it.
+        auto check = PortWorkspace(m_ws.All);
+        if (image.isEmpty() || !DecodeDataFile(image, *check).ok()) {
+            m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.BadFile, MsgInformation);
+            return {};
+        }
+        return image;
+    }
+    case Source::Master:
+        return m_masterImage;
+    }
+    return {};
+}
+
+void TfProgramMany::btnBrowseClick()
+{
+    const QString path = m_chooser.ChooseOpenFile();
+    if (path.isEmpty())
+        return;
+    m_filePath = path;
+    lbFileName->setText(QFileInfo(path).fileName());
+    lbFileName->setToolTip(QDir::toNativeSeparators(path));
+    if (rbFile->isChecked())
+        sourceChanged();
+    else
+        rbFile->setChecked(true);
+}
+
+void TfProgramMany::btnReadMasterClick()
+{
+    const QString port = chosenPort();
+    const TProductionPort *chosen = port.isEmpty() ? nullptr : m_run->Find(port);
+    if (!chosen || chosen->state == TProductionPort::Writing)
+        return;
+    // The read needs the port to itself: nothing is probed meanwhile.
+    m_run->Stop();
+    auto master = PortWorkspace(m_ws.All);
+    master->All.PortName = port;
+    bool read = false;
+    {
+        TfReadRadio dialog(*master, m_box, this);
+        dialog.exec();
+        read = dialog.ReadDone();
+        if (read)
+            LoadReadChannels(*master, dialog.Result());
+    }
+    if (read) {
+        m_masterImage = EncodeDataFile(*master, QDateTime::currentDateTime());
+        lbMasterName->setText(port + QStringLiteral("  ") + master->All.ModelName);
+        rbMaster->setEnabled(true);
+        m_run->KeepAsIs(port);
+        if (rbMaster->isChecked())
+            sourceChanged();
+        else
+            rbMaster->setChecked(true);
+    }
+    m_run->Begin();
+}
+
+void TfProgramMany::btnStartClick()
+{
+    QStringList ports;
+    for (int row = 0; row < gPorts->rowCount(); ++row) {
+        const QString port = gPorts->item(row, PortColumn)->text();
+        const TProductionPort *info = m_run->Find(port);
+        if (gPorts->item(row, TickColumn)->checkState() == Qt::Checked && info
+            && info->state != TProductionPort::Writing)
+            ports.append(port);
+    }
+    if (ports.isEmpty()) {
+        m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.ManyNoPorts, MsgInformation);
+        return;
+    }
+    const QByteArray image = sourceImage();
+    if (image.isEmpty())
+        return;
+    m_run->SetImage(image);
+    for (const QString &port : ports)
+        m_run->Write(port);
+}
+
+void TfProgramMany::btnCancelPortClick()
+{
+    if (const QString port = chosenPort(); !port.isEmpty())
+        m_run->Cancel(port);
+}
+
+void TfProgramMany::chProductionToggled(bool on)
+{
+    if (on) {
+        const QByteArray image = sourceImage();
+        if (image.isEmpty()) {
+            chProduction->setChecked(false);
+            return;
+        }
+        m_run->SetImage(image);
+    }
+    m_run->SetAutomatic(on);
+}
+
+void TfProgramMany::optionsChanged()
+{
+    m_run->SetOptions({chVerify->isChecked(), false});
+}
+
+QString TfProgramMany::chosenPort() const
+{
+    const int row = gPorts->currentRow();
+    return row >= 0 && gPorts->item(row, PortColumn) ? gPorts->item(row, PortColumn)->text() : QString();
+}
+
+int TfProgramMany::rowOf(const QString &port) const
+{
+    for (int row = 0; row < gPorts->rowCount(); ++row)
+        if (gPorts->item(row, PortColumn)->text() == port)
+            return row;
+    return -1;
+}
+
+void TfProgramMany::syncRows()
+{
+    QStringList shown;
+    for (const QString &port : m_run->Ports())
+        if (m_run->Find(port)->hasRadio())
+            shown.append(port);
+    for (int row = gPorts->rowCount() - 1; row >= 0; --row)
+        if (!shown.contains(gPorts->item(row, PortColumn)->text()))
+            gPorts->removeRow(row);
+    const QSignalBlocker quiet(gPorts);
+    for (const QString &port : shown) {
+        if (rowOf(port) < 0) {
+            const int row = gPorts->rowCount();
+            gPorts->insertRow(row);
+            auto *tick = new QTableWidgetItem;
+            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            tick->setCheckState(m_unticked.contains(port) ? Qt::Unchecked : Qt::Checked);
+            gPorts->setItem(row, TickColumn, tick);
+            gPorts->setItem(row, PortColumn, new QTableWidgetItem(port));
+            gPorts->setItem(row, ModelColumn, new QTableWidgetItem);
+            gPorts->setItem(row, ResultColumn, new QTableWidgetItem);
+            auto *bar = new QProgressBar(gPorts);
+            bar->setRange(0, 1);
+            bar->setValue(0);
+            gPorts->setCellWidget(row, ProgressColumn, bar);
+        }
+        updateRow(port);
+    }
+}
+
+void TfProgramMany::updateRow(const QString &port)
+{
+    const int row = rowOf(port);
+    const TProductionPort *info = m_run->Find(port);
+    if (row < 0 || !info)
+        return;
+    gPorts->item(row, ModelColumn)->setText(ModelText(*info));
+    QString result;
+    QColor colour;
+    if (info->state == TProductionPort::Written && info->result.outcome != TTransferOutcome::None) {
+        if (info->result.outcome == TTransferOutcome::Closed) {
+            result = m_ws.Language.ManyCancelled;
+        } else {
+            result = info->result.message;
+            colour = info->result.ok() ? WrittenColour : FailedColour;
+        }
+    }
+    gPorts->item(row, ResultColumn)->setText(result);
+    for (int column : {TickColumn, PortColumn, ModelColumn, ResultColumn})
+        gPorts->item(row, column)->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+    if (info->state == TProductionPort::Writing) {
+        auto *bar = qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn));
+        bar->setRange(0, info->maximum > 0 ? info->maximum : 1);
+        bar->setValue(info->position);
+    }
+}
+
+void TfProgramMany::portWritten(const QString &, const QString &logLine)
+{
+    lstLog->addItem(logLine);
+    while (lstLog->count() > LogRowsShown)
+        delete lstLog->takeItem(0);
+    lstLog->scrollToBottom();
+    updateCounters();
+}
+
+void TfProgramMany::updateCounters()
+{
+    lbDoneCount->setText(QString::number(m_run->DoneCount()));
+    lbFailedCount->setText(QString::number(m_run->FailedCount()));
+}

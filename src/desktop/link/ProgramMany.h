@@ -1,0 +1,114 @@
+#pragma once
+// Program ▸ Program Many Radios: writes one data image into every radio
+// plugged in, side by side, through a production run (TProductionRun).
+//
+// The window lists the ports where a radio answers (looked at again every
+// two seconds), one row each: a tick, the port, the model, a progress bar and
+// the result. What is written is one of
+//   the current table and settings   the image of the workspace taken when
+//                                    Start is pressed (or production mode
+//                                    turned on)
+//   a data file                      as chosen with Browse
+//   the master radio                 read with Read Master from the chosen
+//                                    row into a workspace of the window's
+//                                    own; the master is then not written
+// Verify after write is on. Start writes every ticked port at once; Cancel
+// Port stops the chosen row's write alone; a failure on one port leaves the
+// others running. Production mode writes every radio that answers without a
+// click, once until it is unplugged; rows turn green or red, the counters
+// show done and failed, and every result goes to the log beside the data
+// file (or in the per-user data folder), whose path and last rows the window
+// shows. Closing the window cancels every write and closes every port.
+//
+// The main window's table is never touched: each port writes from a
+// workspace of its own.
+
+#include "core/link/Production.h"
+
+#include <QDialog>
+#include <QSet>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class TFileChooser;
+class TMsgBox;
+struct TWorkspace;
+
+class TfProgramMany : public QDialog {
+    Q_OBJECT
+public:
+    // objectName "fProgramMany". dataFile: the file the table was opened
+    // from or saved to (may be empty). lister and makeLine: see
+    // TProductionRun (none: the system's ports).
+    TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, const QString &dataFile,
+                  QWidget *parent = nullptr, TProductionRun::PortLister lister = {},
+                  TProductionRun::LineMaker makeLine = {});
+    ~TfProgramMany() override;
+
+    TProductionRun &Run() { return *m_run; }
+
+    // Every close ends here: writes cancelled and ports closed first.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class Source { Table, File, Master };
+    // The image of the chosen source; empty (the reason shown) when there
+    // is none.
+    QByteArray sourceImage();
+    Source source() const;
+    void sourceChanged();
+    void btnBrowseClick();
+    void btnReadMasterClick();
+    void btnStartClick();
+    void btnCancelPortClick();
+    void chProductionToggled(bool on);
+    void optionsChanged();
+    // The rows follow the ports with a radio, in the run's order.
+    void syncRows();
+    void updateRow(const QString &port);
+    int rowOf(const QString &port) const;
+    QString chosenPort() const;
+    void portWritten(const QString &port, const QString &logLine);
+    void updateCounters();
+
+    TWorkspace &m_ws;
+    TMsgBox &m_box;
+    TFileChooser &m_chooser;
+    QString m_dataFile;
+    QString m_filePath;           // Source::File
+    QByteArray m_masterImage;     // Source::Master
+    QSet<QString> m_unticked;     // ports the user unticked
+    std::unique_ptr<TProductionRun> m_run;
+
+    QGroupBox *gbSource;
+    QRadioButton *rbTable;
+    QRadioButton *rbFile;
+    QLabel *lbFileName;
+    QPushButton *btnBrowse;
+    QRadioButton *rbMaster;
+    QLabel *lbMasterName;
+    QPushButton *btnReadMaster;
+    QCheckBox *chVerify;
+    QCheckBox *chProduction;
+    QTableWidget *gPorts;
+    QLabel *lbDone;
+    QLabel *lbDoneCount;
+    QLabel *lbFailed;
+    QLabel *lbFailedCount;
+    QLabel *lbLog;
+    QLabel *lbLogPath;
+    QListWidget *lstLog;
+    QLabel *lbLogError;
+    QPushButton *btnStart;
+    QPushButton *btnCancelPort;
+    QPushButton *btnClose;
+};

@@ -1,0 +1,228 @@
+// The window that writes many radios at once, over simulated radios on
+// pseudo-terminals: Start writes the ticked ports, one port cancelled alone
+// while the other finishes, production mode writing without a click and
+// logging, and the port dialog's Find Radio choosing the port that answers.
+
+#include "ScriptedFileChooser.h"
+#include "link/FlowHarness.h"
+#include "core/workspace/DataFile.h"
+#include "core/workspace/Workspace.h"
+#include "desktop/link/ProgramMany.h"
+#include "desktop/link/SetPort.h"
+#include "sim/PtyRadio.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedMsgBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <vector>
+
+namespace {
+
+constexpr int kWriteMs = 20000;
+
+// Simulated radios, each on its own pseudo-terminal; silent ones answer
+// nothing (no radio on the cable).
+struct Radios {
+    std::vector<std::unique_ptr<TPtyRadio>> radios;
+
+    Radios(int count, bool pacing = false, int silent = 0)
+    {
+        for (int i = 0; i < count + silent; ++i) {
+            radios.push_back(std::make_unique<TPtyRadio>(TRadioSim(QStringLiteral("6842")), pacing));
+            QString error;
+            if (!radios.back()->Start(&error))
+                qFatal("%s", qPrintable(error));
+            if (i >= count)
+                radios.back()->Unplug();
+        }
+    }
+    QString port(int index) const { return radios.at(size_t(index))->DevicePath(); }
+    QList<TPortEntry> entries() const
+    {
+        QList<TPortEntry> list;
+        for (const auto &radio : radios) {
+            TPortEntry entry;
+            entry.comName = radio->DevicePath();
+            entry.device = radio->DevicePath();
+            list.append(entry);
+        }
+        return list;
+    }
+    QStringList table(int index) const
+    {
+        auto ws = NewWorkspace(0);
+        WorkspaceFromMemory(radios.at(size_t(index))->Memory(), QStringLiteral("6842"), *ws);
+        return TableTexts(*ws);
+    }
+};
+
+// The window over the radios, writing the filled workspace.
+struct Window {
+    std::unique_ptr<TWorkspace> ws = FilledWorkspace();
+    ScriptedMsgBox box;
+    ScriptedFileChooser chooser;
+    QTemporaryDir dir;
+    TfProgramMany dialog;
+    QTableWidget *ports;
+
+    explicit Window(const Radios &radios)
+        : dialog(*ws, box, chooser, dir.filePath(QStringLiteral("fleet.dat")), nullptr,
+                 [&radios] { return radios.entries(); })
+    {
+        ports = dialog.findChild<QTableWidget *>(QStringLiteral("gPorts"));
+        dialog.show();
+    }
+    void click(const char *name)
+    {
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    int row(const QString &port) const
+    {
+        for (int r = 0; r < ports->rowCount(); ++r)
+            if (ports->item(r, 1)->text() == port)
+                return r;
+        return -1;
+    }
+    QString result(const QString &port) const { return ports->item(row(port), 4)->text(); }
+    QString label(const char *name) const { return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+};
+
+} // namespace
+
+class TestProgramMany : public QObject {
+    Q_OBJECT
+private slots:
+    void startWritesTickedPorts_data();
+    void startWritesTickedPorts();
+    void cancelOnePort();
+    void productionModeWritesWithoutClick();
+    void findRadio_data();
+    void findRadio();
+};
+
+void TestProgramMany::startWritesTickedPorts_data()
+{
+    QTest::addColumn<QList<bool>>("ticked");
+    QTest::newRow("both ticked") << QList<bool>{true, true};
+    QTest::newRow("the second unticked") << QList<bool>{true, false};
+}
+
+void TestProgramMany::startWritesTickedPorts()
+{
+    QFETCH(QList<bool>, ticked);
+    Radios radios(2);
+    const QList<QByteArray> blank = {radios.radios[0]->Memory(), radios.radios[1]->Memory()};
+    Window window(radios);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 2, kWriteMs);
+    for (int i = 0; i < 2; ++i)
+        window.ports->item(window.row(radios.port(i)), 0)->setCheckState(ticked[i] ? Qt::Checked : Qt::Unchecked);
+    window.click("btnStart");
+
+    const QStringList expected = TableTexts(*window.ws);
+    for (int i = 0; i < 2; ++i) {
+        if (ticked[i]) {
+            QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(i)), window.ws->Language.WriteOk, kWriteMs);
+            QCOMPARE(radios.table(i), expected);
+            QCOMPARE(window.ports->item(window.row(radios.port(i)), 1)->background().color(), QColor(200, 240, 200));
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.Run().Writing(), kWriteMs);
+    for (int i = 0; i < 2; ++i)
+        if (!ticked[i]) {
+            QCOMPARE(radios.radios[size_t(i)]->Memory(), blank[i]);
+            QCOMPARE(window.result(radios.port(i)), QString());
+        }
+    QCOMPARE(window.label("lbDoneCount"), QString::number(ticked.count(true)));
+    QCOMPARE(window.label("lbFailedCount"), QStringLiteral("0"));
+    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), ticked.count(true));
+}
+
+void TestProgramMany::cancelOnePort()
+{
+    // Paced: each write lasts long enough to be cancelled in the middle.
+    Radios radios(2, true);
+    Window window(radios);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 2, kWriteMs);
+    window.click("btnStart");
+    QTRY_VERIFY_WITH_TIMEOUT(window.dialog.Run().Find(radios.port(0))->position > 0, kWriteMs);
+    window.ports->setCurrentCell(window.row(radios.port(0)), 1);
+    window.click("btnCancelPort");
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(0)), window.ws->Language.ManyCancelled, kWriteMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(1)), window.ws->Language.WriteOk, kWriteMs);
+    QCOMPARE(radios.table(1), TableTexts(*window.ws));
+    QCOMPARE(window.label("lbDoneCount"), QStringLiteral("1"));
+    QCOMPARE(window.label("lbFailedCount"), QStringLiteral("0"));
+}
+
+void TestProgramMany::productionModeWritesWithoutClick()
+{
+    Radios radios(1);
+    Window window(radios);
+    window.click("chProduction");
+    QTRY_COMPARE_WITH_TIMEOUT(window.label("lbDoneCount"), QStringLiteral("1"), kWriteMs);
+    QCOMPARE(radios.table(0), TableTexts(*window.ws));
+    // The log beside the data file, its last rows in the window.
+    const QString log = window.dir.filePath(QStringLiteral("fleet_production.csv"));
+    QCOMPARE(window.label("lbLogPath"), QDir::toNativeSeparators(log));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->item(0)->text(), lines.at(1));
+    // Closing stops everything and lets the ports go.
+    window.dialog.close();
+    QVERIFY(window.dialog.Run().Ports().size() <= 1);
+    QVERIFY(!window.dialog.Run().Writing());
+}
+
+void TestProgramMany::findRadio_data()
+{
+    QTest::addColumn<int>("answering");
+    QTest::addColumn<int>("silent");
+    QTest::addColumn<int>("chosen");     // index of the port chosen; -1: the choice stays
+    QTest::addColumn<QString>("message"); // "none", "several" or empty
+    QTest::newRow("one of two answers") << 1 << 1 << 0 << "";
+    QTest::newRow("none answers") << 0 << 2 << -1 << "none";
+    QTest::newRow("two answer: the first, and a word") << 2 << 0 << 0 << "several";
+}
+
+void TestProgramMany::findRadio()
+{
+    QFETCH(int, answering);
+    QFETCH(int, silent);
+    QFETCH(int, chosen);
+    QFETCH(QString, message);
+    Radios radios(answering, false, silent);
+    // The silent ports first, so that the one answering is not chosen by chance.
+    QList<TPortEntry> entries = radios.entries();
+    std::rotate(entries.begin(), entries.begin() + answering, entries.end());
+    auto ws = NewWorkspace();
+    ScriptedMsgBox box;
+    TfSetPort dialog(*ws, box, nullptr, [&entries] { return entries; });
+    dialog.show();
+    auto *field = dialog.findChild<QComboBox *>(QStringLiteral("cbCom"));
+    auto *find = dialog.findChild<QPushButton *>(QStringLiteral("btnFind"));
+    const QString before = field->currentText();
+    QTest::mouseClick(find, Qt::LeftButton);
+    QVERIFY(!find->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), kWriteMs);
+
+    QCOMPARE(field->currentText(), chosen >= 0 ? radios.port(chosen) : before);
+    QStringList expected;
+    if (message == u"none")
+        expected << ws->Language.FindNoRadio;
+    else if (message == u"several")
+        expected << ws->Language.FindSeveral.arg(radios.port(0) + QStringLiteral(", ") + radios.port(1));
+    QCOMPARE(box.texts(), expected);
+}
+
+QTEST_MAIN(TestProgramMany)
+#include "tst_programmany.moc"
