@@ -28,8 +28,8 @@ bool importChannelList(const QString &text, TWorkspace &ws)
         || !IsChannelListHeader(records.first()))
         return false;
     const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All);
-    for (const TChannelListNote &note : result.notCarried + result.warnings)
-        FUZZ_CHECK(note.line >= 1 && !note.reason.isEmpty());
+    for (const TImportFinding &note : result.notCarried + result.warnings)
+        FUZZ_CHECK(note.line >= 1 && !ReasonText(note).isEmpty());
     const QList<QStringList> landed = rowsOf(ws.Channels);
     QList<TCsvRecord> written;
     FUZZ_CHECK(ParseCsv(ExportChannelList(ws.Channels), written, error));

@@ -29,11 +29,11 @@ int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QS
 {
     const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All);
     const QString shownFile = Escaped(file);
-    for (const TChannelListNote &note : result.warnings)
-        Err() << "orvel-cli: warning: " << shownFile << " line " << note.line << ": " << note.reason << Qt::endl;
+    for (const TImportFinding &note : result.warnings)
+        Err() << "orvel-cli: warning: " << FileFindingText(shownFile, note) << Qt::endl;
     const QString kind = strict ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
-    for (const TChannelListNote &note : result.notCarried)
-        Err() << kind << shownFile << " line " << note.line << ": " << note.reason << Qt::endl;
+    for (const TImportFinding &note : result.notCarried)
+        Err() << kind << FileFindingText(shownFile, note) << Qt::endl;
     if (strict && !result.notCarried.isEmpty())
         return Fail(QStringLiteral("nothing written: %1 %2 cannot be carried (--strict)")
                         .arg(result.notCarried.size())
@@ -110,7 +110,7 @@ int RunImport(const QStringList &arguments)
 
     const TChannelFile file = ReadChannelFile(cmd.file());
     if (!file.ok())
-        return Fail(file.error);
+        return Fail(FileFindingText(Escaped(cmd.file()), *file.error));
     const QList<TCsvRecord> &records = file.records;
     if (file.layout == TChannelLayout::Interchange) {
         if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(strict)); status != ExitOk)
@@ -121,11 +121,11 @@ int RunImport(const QStringList &arguments)
         ws.Channels.ResetRows(); // the channels come from the CSV alone
     const TImportReport report = ImportChannels(records, ws);
     const QString shownFile = Escaped(cmd.file());
-    for (const QString &warning : report.warnings)
-        Err() << "orvel-cli: warning: " << shownFile << " " << warning << Qt::endl;
+    for (const TImportFinding &warning : report.warnings)
+        Err() << "orvel-cli: warning: " << FileFindingText(shownFile, warning) << Qt::endl;
     if (!report.errors.isEmpty()) {
-        for (const QString &error : report.errors.first(qMin(report.errors.size(), qsizetype(kErrorsShown))))
-            Err() << "orvel-cli: " << shownFile << " " << error << Qt::endl;
+        for (const TImportFinding &error : report.errors.first(qMin(report.errors.size(), qsizetype(kErrorsShown))))
+            Err() << "orvel-cli: " << FileFindingText(shownFile, error) << Qt::endl;
         if (report.errors.size() > kErrorsShown)
             Err() << "orvel-cli: " << shownFile << " ... and " << report.errors.size() - kErrorsShown
                   << " more" << Qt::endl;

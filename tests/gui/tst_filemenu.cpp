@@ -50,6 +50,17 @@ bool DropFile(QWidget *window, const QString &path)
     return drop.isAccepted();
 }
 
+// The window in a shipped language, as choosing it in the program leaves it:
+// the language file in the program folder, chosen and applied.
+void UseShippedLanguage(Frame &f, const QString &language)
+{
+    const QString file = language + QStringLiteral(".Ini");
+    QVERIFY(QFile::copy(QStringLiteral(ORVEL_SHARE_DIR "/") + file, f.dir.filePath(file)));
+    f.ws->All.LanguageName = language;
+    f.ws->All.LanguageIndex = language == u"Chinese" ? 1 : 0;
+    f.window->ApplyLanguage();
+}
+
 // A data file holding channel 1 at rx.
 void WriteDataFile(const QString &path, const QString &rx)
 {
@@ -74,6 +85,8 @@ private slots:
     void importThroughMenu();
     void importRefused_data();
     void importRefused();
+    void importReasonsInLanguage_data();
+    void importReasonsInLanguage();
     void exportRoundTrip_data();
     void exportRoundTrip();
     void exportFailureSaysWhy();
@@ -131,6 +144,7 @@ void TestFileMenu::importThroughMenu()
 
     Frame f;
     f.show();
+    UseShippedLanguage(f, QStringLiteral("English"));
     TypeChannel(*f.ws, 5, QStringLiteral("455"));
     f.ws->History.Reset(*f.ws);
     const QStringList before = TableRows(f.ws->Channels);
@@ -189,6 +203,7 @@ void TestFileMenu::importRefused()
 
     Frame f;
     f.show();
+    UseShippedLanguage(f, QStringLiteral("English"));
     TypeChannel(*f.ws, 5, QStringLiteral("455"));
     f.ws->History.Reset(*f.ws);
     const QStringList before = TableRows(f.ws->Channels);
@@ -204,6 +219,72 @@ void TestFileMenu::importRefused()
     QVERIFY2(f.box.shown.first().text.contains(reason), qPrintable(f.box.shown.first().text));
     QCOMPARE(TableRows(f.ws->Channels), before);
     QVERIFY(!f.ws->All.Modified);
+}
+
+// The reasons come in the language of the program, from its language file,
+// with the file's own values as they are: nothing of the English wording is
+// left in another language.
+void TestFileMenu::importReasonsInLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("reasons"); // lines of the message
+    QTest::addColumn<QStringList>("foreign"); // found nowhere in it
+
+    const QByteArray refused = "1,abc\r\n2,900\r\n";
+    const QByteArray notCarried = "Location,Name,Frequency,Duplex,Offset,Mode\n"
+                                  "1,Base,462.550000,,,FM\n"
+                                  "2,,462.500000,split,xyz,FM\n"
+                                  "3,,463.000000,,,AM\n"
+                                  "4,,440.000000,,,FM\n";
+    const QStringList english{"line ", "frequency in MHz", "lies outside", "cannot be carried", "TX (split",
+                              "UTF-8 text", "closing quote"};
+    QTest::newRow("Chinese, rows the table refuses")
+        << "Chinese" << refused
+        << QStringList{"第 1 行：接收频率“abc”不是以 MHz 为单位的频率",
+                       "第 2 行：接收频率 900 超出 Orvel(UHF) 的机型范围（300 - 650 MHz）"}
+        << english;
+    QTest::newRow("Chinese, what cannot be carried")
+        << "Chinese" << notCarried
+        << QStringList{"第 2 行：Name“Base”无法放入信道表：信道表没有此列",
+                       "第 3 行：发射频率（split Offset）“xyz”不是以 MHz 为单位的频率",
+                       "第 4 行：Mode“AM”无法放入信道表：只能是 FM 或 NFM",
+                       "第 5 行：Frequency 440.00000 超出频段 450 - 470MHz"}
+        << english;
+    QTest::newRow("Chinese, not UTF-8") << "Chinese" << QByteArray("1,462.55,\xe9\r\n")
+                                        << QStringList{"不是 UTF-8 文本"} << english;
+    QTest::newRow("Chinese, a quote that never ends")
+        << "Chinese" << QByteArray("1,\"462\r\n") << QStringList{"第 1 行：带引号的字段缺少结尾的引号"} << english;
+    QTest::newRow("English, what cannot be carried")
+        << "English" << notCarried
+        << QStringList{"line 3: TX (split Offset) \"xyz\" is not a frequency in MHz",
+                       "line 4: Mode \"AM\" cannot be carried: only FM and NFM can"}
+        << QStringList{"行", "发射频率"};
+}
+
+void TestFileMenu::importReasonsInLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, reasons);
+    QFETCH(QStringList, foreign);
+
+    Frame f;
+    f.show();
+    UseShippedLanguage(f, language);
+    const QString file = path(QStringLiteral("reasons.csv"));
+    WriteBytes(file, content);
+    f.chooser.importAnswers = {file};
+    f.box.answers = {int(IdNo)};
+
+    f.action("nImport")->trigger();
+
+    QCOMPARE(f.box.shown.size(), 1);
+    const QStringList lines = f.box.shown.first().text.split(u'\n');
+    for (const QString &reason : reasons)
+        QVERIFY2(lines.contains(reason), qPrintable(f.box.shown.first().text));
+    for (const QString &text : foreign)
+        QVERIFY2(!f.box.shown.first().text.contains(text), qPrintable(text));
 }
 
 // Export in either layout, then import of what was written, gives the

@@ -51,7 +51,8 @@ private slots:
         WriteBytes(path, content);
         const TChannelFile file = ReadChannelFile(path);
         QCOMPARE(file.ok(), error.isEmpty());
-        QVERIFY2(file.error.contains(error), qPrintable(file.error));
+        const QString why = file.error ? FindingText(*file.error) : QString();
+        QVERIFY2(why.contains(error), qPrintable(why));
         if (file.ok())
             QCOMPARE(file.layout == TChannelLayout::Interchange, interchange);
     }
@@ -80,7 +81,8 @@ private slots:
         QVERIFY(result.errors.isEmpty());
         QCOMPARE(result.notes.size(), 3);
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(result.notes[i].startsWith(QStringLiteral("line %1: ").arg(i + 2)), qPrintable(result.notes[i]));
+            QVERIFY2(FindingText(result.notes[i]).startsWith(QStringLiteral("line %1: ").arg(i + 2)),
+                     qPrintable(FindingText(result.notes[i])));
         QCOMPARE(ws->Channels.Text(Rx, Row(1)), QStringLiteral("455.00000"));
 
         CopyChannels(scratch.Channels, ws->Channels);
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(scratch.Channels.Text(Rx, Row(5)), QStringLiteral("455.00000"));
         const TChannelFileImport result = ImportChannelFile(ReadChannelFile(path), scratch);
         QCOMPARE(result.errors.size(), 1);
-        QVERIFY(result.errors.first().startsWith(QStringLiteral("line 2: ")));
+        QVERIFY(FindingText(result.errors.first()).startsWith(QStringLiteral("line 2: ")));
         QCOMPARE(scratch.Channels.Text(Rx, Row(5)), QString());
     }
 };

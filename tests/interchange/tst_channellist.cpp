@@ -29,11 +29,11 @@ TChannelListImport importText(const QString &text, TWorkspace &ws)
     return ImportChannelList(records, ws.Channels, ws.All);
 }
 
-QStringList notesOf(const QList<TChannelListNote> &notes)
+QStringList notesOf(const QList<TImportFinding> &notes)
 {
     QStringList lines;
-    for (const TChannelListNote &note : notes)
-        lines.append(QStringLiteral("%1: %2").arg(note.line).arg(note.reason));
+    for (const TImportFinding &note : notes)
+        lines.append(QStringLiteral("%1: %2").arg(note.line).arg(ReasonText(note)));
     return lines;
 }
 

@@ -134,6 +134,66 @@ const TMessageKey kKeys[] = {
     // clear the last channel first."
     {"InsertRefused", &TLanguage::InsertRefused,
      u"最后一个信道正在使用，无法插入信道。请先删除或清除最后一个信道。"},
+    // "line %1: %2"
+    {"ImportLine", &TLanguage::ImportLine, u"第 %1 行：%2"},
+    // "larger than %1 MiB, which no channel table is"
+    {"ImportTooLarge", &TLanguage::ImportTooLarge, u"文件大于 %1 MiB，不是信道表"},
+    // "not UTF-8 text"
+    {"ImportNotUtf8", &TLanguage::ImportNotUtf8, u"不是 UTF-8 文本"},
+    // "a quoted field has no closing quote"
+    {"ImportUnclosedQuote", &TLanguage::ImportUnclosedQuote, u"带引号的字段缺少结尾的引号"},
+    // "unknown column "%1""
+    {"ImportUnknownColumn", &TLanguage::ImportUnknownColumn, u"未知的列“%1”"},
+    // "column "%1" appears twice"
+    {"ImportColumnTwice", &TLanguage::ImportColumnTwice, u"列“%1”出现了两次"},
+    // "there is no "%1" column"
+    {"ImportNoColumn", &TLanguage::ImportNoColumn, u"没有“%1”列"},
+    // "channel number "%1" is not between 1 and %2"
+    {"ImportChannelNumber", &TLanguage::ImportChannelNumber, u"信道号“%1”不在 1 到 %2 之间"},
+    // "more rows than the %1 channels of the %2"
+    {"ImportTooManyRows", &TLanguage::ImportTooManyRows, u"行数超过 %2 的 %1 个信道"},
+    // "channel %1 is already on line %2"
+    {"ImportChannelTwice", &TLanguage::ImportChannelTwice, u"信道 %1 已在第 %2 行"},
+    // "Location "%1" is not a number from 0"
+    {"ImportLocation", &TLanguage::ImportLocation, u"Location“%1”不是从 0 起的数字"},
+    // "Location %1 is already on line %2"
+    {"ImportLocationTwice", &TLanguage::ImportLocationTwice, u"Location %1 已在第 %2 行"},
+    // "Location %1 falls past the last of the %2 channels of the %3"
+    {"ImportPastLast", &TLanguage::ImportPastLast, u"Location %1 超出 %3 的最后一个信道（共 %2 个信道）"},
+    // "%1 "%2" is not a frequency in MHz"
+    {"ImportNotFrequency", &TLanguage::ImportNotFrequency, u"%1“%2”不是以 MHz 为单位的频率"},
+    // "%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)"
+    {"ImportOutsideModel", &TLanguage::ImportOutsideModel, u"%1 %2 超出 %3 的机型范围（%4 - %5 MHz）"},
+    // "%1 %2 lies outside the band %3"
+    {"ImportOutsideBand", &TLanguage::ImportOutsideBand, u"%1 %2 超出频段 %3"},
+    // "%1 "%2" is not a CTCSS tone or a DCS code such as D023N"
+    {"ImportNotTone", &TLanguage::ImportNotTone, u"%1“%2”不是 CTCSS 亚音或 DCS 数字亚音（例如 D023N）"},
+    // "%1 "%2" is not one of %3, 0, 1"
+    {"ImportNotOption", &TLanguage::ImportNotOption, u"%1“%2”不是 %3、0、1 之一"},
+    // "Duplex "%1" is not empty, +, -, split or off"
+    {"ImportDuplex", &TLanguage::ImportDuplex, u"Duplex“%1”不是空、+、-、split 或 off"},
+    // "tone mode Cross with CrossMode "%1" is not known"
+    {"ImportCrossMode", &TLanguage::ImportCrossMode, u"亚音模式 Cross 的 CrossMode“%1”无法识别"},
+    // "tone mode "%1" is not known"
+    {"ImportToneMode", &TLanguage::ImportToneMode, u"亚音模式“%1”无法识别"},
+    // "DtcsPolarity "%1" is not two letters N or R"
+    {"ImportPolarity", &TLanguage::ImportPolarity, u"DtcsPolarity“%1”不是两个字母 N 或 R"},
+    // "%1 "%2" with DtcsPolarity "%3" is not a DCS code"
+    {"ImportNotDcs", &TLanguage::ImportNotDcs, u"%1“%2”（DtcsPolarity“%3”）不是 DCS 数字亚音"},
+    // "%1 "%2" is not a CTCSS tone"
+    {"ImportNotCtcss", &TLanguage::ImportNotCtcss, u"%1“%2”不是 CTCSS 亚音"},
+    // "Mode "%1" cannot be carried: only FM and NFM can"
+    {"ImportMode", &TLanguage::ImportMode, u"Mode“%1”无法放入信道表：只能是 FM 或 NFM"},
+    // "Skip "%1" is not empty, S or P"
+    {"ImportSkip", &TLanguage::ImportSkip, u"Skip“%1”不是空、S 或 P"},
+    // "Power "%1" is not High, Low or watts such as 5.0W"
+    {"ImportPower", &TLanguage::ImportPower, u"Power“%1”不是 High、Low 或瓦数（例如 5.0W）"},
+    // "%1 "%2" cannot be carried: the channel table has no such column"
+    {"ImportNoSuchColumn", &TLanguage::ImportNoSuchColumn, u"%1“%2”无法放入信道表：信道表没有此列"},
+    // "TX"
+    {"ImportTx", &TLanguage::ImportTx, u"发射频率"},
+    // "TX (split Offset)"
+    {"ImportSplitTx", &TLanguage::ImportSplitTx, u"发射频率（split Offset）"},
 };
 
 } // namespace

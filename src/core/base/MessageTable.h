@@ -82,6 +82,38 @@ struct TLanguage {
     QString PasteNoChannel;
     QString PasteCutOff;   // %1 values lay past the last channel or column
     QString InsertRefused; // Insert Channel while the last channel is in use
+    // The reasons of a channel file import, one per kind of finding; the
+    // values of the finding are %1, %2, ... (see ImportFinding.h).
+    QString ImportLine;    // %1 is the line, %2 the reason
+    QString ImportTooLarge; // %1 is the limit in MiB
+    QString ImportNotUtf8;
+    QString ImportUnclosedQuote;
+    QString ImportUnknownColumn;
+    QString ImportColumnTwice;
+    QString ImportNoColumn;
+    QString ImportChannelNumber;
+    QString ImportTooManyRows;
+    QString ImportChannelTwice;
+    QString ImportLocation;
+    QString ImportLocationTwice;
+    QString ImportPastLast;
+    QString ImportNotFrequency;
+    QString ImportOutsideModel;
+    QString ImportOutsideBand;
+    QString ImportNotTone;
+    QString ImportNotOption;
+    QString ImportDuplex;
+    QString ImportCrossMode;
+    QString ImportToneMode;
+    QString ImportPolarity;
+    QString ImportNotDcs;
+    QString ImportNotCtcss;
+    QString ImportMode;
+    QString ImportSkip;
+    QString ImportPower;
+    QString ImportNoSuchColumn;
+    QString ImportTx;      // the TX worked out from Duplex and Offset
+    QString ImportSplitTx; // the TX given by Offset with Duplex split
 };
 
 // One row of the message key table: the key in the language file, the field
@@ -96,7 +128,8 @@ struct TMessageKey {
 // language files, then BadFile, VerifyError, UnknownValues, WriteUnknown,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the
-// undo texts UndoStep, RedoStep and the step names).
+// undo texts UndoStep, RedoStep and the step names, and so on in the order
+// of the fields).
 std::span<const TMessageKey> MessageKeys();
 
 // Fills every field of table with its built-in text.

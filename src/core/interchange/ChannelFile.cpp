@@ -1,7 +1,6 @@
 #include "core/interchange/ChannelFile.h"
 
 #include "core/base/BoundedRead.h"
-#include "core/base/ShownText.h"
 #include "core/interchange/ChannelImport.h"
 #include "core/interchange/ChannelList.h"
 #include "core/workspace/Workspace.h"
@@ -13,11 +12,6 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString NoteText(const TChannelListNote &note)
-{
-    return QStringLiteral("line %1: %2").arg(note.line).arg(note.reason);
-}
-
 } // namespace
 
 TChannelFile ReadChannelFile(const QString &path)
@@ -25,28 +19,28 @@ TChannelFile ReadChannelFile(const QString &path)
     TChannelFile file;
     const TBoundedRead read = ReadFileBounded(path, kTextFileLimit);
     if (read.status == TBoundedRead::TooLarge) {
-        file.error = QStringLiteral("%1: %2, which no channel table is").arg(Escaped(path), TooLargeText(kTextFileLimit));
+        file.error = TImportFinding{0, TImportFindingKind::FileTooLarge, {QString::number(kTextFileLimit)}};
         return file;
     }
     if (!read.ok()) {
-        file.error = QStringLiteral("%1: %2").arg(Escaped(path), read.error);
+        file.error = TImportFinding{0, TImportFindingKind::FileUnreadable, {read.error}};
         return file;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(read.bytes);
     if (utf8.hasError()) {
-        file.error = QStringLiteral("%1: not UTF-8 text").arg(Escaped(path));
+        file.error = TImportFinding{0, TImportFindingKind::NotUtf8, {}};
         return file;
     }
-    QString error;
-    if (ParseCsv(WithoutCommentLines(text), file.records, error) && !file.records.isEmpty()
+    int badLine = 0;
+    if (ParseCsv(WithoutCommentLines(text), file.records, badLine) && !file.records.isEmpty()
         && IsChannelListHeader(file.records.first())) {
         file.layout = TChannelLayout::Interchange;
         return file;
     }
     file.records.clear();
-    if (!ParseCsv(text, file.records, error))
-        file.error = QStringLiteral("%1 %2").arg(Escaped(path), error);
+    if (!ParseCsv(text, file.records, badLine))
+        file.error = TImportFinding{badLine, TImportFindingKind::UnclosedQuote, {}};
     return file;
 }
 
@@ -71,11 +65,9 @@ TChannelFileImport ImportChannelFile(const TChannelFile &file, TWorkspace &ws)
         return result;
     }
     const TChannelListImport list = ImportChannelList(file.records, ws.Channels, ws.All);
-    QList<TChannelListNote> notes = list.notCarried + list.warnings;
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const TChannelListNote &a, const TChannelListNote &b) { return a.line < b.line; });
-    for (const TChannelListNote &note : notes)
-        result.notes.append(NoteText(note));
+    result.notes = list.notCarried + list.warnings;
+    std::stable_sort(result.notes.begin(), result.notes.end(),
+                     [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
     return result;
 }
 

@@ -11,10 +11,11 @@
 // as a whole (CopyChannels) or drop it.
 
 #include "core/interchange/Csv.h"
+#include "core/interchange/ImportFinding.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <optional>
 
 class TChannelStore;
 struct TWorkspace;
@@ -24,8 +25,8 @@ enum class TChannelLayout { Orvel, Interchange };
 struct TChannelFile {
     QList<TCsvRecord> records; // comment lines of the interchange layout left out
     TChannelLayout layout = TChannelLayout::Orvel;
-    QString error; // why the file cannot be read, naming it; empty when read
-    bool ok() const { return error.isEmpty(); }
+    std::optional<TImportFinding> error; // why the file cannot be read; none when read
+    bool ok() const { return !error; }
 };
 
 // Reads path (at most kTextFileLimit bytes of UTF-8 text) into records, the
@@ -39,11 +40,11 @@ TChannelFile ReadChannelFile(const QString &path);
 QString ChannelFileText(const TChannelStore &store, TChannelLayout layout);
 
 struct TChannelFileImport {
-    // "line 4: ..."; any error means the file cannot be taken.
-    QStringList errors;
-    // "line 9: ...", by line: what cannot be carried (left out or cut short)
-    // and values kept that are worth a word (outside the band).
-    QStringList notes;
+    // Any error means the file cannot be taken.
+    QList<TImportFinding> errors;
+    // By line: what cannot be carried (left out or cut short) and values
+    // kept that are worth a word (outside the band).
+    QList<TImportFinding> notes;
 };
 
 // Replaces the channel table of ws with the file's channels, checked as

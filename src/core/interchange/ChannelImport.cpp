@@ -44,9 +44,9 @@ private:
     {
         return present(record, col) ? record.fields[m_map[col]].trimmed() : QString();
     }
-    void error(const TCsvRecord &record, const QString &text)
+    void error(const TCsvRecord &record, TImportFindingKind kind, const QStringList &values)
     {
-        m_report.errors.append(QStringLiteral("line %1: %2").arg(record.line).arg(text));
+        m_report.errors.append({record.line, kind, values});
         // A row's errors come one after the other.
         if (m_report.refusedLines.isEmpty() || m_report.refusedLines.last() != record.line)
             m_report.refusedLines.append(record.line);
@@ -71,18 +71,15 @@ bool RowImporter::checkFrequency(const TCsvRecord &record, int col, const QStrin
     const TFrequencyCommit commit = CommitFrequencyText(text, m_limits);
     switch (commit.verdict) {
     case TRangeVerdict::NotNumber:
-        error(record, QStringLiteral("%1 \"%2\" is not a frequency in MHz").arg(what, Shown(text)));
+        error(record, TImportFindingKind::NotFrequency, {what, Shown(text)});
         return false;
     case TRangeVerdict::OutOfModel:
-        error(record, QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
-                          .arg(what, Shown(text), m_ws.All.ModelName)
-                          .arg(m_limits.modelLower)
-                          .arg(m_limits.modelUpper));
+        error(record, TImportFindingKind::OutsideModel,
+              {what, Shown(text), m_ws.All.ModelName, MhzText(m_limits.modelLower), MhzText(m_limits.modelUpper)});
         return false;
     case TRangeVerdict::OutOfBand:
-        m_report.warnings.append(QStringLiteral("line %1: %2 %3 lies outside the band %4")
-                                     .arg(record.line)
-                                     .arg(what, commit.text, m_ws.All.BandText.trimmed()));
+        m_report.warnings.append(
+            {record.line, TImportFindingKind::OutsideBand, {what, commit.text, m_ws.All.BandText.trimmed()}});
         return true;
     case TRangeVerdict::Inside:
         return true;
@@ -97,8 +94,7 @@ bool RowImporter::toneText(const TCsvRecord &record, int col, QString &tone)
         return true; // keeps the new-channel default: no tone
     const std::optional<QString> checked = CheckToneText(text);
     if (!checked) {
-        error(record, QStringLiteral("%1 \"%2\" is not a CTCSS tone or a DCS code such as D023N")
-                          .arg(m_store.ColumnTitle(col), Shown(text)));
+        error(record, TImportFindingKind::NotTone, {m_store.ColumnTitle(col), Shown(text)});
         return false;
     }
     tone = *checked;
@@ -114,8 +110,8 @@ bool RowImporter::optionIndex(const TCsvRecord &record, int col, int &index)
     index = m_store.Texts().OptionIndexOf(col, text);
     if (index >= 0)
         return true;
-    error(record, QStringLiteral("%1 \"%2\" is not one of %3, 0, 1")
-                      .arg(m_store.ColumnTitle(col), Shown(text), items.join(QStringLiteral(", "))));
+    error(record, TImportFindingKind::NotOption,
+          {m_store.ColumnTitle(col), Shown(text), items.join(QStringLiteral(", "))});
     return false;
 }
 
@@ -128,15 +124,16 @@ void RowImporter::import(const TCsvRecord &record, int position)
         bool ok = false;
         channel = number.toInt(&ok);
         if (!ok || channel < 1 || channel > count) {
-            error(record, QStringLiteral("channel number \"%1\" is not between 1 and %2").arg(Shown(number)).arg(count));
+            error(record, TImportFindingKind::BadChannelNumber, {Shown(number), QString::number(count)});
             return;
         }
     } else if (channel > count) {
-        error(record, QStringLiteral("more rows than the %1 channels of the %2").arg(count).arg(m_ws.All.ModelName));
+        error(record, TImportFindingKind::TooManyRows, {QString::number(count), m_ws.All.ModelName});
         return;
     }
     if (m_lineOfChannel.contains(channel)) {
-        error(record, QStringLiteral("channel %1 is already on line %2").arg(channel).arg(m_lineOfChannel[channel]));
+        error(record, TImportFindingKind::ChannelTwice,
+              {QString::number(channel), QString::number(m_lineOfChannel[channel])});
         return;
     }
     m_lineOfChannel.insert(channel, record.line);
@@ -194,17 +191,16 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
                 if (title.compare(ws.Channels.ColumnTitle(col), Qt::CaseInsensitive) == 0)
                     found = col;
             if (found == kAbsent) {
-                report.errors.append(QStringLiteral("line %1: unknown column \"%2\"").arg(header.line).arg(Shown(title)));
+                report.errors.append({header.line, TImportFindingKind::UnknownColumn, {Shown(title)}});
             } else if (map[found] != kAbsent) {
-                report.errors.append(QStringLiteral("line %1: column \"%2\" appears twice").arg(header.line).arg(title));
+                report.errors.append({header.line, TImportFindingKind::ColumnTwice, {Shown(title)}});
             } else {
                 map[found] = i;
             }
         }
         if (map[TChannelStore::ColRx] == kAbsent)
-            report.errors.append(QStringLiteral("line %1: there is no \"%2\" column")
-                                     .arg(header.line)
-                                     .arg(ws.Channels.ColumnTitle(TChannelStore::ColRx)));
+            report.errors.append(
+                {header.line, TImportFindingKind::NoRxColumn, {ws.Channels.ColumnTitle(TChannelStore::ColRx)}});
         if (!report.errors.isEmpty()) {
             report.refusedLines.append(header.line);
             return report;

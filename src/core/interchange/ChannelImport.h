@@ -13,15 +13,16 @@
 // empty RX stays empty.
 
 #include "core/interchange/Csv.h"
+#include "core/interchange/ImportFinding.h"
 
-#include <QStringList>
+#include <QList>
 
 struct TWorkspace;
 
 struct TImportReport {
-    QStringList errors;   // "line 4: ..."; any error means nothing may be written
-    QList<int> refusedLines; // the line of every row with an error, once each
-    QStringList warnings; // kept values worth a word (outside the band)
+    QList<TImportFinding> errors;   // any error means nothing may be written
+    QList<int> refusedLines;        // the line of every row with an error, once each
+    QList<TImportFinding> warnings; // kept values worth a word (outside the band)
 };
 
 // Fills ws.Channels (already reset for the current model) from records.

@@ -46,12 +46,6 @@ constexpr int kFrequencyDecimals = 6;
 // Option indexes of the channel table.
 constexpr int kLow = 0, kHigh = 1, kWide = 0, kNarrow = 1, kYes = 0, kNo = 1;
 
-// A value of the file inside a message.
-QString quoted(const QString &value)
-{
-    return u'"' + Shown(value) + u'"';
-}
-
 using ColumnMap = std::array<int, ColumnCount>; // field of each column, -1 absent
 
 ColumnMap mapColumns(const TCsvRecord &header)
@@ -102,14 +96,19 @@ private:
         const int at = m_map[column];
         return at >= 0 && at < m_record.fields.size() ? m_record.fields[at].trimmed() : QString();
     }
-    void note(QList<TChannelListNote> &list, const QString &reason) { list.append({m_record.line, reason}); }
-    bool refuse(const QString &reason)
+    void note(QList<TImportFinding> &list, TImportFindingKind kind, const QStringList &values,
+              TImportSubject subject = TImportSubject::Named)
     {
-        note(m_result.notCarried, reason);
+        list.append({m_record.line, kind, values, subject});
+    }
+    bool refuse(TImportFindingKind kind, const QStringList &values, TImportSubject subject = TImportSubject::Named)
+    {
+        note(m_result.notCarried, kind, values, subject);
         return false;
     }
     // A frequency text through the typed-text checks; what is stored in out.
-    bool frequency(const QString &what, const QString &text, double &out);
+    // The subject is the column named (Named) or the TX worked out.
+    bool frequency(TImportSubject subject, const QString &column, const QString &text, double &out);
     bool transmit(TChannelValues &channel);
     bool tones(TChannelValues &channel);
     bool options(TChannelValues &channel);
@@ -121,18 +120,19 @@ private:
     TChannelListImport &m_result;
 };
 
-bool RowReader::frequency(const QString &what, const QString &text, double &out)
+bool RowReader::frequency(TImportSubject subject, const QString &column, const QString &text, double &out)
 {
     const TFrequencyCommit commit = CommitFrequencyText(text, m_limits);
     if (commit.empty || commit.verdict == TRangeVerdict::NotNumber)
-        return refuse(QStringLiteral("%1 %2 is not a frequency in MHz").arg(what, quoted(text)));
+        return refuse(TImportFindingKind::NotFrequency, {column, Shown(text)}, subject);
     if (commit.verdict == TRangeVerdict::OutOfModel)
-        return refuse(QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
-                          .arg(what, text, m_all.ModelName)
-                          .arg(m_limits.modelLower)
-                          .arg(m_limits.modelUpper));
+        return refuse(TImportFindingKind::OutsideModel,
+                      {column, Shown(text), m_all.ModelName, MhzText(m_limits.modelLower),
+                       MhzText(m_limits.modelUpper)},
+                      subject);
     if (commit.verdict == TRangeVerdict::OutOfBand)
-        note(m_result.warnings, QStringLiteral("%1 %2 lies outside the band %3").arg(what, commit.text, m_all.BandText.trimmed()));
+        note(m_result.warnings, TImportFindingKind::OutsideBand, {column, commit.text, m_all.BandText.trimmed()},
+             subject);
     out = commit.value;
     return true;
 }
@@ -150,15 +150,15 @@ bool RowReader::transmit(TChannelValues &channel)
         return true;
     }
     if (duplex == u"split")
-        return frequency(QStringLiteral("TX (split Offset)"), offset, channel.Tx);
+        return frequency(TImportSubject::SplitTx, QString(), offset, channel.Tx);
     if (duplex != u"+" && duplex != u"-")
-        return refuse(QStringLiteral("Duplex %1 is not empty, +, -, split or off").arg(quoted(field(Duplex))));
+        return refuse(TImportFindingKind::BadDuplex, {Shown(field(Duplex))});
     bool ok = false;
     const double shift = offset.isEmpty() ? 0.0 : offset.toDouble(&ok);
     if (!offset.isEmpty() && (!ok || shift < 0))
-        return refuse(QStringLiteral("Offset %1 is not a frequency in MHz").arg(quoted(offset)));
+        return refuse(TImportFindingKind::NotFrequency, {titles()[Offset], Shown(offset)});
     const double tx = duplex == u"+" ? channel.Rx + shift : channel.Rx - shift;
-    return frequency(QStringLiteral("TX"), QString::number(tx, 'f', kFrequencyDecimals), channel.Tx);
+    return frequency(TImportSubject::Tx, QString(), QString::number(tx, 'f', kFrequencyDecimals), channel.Tx);
 }
 
 bool RowReader::tones(TChannelValues &channel)
@@ -192,25 +192,24 @@ bool RowReader::tones(TChannelValues &channel)
         const std::optional<int> from = arrow < 0 ? std::nullopt : column(cross.first(arrow).trimmed(), RToneFreq, DtcsCode);
         const std::optional<int> to = arrow < 0 ? std::nullopt : column(cross.mid(arrow + 2).trimmed(), CToneFreq, RxDtcsCode);
         if (!from || !to || (*from == kNoTone && *to == kNoTone))
-            return refuse(QStringLiteral("tone mode Cross with CrossMode %1 is not known").arg(quoted(cross)));
+            return refuse(TImportFindingKind::UnknownCrossMode, {Shown(cross)});
         encode = *from;
         decode = *to;
     } else {
-        return refuse(QStringLiteral("tone mode %1 is not known").arg(quoted(mode)));
+        return refuse(TImportFindingKind::UnknownToneMode, {Shown(mode)});
     }
 
     const QString polarity = field(DtcsPolarity).isEmpty() ? kPolarityHolder : field(DtcsPolarity).toUpper();
     if (polarity.size() != 2)
-        return refuse(QStringLiteral("DtcsPolarity %1 is not two letters N or R").arg(quoted(field(DtcsPolarity))));
+        return refuse(TImportFindingKind::BadPolarity, {Shown(field(DtcsPolarity))});
     auto side = [&](int column, QChar pole, QString &tone) {
         if (column == kNoTone)
             return true;
         const bool dcs = column == DtcsCode || column == RxDtcsCode;
         const std::optional<QString> text = dcs ? dcsTone(field(column), pole) : ctcssTone(field(column));
         if (!text || text->isEmpty())
-            return refuse(dcs ? QStringLiteral("%1 %2 with DtcsPolarity %3 is not a DCS code")
-                                    .arg(titles()[column], quoted(field(column)), quoted(polarity))
-                              : QStringLiteral("%1 %2 is not a CTCSS tone").arg(titles()[column], quoted(field(column))));
+            return dcs ? refuse(TImportFindingKind::NotDcs, {titles()[column], Shown(field(column)), Shown(polarity)})
+                       : refuse(TImportFindingKind::NotCtcss, {titles()[column], Shown(field(column))});
         tone = *text;
         return true;
     };
@@ -225,7 +224,7 @@ bool RowReader::options(TChannelValues &channel)
     else if (mode.isEmpty() || mode.compare(u"FM", Qt::CaseInsensitive) == 0)
         channel.WideNarrow = kWide;
     else
-        return refuse(QStringLiteral("Mode %1 cannot be carried: only FM and NFM can").arg(quoted(mode)));
+        return refuse(TImportFindingKind::OtherMode, {Shown(mode)});
 
     const QString skip = field(Skip).toUpper();
     if (skip.isEmpty() || skip == u"P")
@@ -233,7 +232,7 @@ bool RowReader::options(TChannelValues &channel)
     else if (skip == u"S")
         channel.ScanAdd = kNo;
     else
-        return refuse(QStringLiteral("Skip %1 is not empty, S or P").arg(quoted(field(Skip))));
+        return refuse(TImportFindingKind::BadSkip, {Shown(field(Skip))});
 
     const QString power = field(Power);
     if (power.isEmpty() || power.compare(u"High", Qt::CaseInsensitive) == 0) {
@@ -247,7 +246,7 @@ bool RowReader::options(TChannelValues &channel)
         bool ok = false;
         const double value = watts.trimmed().toDouble(&ok);
         if (!ok || value < 0)
-            return refuse(QStringLiteral("Power %1 is not High, Low or watts such as 5.0W").arg(quoted(power)));
+            return refuse(TImportFindingKind::BadPower, {Shown(power)});
         channel.TxPower = value < kHighWatts ? kLow : kHigh;
     }
     return true;
@@ -257,14 +256,12 @@ std::optional<TChannelValues> RowReader::read()
 {
     TChannelValues channel;
     const QString rx = field(Frequency);
-    if (!frequency(QStringLiteral("Frequency"), rx, channel.Rx) || !transmit(channel) || !tones(channel)
+    if (!frequency(TImportSubject::Named, titles()[Frequency], rx, channel.Rx) || !transmit(channel) || !tones(channel)
         || !options(channel))
         return std::nullopt;
     for (int column : {int(Name), int(Comment)})
         if (!field(column).isEmpty())
-            note(m_result.notCarried,
-                 QStringLiteral("%1 %2 cannot be carried: the channel table has no such column")
-                     .arg(titles()[column], quoted(field(column))));
+            note(m_result.notCarried, TImportFindingKind::NoSuchColumn, {titles()[column], Shown(field(column))});
     return channel;
 }
 
@@ -326,11 +323,10 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         bool ok = false;
         const qint64 location = text.toLongLong(&ok);
         if (!ok || location < 0) {
-            result.notCarried.append({record.line, QStringLiteral("Location %1 is not a number from 0").arg(quoted(text))});
+            result.notCarried.append({record.line, TImportFindingKind::BadLocation, {Shown(text)}});
         } else if (lineOfLocation.contains(location)) {
-            result.notCarried.append({record.line, QStringLiteral("Location %1 is already on line %2")
-                                                       .arg(location)
-                                                       .arg(lineOfLocation[location])});
+            result.notCarried.append({record.line, TImportFindingKind::LocationTwice,
+                                      {QString::number(location), QString::number(lineOfLocation[location])}});
         } else {
             lineOfLocation.insert(location, record.line);
             placed.append({location, i});
@@ -362,10 +358,8 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         const TCsvRecord &record = records[index];
         const qint64 channel = location - first + 1;
         if (channel > store.ChannelCount()) {
-            result.notCarried.append({record.line, QStringLiteral("Location %1 falls past the last of the %2 channels of the %3")
-                                                       .arg(location)
-                                                       .arg(store.ChannelCount())
-                                                       .arg(all.ModelName)});
+            result.notCarried.append({record.line, TImportFindingKind::PastLastChannel,
+                                      {QString::number(location), QString::number(store.ChannelCount()), all.ModelName}});
             continue;
         }
         RowReader reader(record, map, limits, all, result);
@@ -377,7 +371,7 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     }
     store.EndUpdate();
     std::stable_sort(result.notCarried.begin(), result.notCarried.end(),
-                     [](const TChannelListNote &a, const TChannelListNote &b) { return a.line < b.line; });
+                     [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
     return result;
 }
 

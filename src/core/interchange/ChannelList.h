@@ -21,6 +21,7 @@
 // Reading what was written gives back the same table.
 
 #include "core/interchange/Csv.h"
+#include "core/interchange/ImportFinding.h"
 
 #include <QList>
 #include <QString>
@@ -28,14 +29,9 @@
 struct TALL;
 class TChannelStore;
 
-struct TChannelListNote {
-    int line = 0;   // line of the file, from 1
-    QString reason; // what could not be carried, or the value worth a word
-};
-
 struct TChannelListImport {
-    QList<TChannelListNote> notCarried; // left out or cut short
-    QList<TChannelListNote> warnings;   // kept as they are (outside the band)
+    QList<TImportFinding> notCarried; // left out or cut short
+    QList<TImportFinding> warnings;   // kept as they are (outside the band)
 };
 
 // The file's text with comment lines blanked, so that the line numbers of

@@ -1,6 +1,8 @@
 #include "core/interchange/Csv.h"
 
-bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error)
+#include "core/interchange/ImportFinding.h"
+
+bool ParseCsv(const QString &text, QList<TCsvRecord> &records, int &badLine)
 {
     records.clear();
     qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
@@ -18,7 +20,7 @@ bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error)
                 ++i;
                 for (;;) {
                     if (i >= n) {
-                        error = QStringLiteral("line %1: a quoted field has no closing quote").arg(record.line);
+                        badLine = record.line;
                         return false;
                     }
                     const QChar c = text[i++];
@@ -61,6 +63,15 @@ bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error)
             records.append(record);
     }
     return true;
+}
+
+bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error)
+{
+    int badLine = 0;
+    if (ParseCsv(text, records, badLine))
+        return true;
+    error = FindingText({badLine, TImportFindingKind::UnclosedQuote, {}});
+    return false;
 }
 
 QString CsvLine(const QStringList &fields)

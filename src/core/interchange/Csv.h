@@ -12,8 +12,10 @@ struct TCsvRecord {
     QStringList fields;
 };
 
-// Splits text into records. Blank lines give no record. Returns false with
-// an error (naming the line) for a quoted field that never ends.
+// Splits text into records. Blank lines give no record. Returns false for a
+// quoted field that never ends, badLine being the line where it starts.
+bool ParseCsv(const QString &text, QList<TCsvRecord> &records, int &badLine);
+// The same, the failure worded in English with its line.
 bool ParseCsv(const QString &text, QList<TCsvRecord> &records, QString &error);
 
 // One record as a line, without the line end.

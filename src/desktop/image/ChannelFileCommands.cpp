@@ -11,6 +11,67 @@
 
 namespace {
 
+using Kind = TImportFindingKind;
+
+constexpr qint64 kMebibyte = 1024 * 1024;
+
+// The message table's wording of each kind of finding.
+const QString &findingPattern(const TLanguage &m, Kind kind)
+{
+    switch (kind) {
+    case Kind::FileTooLarge: return m.ImportTooLarge;
+    case Kind::FileUnreadable: break; // the system's own text
+    case Kind::NotUtf8: return m.ImportNotUtf8;
+    case Kind::UnclosedQuote: return m.ImportUnclosedQuote;
+    case Kind::UnknownColumn: return m.ImportUnknownColumn;
+    case Kind::ColumnTwice: return m.ImportColumnTwice;
+    case Kind::NoRxColumn: return m.ImportNoColumn;
+    case Kind::BadChannelNumber: return m.ImportChannelNumber;
+    case Kind::TooManyRows: return m.ImportTooManyRows;
+    case Kind::ChannelTwice: return m.ImportChannelTwice;
+    case Kind::BadLocation: return m.ImportLocation;
+    case Kind::LocationTwice: return m.ImportLocationTwice;
+    case Kind::PastLastChannel: return m.ImportPastLast;
+    case Kind::NotFrequency: return m.ImportNotFrequency;
+    case Kind::OutsideModel: return m.ImportOutsideModel;
+    case Kind::OutsideBand: return m.ImportOutsideBand;
+    case Kind::NotTone: return m.ImportNotTone;
+    case Kind::NotOption: return m.ImportNotOption;
+    case Kind::BadDuplex: return m.ImportDuplex;
+    case Kind::UnknownCrossMode: return m.ImportCrossMode;
+    case Kind::UnknownToneMode: return m.ImportToneMode;
+    case Kind::BadPolarity: return m.ImportPolarity;
+    case Kind::NotDcs: return m.ImportNotDcs;
+    case Kind::NotCtcss: return m.ImportNotCtcss;
+    case Kind::OtherMode: return m.ImportMode;
+    case Kind::BadSkip: return m.ImportSkip;
+    case Kind::BadPower: return m.ImportPower;
+    case Kind::NoSuchColumn: return m.ImportNoSuchColumn;
+    }
+    static const QString systemText = QStringLiteral("%1");
+    return systemText;
+}
+
+// A finding in the user's language, with its line when it has one.
+QString findingText(const TImportFinding &finding, const TLanguage &m)
+{
+    QStringList values = ValuesWithSubject(finding, m.ImportTx, m.ImportSplitTx);
+    if (finding.kind == Kind::FileTooLarge && !values.isEmpty())
+        values[0] = QString::number(values[0].toLongLong() / kMebibyte);
+    const QString reason = FilledPattern(findingPattern(m, finding.kind), values);
+    if (finding.line <= 0)
+        return reason;
+    return FilledPattern(m.ImportLine, {QString::number(finding.line), reason});
+}
+
+QStringList findingTexts(const QList<TImportFinding> &findings, const TLanguage &m)
+{
+    QStringList texts;
+    for (const TImportFinding &finding : findings)
+        texts.append(findingText(finding, m));
+    return texts;
+}
+
 // lead, a blank line and the lines (at most kFindingsShown, then how many
 // more there are).
 QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages)
@@ -51,18 +112,19 @@ bool TChannelFileCommands::ImportFile(const QString &path)
     const QString shownPath = QDir::toNativeSeparators(path);
     const TChannelFile file = ReadChannelFile(path);
     if (!file.ok()) {
-        show(ListMessage(messages.ImportFailed.arg(shownPath), {file.error}, messages));
+        show(ListMessage(messages.ImportFailed.arg(shownPath), {findingText(*file.error, messages)}, messages));
         return false;
     }
     TWorkspace scratch;
     PrepareImport(scratch, m_ws);
     const TChannelFileImport result = ImportChannelFile(file, scratch);
     if (!result.errors.isEmpty()) {
-        show(ListMessage(messages.ImportFailed.arg(shownPath), result.errors, messages));
+        show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
         return false;
     }
     if (!result.notes.isEmpty()) {
-        const QString question = ListMessage(messages.ImportNotes.arg(shownPath), result.notes, messages)
+        const QString question = ListMessage(messages.ImportNotes.arg(shownPath),
+                                             findingTexts(result.notes, messages), messages)
                                  + QStringLiteral("\n\n") + messages.ImportApply;
         if (m_box.MsgBox(messages.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
             return false;

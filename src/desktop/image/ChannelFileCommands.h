@@ -6,7 +6,8 @@
 // An import replaces the channel table alone (model, band, settings and
 // messages stay, as orvel-cli import --base does with the current data). It
 // is built apart first; a file that cannot be read or holds rows the table
-// refuses is named with its reasons and changes nothing. When something
+// refuses is named with its reasons (worded by the message table, so in the
+// user's language) and changes nothing. When something
 // cannot be carried, the list (by line) is shown with the question whether
 // to go on, No being the default. Applied, the import is one undoable step,
 // which sets Modified.
