@@ -26,3 +26,11 @@ void LoadMessages(TLanguage &table, const QString &appFolder, const QString &lan
 {
     LoadMessages(table, LanguageFilePath(appFolder, languageName));
 }
+
+QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages)
+{
+    QStringList shown = lines.mid(0, kFindingsShown);
+    if (lines.size() > kFindingsShown)
+        shown.append(messages.MoreValues.arg(lines.size() - kFindingsShown));
+    return lead + QStringLiteral("\n\n") + shown.join(u'\n');
+}

@@ -4,6 +4,7 @@
 // and every key when the file is missing, keeps its built-in text.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 struct TLanguage;
@@ -22,3 +23,10 @@ QString LanguageFilePath(const QString &appFolder, const QString &languageName);
 void LoadMessages(TLanguage &table, const QString &languageFilePath);
 // The same for the language file of languageName in appFolder.
 void LoadMessages(TLanguage &table, const QString &appFolder, const QString &languageName);
+
+// How many lines of a list a message names before it says how many more
+// there are.
+inline constexpr int kFindingsShown = 20;
+// A message with a list: lead, a blank line, then the lines, at most
+// kFindingsShown of them and then MoreValues with the count left out.
+QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages);

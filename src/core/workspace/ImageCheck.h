@@ -20,6 +20,7 @@
 
 #include "core/image/AllClass.h"
 #include "core/image/blocks/Block.h"
+#include "core/localisation/Messages.h" // kFindingsShown
 
 #include <QList>
 #include <QString>
@@ -28,8 +29,6 @@
 class TChannelStore;
 class TMacType;
 
-// How many findings a message names before it says how many more there are.
-inline constexpr int kFindingsShown = 20;
 
 struct TImageFinding {
     enum Kind {

@@ -7,7 +7,6 @@
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/EditHistory.h"
-#include "core/workspace/ImageCheck.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/ChannelGrid.h"
 
@@ -86,12 +85,10 @@ void TChannelTableCommands::report(const QList<TPasteProblem> &problems)
     if (problems.isEmpty())
         return;
     QStringList lines;
-    for (qsizetype i = 0; i < problems.size() && i < kFindingsShown; ++i)
-        lines.append(ProblemLine(problems[i], m_ws));
-    if (problems.size() > kFindingsShown)
-        lines.append(m_ws.Language.MoreValues.arg(problems.size() - kFindingsShown));
-    m_box.MsgBox(m_ws.Language.Confirmation,
-                 m_ws.Language.PasteRefused + QStringLiteral("\n\n") + lines.join(u'\n'), MsgInformation);
+    for (const TPasteProblem &problem : problems)
+        lines.append(ProblemLine(problem, m_ws));
+    m_box.MsgBox(m_ws.Language.Confirmation, ListMessage(m_ws.Language.PasteRefused, lines, m_ws.Language),
+                 MsgInformation);
 }
 
 // ---- cells ----------------------------------------------------------------------

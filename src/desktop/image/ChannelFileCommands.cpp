@@ -2,8 +2,8 @@
 
 #include "core/base/SafeSave.h"
 #include "core/interchange/ChannelFile.h"
+#include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
-#include "core/workspace/ImageCheck.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/FileChooser.h"
 
@@ -70,16 +70,6 @@ QStringList findingTexts(const QList<TImportFinding> &findings, const TLanguage 
     for (const TImportFinding &finding : findings)
         texts.append(findingText(finding, m));
     return texts;
-}
-
-// lead, a blank line and the lines (at most kFindingsShown, then how many
-// more there are).
-QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages)
-{
-    QStringList shown = lines.mid(0, kFindingsShown);
-    if (lines.size() > kFindingsShown)
-        shown.append(messages.MoreValues.arg(lines.size() - kFindingsShown));
-    return lead + QStringLiteral("\n\n") + shown.join(u'\n');
 }
 
 } // namespace

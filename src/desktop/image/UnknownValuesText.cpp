@@ -1,5 +1,6 @@
 #include "desktop/image/UnknownValuesText.h"
 
+#include "core/localisation/Messages.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/BFunSet.h"
 
@@ -34,9 +35,7 @@ QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &fi
     TfBFunSet settings(ws);
     settings.Prepare();
     QStringList lines;
-    for (qsizetype i = 0; i < findings.size() && i < kFindingsShown; ++i)
-        lines.append(Line(findings[i], settings, ws));
-    if (findings.size() > kFindingsShown)
-        lines.append(ws.Language.MoreValues.arg(findings.size() - kFindingsShown));
-    return lead + QStringLiteral("\n\n") + lines.join(u'\n');
+    for (const TImageFinding &finding : findings)
+        lines.append(Line(finding, settings, ws));
+    return ListMessage(lead, lines, ws.Language);
 }
