@@ -1,9 +1,12 @@
 // The window that writes many radios at once, over simulated radios on
 // pseudo-terminals: Start writes the ticked ports, one port cancelled alone
 // while the other finishes, production mode writing without a click and
-// logging, and the port dialog's Find Radio choosing the port that answers.
+// logging, a master radio read and cloned into the others, and the port
+// dialog's Find Radio choosing the port that answers.
 
+#include "DialogPictures.h"
 #include "ScriptedFileChooser.h"
+#include "TransferDialogDriver.h"
 #include "link/FlowHarness.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,10 +36,13 @@ constexpr int kWriteMs = 20000;
 struct Radios {
     std::vector<std::unique_ptr<TPtyRadio>> radios;
 
-    Radios(int count, bool pacing = false, int silent = 0)
+    Radios(int count, bool pacing = false, int silent = 0, const QByteArray &firstMemory = {})
     {
         for (int i = 0; i < count + silent; ++i) {
-            radios.push_back(std::make_unique<TPtyRadio>(TRadioSim(QStringLiteral("6842")), pacing));
+            TRadioSim sim(QStringLiteral("6842"));
+            if (i == 0 && !firstMemory.isEmpty())
+                sim.SetMemory(firstMemory);
+            radios.push_back(std::make_unique<TPtyRadio>(sim, pacing));
             QString error;
             if (!radios.back()->Start(&error))
                 qFatal("%s", qPrintable(error));
@@ -65,15 +72,15 @@ struct Radios {
 
 // The window over the radios, writing the filled workspace.
 struct Window {
-    std::unique_ptr<TWorkspace> ws = FilledWorkspace();
+    std::unique_ptr<TWorkspace> ws;
     ScriptedMsgBox box;
     ScriptedFileChooser chooser;
     QTemporaryDir dir;
     TfProgramMany dialog;
     QTableWidget *ports;
 
-    explicit Window(const Radios &radios)
-        : dialog(*ws, box, chooser, dir.filePath(QStringLiteral("fleet.dat")), nullptr,
+    explicit Window(const Radios &radios, std::unique_ptr<TWorkspace> table = FilledWorkspace())
+        : ws(std::move(table)), dialog(*ws, box, chooser, dir.filePath(QStringLiteral("fleet.dat")), nullptr,
                  [&radios] { return radios.entries(); })
     {
         ports = dialog.findChild<QTableWidget *>(QStringLiteral("gPorts"));
@@ -103,8 +110,10 @@ private slots:
     void startWritesTickedPorts();
     void cancelOnePort();
     void productionModeWritesWithoutClick();
+    void cloneOfMasterRadio();
     void findRadio_data();
     void findRadio();
+    void pictures();
 };
 
 void TestProgramMany::startWritesTickedPorts_data()
@@ -131,6 +140,8 @@ void TestProgramMany::startWritesTickedPorts()
             QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(i)), window.ws->Language.WriteOk, kWriteMs);
             QCOMPARE(radios.table(i), expected);
             QCOMPARE(window.ports->item(window.row(radios.port(i)), 1)->background().color(), QColor(200, 240, 200));
+            const auto *bar = qobject_cast<QProgressBar *>(window.ports->cellWidget(window.row(radios.port(i)), 3));
+            QCOMPARE(bar->value(), bar->maximum());
         }
     }
     QTRY_VERIFY_WITH_TIMEOUT(!window.dialog.Run().Writing(), kWriteMs);
@@ -183,6 +194,30 @@ void TestProgramMany::productionModeWritesWithoutClick()
     QVERIFY(!window.dialog.Run().Writing());
 }
 
+void TestProgramMany::cloneOfMasterRadio()
+{
+    const QStringList master = TableTexts(*FilledWorkspace());
+    Radios radios(2, false, 0, MemoryFromWorkspace(*FilledWorkspace()));
+    // The main window's table is empty, and stays so.
+    Window window(radios, NewWorkspace(0));
+    const QStringList mainTable = TableTexts(*window.ws);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 2, kWriteMs);
+    window.ports->setCurrentCell(window.row(radios.port(0)), 1);
+    QList<TTransferOutcome> read;
+    OkThenCloseWhenSettled(&read);
+    window.click("btnReadMaster");
+    QCOMPARE(read, QList<TTransferOutcome>{TTransferOutcome::Success});
+    QVERIFY(window.dialog.findChild<QAbstractButton *>(QStringLiteral("rbMaster"))->isChecked());
+
+    window.click("chProduction");
+    QTRY_COMPARE_WITH_TIMEOUT(window.label("lbDoneCount"), QStringLiteral("1"), kWriteMs);
+    QCOMPARE(radios.table(1), master);
+    QCOMPARE(TableTexts(*window.ws), mainTable);
+    // The master is not written: it holds the data already.
+    QCOMPARE(window.result(radios.port(0)), QString());
+    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), 1);
+}
+
 void TestProgramMany::findRadio_data()
 {
     QTest::addColumn<int>("answering");
@@ -222,6 +257,24 @@ void TestProgramMany::findRadio()
     else if (message == u"several")
         expected << ws->Language.FindSeveral.arg(radios.port(0) + QStringLiteral(", ") + radios.port(1));
     QCOMPARE(box.texts(), expected);
+}
+
+// Not a check: pictures of the window with a row written, in both languages.
+void TestProgramMany::pictures()
+{
+    if (PictureFolder().isEmpty())
+        QSKIP("ORVEL_DIALOG_PICTURES not set");
+    for (const QString &language : PictureLanguages()) {
+        Radios radios(1);
+        Window window(radios);
+        window.dialog.hide();
+        UseShippedLanguage(window.ws->All, language);
+        window.dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
+        window.click("btnStart");
+        QTRY_VERIFY_WITH_TIMEOUT(window.label("lbDoneCount") == u"1", kWriteMs);
+        QVERIFY(SavePicture(window.dialog, language));
+    }
 }
 
 QTEST_MAIN(TestProgramMany)

@@ -466,10 +466,14 @@ void TfProgramMany::updateRow(const QString &port)
     gPorts->item(row, ResultColumn)->setText(result);
     for (int column : {TickColumn, PortColumn, ModelColumn, ResultColumn})
         gPorts->item(row, column)->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
+    auto *bar = qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn));
     if (info->state == TProductionPort::Writing) {
-        auto *bar = qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn));
         bar->setRange(0, info->maximum > 0 ? info->maximum : 1);
         bar->setValue(info->position);
+    } else if (info->state == TProductionPort::Written && info->result.ok()) {
+        // The flow lets its bar go back when it closes; the row keeps it full.
+        bar->setRange(0, 1);
+        bar->setValue(1);
     }
 }
 
