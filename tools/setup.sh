@@ -6,12 +6,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-# What building, testing and running Orvel needs on Debian.
+# What building, testing and running Orvel needs on Debian (rsvg-convert
+# and help2man make the icon's pictures and the man pages of an install).
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev
     fonts-noto-cjk poppler-utils
     qt6-translations-l10n
+    librsvg2-bin help2man
 )
 
 "$root/tools/install-packages.sh" "${packages[@]}"

@@ -1,6 +1,6 @@
 // Orvel, the programming software of the Orvel handheld radios.
 //
-//   orvel [--language NAME] [--port PORT] [--open FILE.dat] [--screenshot FILE.png]
+//   orvel [--language NAME] [--port PORT] [--open FILE.dat] [--screenshot FILE.png] [FILE.dat]
 
 #include "desktop/image/FileCommands.h"
 #include "desktop/mainwindow/MainFrm.h"
@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 
@@ -48,8 +49,18 @@ TOptions ParseOptions(const QCoreApplication &app)
                        "quit without asking and without saving anything."),
         QStringLiteral("png"));
     parser.addOptions({language, port, open, screenshot});
+    // The file manager and the desktop entry pass the data file alone.
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("Open data file <file> once the window is shown, as --open does."),
+        QStringLiteral("[file]"));
     parser.process(app);
-    return {parser.value(language), parser.value(port), parser.value(open), parser.value(screenshot)};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1 || (!files.isEmpty() && parser.isSet(open))) {
+        std::fprintf(stderr, "orvel: one data file at a time; see orvel --help\n");
+        std::exit(2);
+    }
+    return {parser.value(language), parser.value(port), parser.isSet(open) ? parser.value(open) : files.value(0),
+            parser.value(screenshot)};
 }
 
 // --help and --version answer without a display.
