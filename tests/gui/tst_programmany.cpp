@@ -111,6 +111,8 @@ private slots:
     void cancelOnePort();
     void productionModeWritesWithoutClick();
     void cloneOfMasterRadio();
+    void focusAndTabOrder();
+    void programPortListed();
     void findRadio_data();
     void findRadio();
     void pictures();
@@ -216,6 +218,38 @@ void TestProgramMany::cloneOfMasterRadio()
     // The master is not written: it holds the data already.
     QCOMPARE(window.result(radios.port(0)), QString());
     QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), 1);
+}
+
+void TestProgramMany::focusAndTabOrder()
+{
+    Radios none(0);
+    Window window(none);
+    QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+    QCOMPARE(window.dialog.focusWidget()->objectName(), QStringLiteral("btnStart"));
+    // The checked one of the data choices; the master's is off until read.
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(window.dialog.focusWidget(), Qt::Key_Tab);
+        order << window.dialog.focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"btnCancelPort", "btnClose", "rbTable", "btnBrowse", "btnReadMaster", "chVerify",
+                                 "chProduction", "gPorts", "lstLog", "btnStart"}));
+}
+
+// A simulated radio's pseudo-terminal is in no system list: as the
+// program's port it is listed all the same.
+void TestProgramMany::programPortListed()
+{
+    Radios radios(1);
+    auto ws = NewWorkspace();
+    ws->All.PortName = radios.port(0);
+    ScriptedMsgBox box;
+    ScriptedFileChooser chooser;
+    TfProgramMany dialog(*ws, box, chooser, {});
+    dialog.show();
+    auto *ports = dialog.findChild<QTableWidget *>(QStringLiteral("gPorts"));
+    QTRY_COMPARE_WITH_TIMEOUT(ports->rowCount(), 1, kWriteMs);
+    QCOMPARE(ports->item(0, 1)->text(), radios.port(0));
 }
 
 void TestProgramMany::findRadio_data()

@@ -78,6 +78,22 @@ std::unique_ptr<TWorkspace> PortWorkspace(const TALL &main)
     return ws;
 }
 
+// The system's ports, and the program's port where it names a device
+// directly (a simulated radio's pseudo-terminal is in no list).
+TProductionRun::PortLister SystemPorts(const QString &portName)
+{
+    return [portName] {
+        QList<TPortEntry> ports = ScanPorts();
+        if (NamesDevice(portName) && DeviceExists(portName)) {
+            TPortEntry direct;
+            direct.comName = portName;
+            direct.device = portName;
+            ports.append(direct);
+        }
+        return ports;
+    };
+}
+
 QString ModelText(const TProductionPort &port)
 {
     if (!port.result.radioName.isEmpty())
@@ -94,8 +110,9 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     setObjectName(QStringLiteral("fProgramMany"));
     setWindowTitle(QStringLiteral("Program Many Radios"));
     const TALL &all = ws.All;
-    m_run = std::make_unique<TProductionRun>(
-        &ws.Models, [&all] { return PortWorkspace(all); }, std::move(lister), std::move(makeLine));
+    m_run = std::make_unique<TProductionRun>(&ws.Models, [&all] { return PortWorkspace(all); },
+                                             lister ? std::move(lister) : SystemPorts(all.PortName),
+                                             std::move(makeLine));
 
     gbSource = new QGroupBox(QStringLiteral("Data to Write"), this);
     gbSource->setObjectName(QStringLiteral("gbSource"));

@@ -45,7 +45,8 @@ class TfProgramMany : public QDialog {
 public:
     // objectName "fProgramMany". dataFile: the file the table was opened
     // from or saved to (may be empty). lister and makeLine: see
-    // TProductionRun (none: the system's ports).
+    // TProductionRun (no lister: the system's ports, and the program's port
+    // where it names a device, such as a simulated radio's).
     TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, const QString &dataFile,
                   QWidget *parent = nullptr, TProductionRun::PortLister lister = {},
                   TProductionRun::LineMaker makeLine = {});
