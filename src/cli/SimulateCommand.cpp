@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kModelCodeLength = 4;
 constexpr int kMaxRadios = 64;
-// How long a swapped radio stays off the cable before the next one is on.
-constexpr auto kSwapGap = std::chrono::seconds(1);
+// How long a swapped radio stays off the cable before the next one is on:
+// long enough for production mode, which takes a radio for unplugged only
+// after two looks at its port two seconds apart found nothing.
+constexpr auto kSwapGap = std::chrono::seconds(5);
 
 #ifdef Q_OS_UNIX
 // SIGINT and SIGTERM end the event loop through a pipe: a signal handler may
@@ -127,7 +129,7 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     const QCommandLineOption swapAfter(
         QStringLiteral("swap-after"),
         QStringLiteral("SECONDS after the start every radio is unplugged from its pseudo-terminal (which "
-                       "stays; nothing answers), and a second later a blank radio is plugged in, of model "
+                       "stays; nothing answers), and five seconds later a blank radio is plugged in, of model "
                        "CODE when given, else of the same model."),
         QStringLiteral("SECONDS[:CODE]"));
     parser.addOptions({model, image, saveTo, pace, fault, count, swapAfter});

@@ -307,18 +307,19 @@ void TestFleetCli::simulateSwapsTheRadio()
     QProcess simulator;
     simulator.start(QStringLiteral(ORVEL_CLI),
                     {QStringLiteral("simulate"), QStringLiteral("--pace"), QStringLiteral("off"),
-                     QStringLiteral("--swap-after"), QStringLiteral("3:6841")});
+                     QStringLiteral("--swap-after"), QStringLiteral("6:6841")});
     const QStringList ports = simulatorPorts(simulator, 1);
     QCOMPARE(ports.size(), 1);
     QTemporaryDir home;
     const QStringList detect = {QStringLiteral("detect"), QStringLiteral("--all"), QStringLiteral("--port"),
                                 ports.first()};
     QVERIFY(lines(cliIn(home.path(), detect).out).value(0).contains(QStringLiteral("6842  Orvel(UHF)")));
-    // Unplugged after 3 s, the other radio on a second later.
+    // Unplugged after 6 s (time enough for the first detect on a busy
+    // machine), the other radio on five seconds later.
     QElapsedTimer t;
     t.start();
     QString found;
-    while (!found.contains(QStringLiteral("6841")) && t.elapsed() < 15000)
+    while (!found.contains(QStringLiteral("6841")) && t.elapsed() < 30000)
         found = lines(cliIn(home.path(), detect).out).value(0);
     stopSimulator(simulator);
     QVERIFY2(found.contains(QStringLiteral("6841  Orvel(VHF)")), qPrintable(found));

@@ -8,6 +8,7 @@
 #include "ScriptedFileChooser.h"
 #include "TransferDialogDriver.h"
 #include "link/FlowHarness.h"
+#include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/link/ProgramMany.h"
@@ -137,6 +138,13 @@ void TestProgramMany::startWritesTickedPorts()
     window.click("btnStart");
 
     const QStringList expected = TableTexts(*window.ws);
+    // What the radios are about to hold was kept first, as a write's backup.
+    const QList<TBackupEntry> backups = TBackups().List();
+    QVERIFY(!backups.isEmpty());
+    QCOMPARE(backups.first().kind, TBackupKind::Write);
+    auto kept = NewWorkspace();
+    QVERIFY(LoadDataFile(backups.first().path, *kept).ok());
+    QCOMPARE(TableTexts(*kept), expected);
     for (int i = 0; i < 2; ++i) {
         if (ticked[i]) {
             QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(i)), window.ws->Language.WriteOk, kWriteMs);

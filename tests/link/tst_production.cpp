@@ -298,6 +298,9 @@ void TestProduction::logPathBesideDataFile()
     row.seconds = 12.34;
     QCOMPARE(TProductionLog::Line(row),
              QStringLiteral("2026-12-12 14:03:11,COM33,/dev/ttyUSB0,\"Orvel, \"\"UHF\"\"\",written,passed,12.3"));
+    // What a radio names is no formula in a spreadsheet.
+    row.model = QStringLiteral("=1+2");
+    QVERIFY(TProductionLog::Line(row).contains(QStringLiteral(",'=1+2,")));
 }
 
 QTEST_GUILESS_MAIN(TestProduction)

@@ -21,6 +21,7 @@ class TestRadioProbe : public QObject {
 private slots:
     void probeOverTestLine_data();
     void probeOverTestLine();
+    void codeShownAsText();
     void surveyOfPorts();
     void swappedRadioIsFoundAgain();
 };
@@ -88,6 +89,20 @@ void TestRadioProbe::probeOverTestLine()
     QCOMPARE(line.Radio().Memory(), memoryBefore);
     QVERIFY(!line.IsOpen());
     QCOMPARE(line.requested, TLineSettings());
+}
+
+// Bytes of the identification that are no printable characters reach
+// messages, logs and the console as '?'.
+void TestRadioProbe::codeShownAsText()
+{
+    auto ws = NewWorkspace(0);
+    TestLine line(QString::fromLatin1("6\x01\xff" "2"));
+    TRadioProbe probe(line, &ws->Models);
+    QSignalSpy finished(&probe, &TRadioProbe::Finished);
+    probe.Start(QStringLiteral("/dev/pts/77"));
+    QVERIFY(RunUntil([&] { return finished.count() > 0; }, kProbeMs));
+    QCOMPARE(int(probe.Result().kind), int(TProbeResult::Answered));
+    QCOMPARE(probe.Result().modelCode, QStringLiteral("6??2"));
 }
 
 // Each port with its own radio, all probed at once: the answers in the

@@ -50,7 +50,13 @@ QByteArray WriteFrame(int blockAddress, const TBlock &block, int half, bool fram
 
 QString ModelCodeOf(const QByteArray &ident)
 {
-    return QString::fromLatin1(ident.mid(ModelCodeAt, ModelCodeLength));
+    // Whatever the radio sends goes into messages, logs and the console as
+    // text: a byte that is no printable character shows as '?'.
+    QString code = QString::fromLatin1(ident.mid(ModelCodeAt, ModelCodeLength));
+    for (QChar &c : code)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            c = u'?';
+    return code;
 }
 
 QString AddressText(int address)

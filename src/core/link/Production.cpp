@@ -181,7 +181,7 @@ void TProductionRun::probed(Slot &slot)
     if (info.probe.kind == TProbeResult::Answered) {
         slot.misses = 0;
         info.state = info.awaitingUnplug ? TProductionPort::Written : TProductionPort::Ready;
-    } else if (++slot.misses >= MissesForUnplug || !info.awaitingUnplug) {
+    } else if (++slot.misses >= MissesForUnplug || info.state == TProductionPort::Probing) {
         // Unplugged (or never there): the next radio on this port is new.
         info.awaitingUnplug = false;
         info.state = TProductionPort::NoRadio;

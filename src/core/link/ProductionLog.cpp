@@ -1,6 +1,7 @@
 #include "core/link/ProductionLog.h"
 
 #include "core/base/UserData.h"
+#include "core/interchange/Csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,14 +10,13 @@
 
 namespace {
 
-// A field with a comma, a quote or a line end is quoted, its quotes doubled.
-QString CsvField(const QString &text)
+// What a radio or the system named (a model code, a port) as a field a
+// spreadsheet shows as text: one starting as a formula would start is led
+// by an apostrophe.
+QString TextField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
 }
 
 } // namespace
@@ -36,16 +36,15 @@ QString TProductionLog::HeaderLine()
 
 QString TProductionLog::Line(const TProductionLogRow &row)
 {
-    const QStringList fields = {
+    return CsvLine({
         row.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        CsvField(row.port),
-        CsvField(row.device),
-        CsvField(row.model),
-        CsvField(row.result),
-        CsvField(row.verify),
+        TextField(row.port),
+        TextField(row.device),
+        TextField(row.model),
+        row.result,
+        row.verify,
         QString::number(row.seconds, 'f', 1),
-    };
-    return fields.join(u',');
+    });
 }
 
 bool TProductionLog::Append(const TProductionLogRow &row, QString *error)

@@ -3,6 +3,7 @@
 #include "core/base/MacType.h"
 #include "core/base/SafeSave.h"
 #include "core/base/UserData.h"
+#include "core/localisation/MsgBox.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
 
@@ -83,4 +84,11 @@ QList<TBackupEntry> TBackups::List() const
         entries.append(entry);
     }
     return entries;
+}
+
+void KeepBackup(TBackupKind kind, TWorkspace &ws, TMsgBox &box)
+{
+    QString error;
+    if (TBackups().Save(kind, ws, QDateTime::currentDateTime(), &error).isEmpty())
+        box.MsgBox(ws.Language.Confirmation, ws.Language.BackupFailed.arg(error), MsgInformation);
 }

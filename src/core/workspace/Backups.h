@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+class TMsgBox;
 struct TWorkspace;
 
 enum class TBackupKind { Read, Write };
@@ -56,3 +57,7 @@ private:
     QString m_folder;
     int m_limit;
 };
+
+// A backup is a convenience: one that cannot be saved (in the default
+// folder, now) is said in box with BackupFailed and changes nothing else.
+void KeepBackup(TBackupKind kind, TWorkspace &ws, TMsgBox &box);

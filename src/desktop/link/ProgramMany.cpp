@@ -4,6 +4,7 @@
 #include "core/link/WriteCheck.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
+#include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/FileChooser.h"
@@ -30,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -84,7 +86,13 @@ TProductionRun::PortLister SystemPorts(const QString &portName)
 {
     return [portName] {
         QList<TPortEntry> ports = ScanPorts();
-        if (NamesDevice(portName) && DeviceExists(portName)) {
+        // A device the system lists already (typed as /dev/ttyUSB0 or as a
+        // by-id link) is one port: two slots would probe and write it twice.
+        const QString device = QFileInfo(portName).canonicalFilePath();
+        const bool listed = std::any_of(ports.cbegin(), ports.cend(), [&](const TPortEntry &entry) {
+            return QFileInfo(entry.device).canonicalFilePath() == device;
+        });
+        if (!listed && NamesDevice(portName) && DeviceExists(portName)) {
             TPortEntry direct;
             direct.comName = portName;
             direct.device = portName;
@@ -215,9 +223,9 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     setTabOrder(btnStart, btnCancelPort);
     setTabOrder(btnCancelPort, btnClose);
 
-    connect(rbTable, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
-    connect(rbFile, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
-    connect(rbMaster, &QRadioButton::toggled, this, &TfProgramMany::sourceChanged);
+    connect(rbTable, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChanged(); });
+    connect(rbFile, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChanged(); });
+    connect(rbMaster, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChanged(); });
     connect(btnBrowse, &QPushButton::clicked, this, &TfProgramMany::btnBrowseClick);
     connect(btnReadMaster, &QPushButton::clicked, this, &TfProgramMany::btnReadMasterClick);
     connect(chVerify, &QCheckBox::toggled, this, &TfProgramMany::optionsChanged);
@@ -237,7 +245,10 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     });
 
     connect(m_run.get(), &TProductionRun::PortsChanged, this, &TfProgramMany::syncRows);
-    connect(m_run.get(), &TProductionRun::PortUpdated, this, [this](const QString &) { syncRows(); });
+    connect(m_run.get(), &TProductionRun::PortUpdated, this, [this](const QString &) {
+        syncRows();
+        btnReadMaster->setEnabled(!m_run->Writing());
+    });
     connect(m_run.get(), &TProductionRun::Progress, this, [this](const QString &port, int position, int maximum) {
         const int row = rowOf(port);
         if (auto *bar = row >= 0 ? qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn)) : nullptr) {
@@ -292,10 +303,12 @@ void TfProgramMany::sourceChanged()
     // Production mode writes what is chosen from now on.
     if (m_run->Automatic()) {
         const QByteArray image = sourceImage();
-        if (image.isEmpty())
+        if (image.isEmpty()) {
             chProduction->setChecked(false);
-        else
+        } else {
+            keepBackup(image);
             m_run->SetImage(image);
+        }
     }
 }
 
@@ -328,6 +341,14 @@ QByteArray TfProgramMany::sourceImage()
     return {};
 }
 
+void TfProgramMany::keepBackup(const QByteArray &image)
+{
+    // What the radios are about to hold, kept as a write to one radio keeps it.
+    auto written = PortWorkspace(m_ws.All);
+    if (DecodeDataFile(image, *written).ok())
+        KeepBackup(TBackupKind::Write, *written, m_box);
+}
+
 void TfProgramMany::btnBrowseClick()
 {
     const QString path = m_chooser.ChooseOpenFile();
@@ -346,7 +367,8 @@ void TfProgramMany::btnReadMasterClick()
 {
     const QString port = chosenPort();
     const TProductionPort *chosen = port.isEmpty() ? nullptr : m_run->Find(port);
-    if (!chosen || chosen->state == TProductionPort::Writing)
+    // The read stops the run, which would cancel writes under way.
+    if (!chosen || m_run->Writing())
         return;
     // The read needs the port to itself: nothing is probed meanwhile.
     m_run->Stop();
@@ -390,6 +412,7 @@ void TfProgramMany::btnStartClick()
     const QByteArray image = sourceImage();
     if (image.isEmpty())
         return;
+    keepBackup(image);
     m_run->SetImage(image);
     for (const QString &port : ports)
         m_run->Write(port);
@@ -409,6 +432,7 @@ void TfProgramMany::chProductionToggled(bool on)
             chProduction->setChecked(false);
             return;
         }
+        keepBackup(image);
         m_run->SetImage(image);
     }
     m_run->SetAutomatic(on);

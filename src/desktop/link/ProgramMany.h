@@ -65,6 +65,9 @@ private:
     // The image of the chosen source; empty (the reason shown) when there
     // is none.
     QByteArray sourceImage();
+    // The automatic backup of what is about to be written (BackupFailed
+    // when it cannot be saved; the writes go on).
+    void keepBackup(const QByteArray &image);
     Source source() const;
     void sourceChanged();
     void btnBrowseClick();

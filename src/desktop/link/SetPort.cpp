@@ -229,7 +229,10 @@ void TfSetPort::btnFindClick()
     QStringList ports;
     for (const TPortEntry &entry : m_listed)
         ports.append(entry.comName);
+    // A refresh meanwhile would find the ports being asked busy and drop
+    // them from the list.
     btnFind->setEnabled(false);
+    btnRefresh->setEnabled(false);
     // A survey of its own each time: the ports listed now are asked.
     m_survey = std::make_unique<TPortSurvey>(&m_catalogue);
     connect(m_survey.get(), &TPortSurvey::Finished, this, &TfSetPort::surveyFinished, Qt::QueuedConnection);
@@ -244,10 +247,15 @@ void TfSetPort::surveyFinished()
             answered.append(result.port);
     m_survey.reset();
     btnFind->setEnabled(true);
+    btnRefresh->setEnabled(true);
     if (answered.isEmpty()) {
         m_box.MsgBox(m_messages.Confirmation, m_messages.FindNoRadio, MsgInformation);
     } else {
-        cbCom->setCurrentIndex(cbCom->findText(answered.first(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        const int index = cbCom->findText(answered.first(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            cbCom->setCurrentIndex(index);
+        else
+            cbCom->setEditText(answered.first());
         if (answered.size() > 1)
             m_box.MsgBox(m_messages.Confirmation, m_messages.FindSeveral.arg(answered.join(QStringLiteral(", "))),
                          MsgInformation);

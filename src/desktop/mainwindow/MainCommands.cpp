@@ -182,14 +182,6 @@ void TMainCommands::Backups()
     m_frame.FileCommands().OpenCopy(dialog.ChosenPath());
 }
 
-void TMainCommands::KeepBackup(TBackupKind kind)
-{
-    TMainServices &s = m_frame.Services();
-    QString error;
-    if (TBackups().Save(kind, s.ws, QDateTime::currentDateTime(), &error).isEmpty())
-        s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.BackupFailed.arg(error), MsgInformation);
-}
-
 void TMainCommands::ChannelEdit()
 {
     TMainServices &s = m_frame.Services();
@@ -232,7 +224,7 @@ void TMainCommands::ReadFromRadio()
         return;
     m_frame.LoadReadResult(dialog.Result());
     // A backup is a convenience: one that cannot be saved changes nothing.
-    KeepBackup(TBackupKind::Read);
+    KeepBackup(TBackupKind::Read, s.ws, s.box);
 }
 
 void TMainCommands::WriteToRadio()
@@ -246,7 +238,7 @@ void TMainCommands::WriteToRadio()
             return;
     }
     // What the radio is about to hold, saved before the port opens.
-    KeepBackup(TBackupKind::Write);
+    KeepBackup(TBackupKind::Write, s.ws, s.box);
     TfWriteRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();
 }

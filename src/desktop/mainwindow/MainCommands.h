@@ -60,9 +60,6 @@ private:
     // (TFileCommands::OpenCopy), OfferSave first, so that Save asks for a
     // name instead of writing over the backup.
     void Backups();
-    // The automatic backup of a read or write: one that cannot be saved is
-    // named (BackupFailed) and the transfer goes on.
-    void KeepBackup(TBackupKind kind);
     TChannelFileCommands channelFiles();
     // The write dialog; first WriteUnknown (No by default) when a write
     // would send values the radio does not know.
