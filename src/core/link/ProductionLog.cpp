@@ -54,11 +54,13 @@ bool TProductionLog::Append(const TProductionLogRow &row, QString *error)
             *error = why;
         return false;
     };
+    // The reasons are paths or the system's texts, which read the same in
+    // every language the window shows them in.
     if (m_path.isEmpty())
-        return fail(QStringLiteral("no log file"));
+        return fail(QString());
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("cannot create the folder %1").arg(info.absolutePath()));
+        return fail(QDir::toNativeSeparators(info.absolutePath()));
     // Unbuffered: a full disk shows at the write that meets it.
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

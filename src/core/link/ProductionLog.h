@@ -37,7 +37,8 @@ public:
     QString Path() const { return m_path; }
 
     // Appends row (and the header before it in a new file), creating the
-    // folder when needed. False, with *error set to the system's reason,
+    // folder when needed. False, with *error set to the system's reason
+    // (the folder's path when it cannot be made; empty without a path),
     // when the row did not reach the file.
     bool Append(const TProductionLogRow &row, QString *error);
 
