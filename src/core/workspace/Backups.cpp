@@ -61,7 +61,7 @@ QString TBackups::Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, 
     }
     if (!QDir().mkpath(m_folder)) {
         if (error)
-            *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
+            *error = QDir::toNativeSeparators(m_folder); // reads the same in every language
         return {};
     }
     const QString path = QDir(m_folder).filePath(FileName(kind, ws.All.CurrentModel->Code, time));

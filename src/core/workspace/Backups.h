@@ -42,7 +42,8 @@ public:
     // current model, making the folder when it is missing, then deletes the
     // oldest backups beyond the limit. A backup of the same second, kind and
     // model is replaced. The path saved, or empty with *error the reason
-    // (no current model, or the system's text). ws's Modified is untouched.
+    // (no current model, the folder's path when it cannot be made, or the
+    // system's text). ws's Modified is untouched.
     QString Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, QString *error) const;
 
     // The backups in the folder, newest first. Files whose names are not
