@@ -116,6 +116,7 @@ private slots:
     void programPortListed();
     void findRadio_data();
     void findRadio();
+    void findRadioAsksTypedDevice();
     void pictures();
 };
 
@@ -299,6 +300,23 @@ void TestProgramMany::findRadio()
     else if (message == u"several")
         expected << ws->Language.FindSeveral.arg(radios.port(0) + QStringLiteral(", ") + radios.port(1));
     QCOMPARE(box.texts(), expected);
+}
+
+// A device typed into the field, outside the system's list, is asked too.
+void TestProgramMany::findRadioAsksTypedDevice()
+{
+    Radios radios(1);
+    auto ws = NewWorkspace();
+    ScriptedMsgBox box;
+    TfSetPort dialog(*ws, box, nullptr, [] { return QList<TPortEntry>{}; });
+    dialog.show();
+    auto *field = dialog.findChild<QComboBox *>(QStringLiteral("cbCom"));
+    auto *find = dialog.findChild<QPushButton *>(QStringLiteral("btnFind"));
+    field->setEditText(radios.port(0));
+    QTest::mouseClick(find, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), kWriteMs);
+    QCOMPARE(field->currentText(), radios.port(0));
+    QCOMPARE(box.texts(), QStringList{});
 }
 
 // Not a check: pictures of the window with a row written, in both languages.

@@ -5,6 +5,7 @@
 
 #include "WriteHarness.h"
 #include "core/link/Production.h"
+#include "support/TempFiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -265,6 +266,18 @@ void TestProduction::cancelOnePort()
     // A cancelled write is neither done nor failed.
     QCOMPARE(run->DoneCount(), 1);
     QCOMPARE(run->FailedCount(), 0);
+
+    // A run stopped and gone in the middle of a write (the window closed)
+    // has logged it as cancelled all the same.
+    QVERIFY(run->Write(bench.port(1)));
+    QVERIFY(RunUntil([&] { return run->Find(bench.port(1))->position > 0; }, kRunMs));
+    run->Stop();
+    run.reset();
+    const QStringList rows =
+        QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral("log.csv")))).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 4); // the header and three writes
+    QVERIFY2(rows.last().contains(bench.port(1)) && rows.last().contains(QStringLiteral(",cancelled,")),
+             qPrintable(rows.last()));
 }
 
 void TestProduction::logFileThatCannotBeWritten()

@@ -79,6 +79,21 @@ void TProductionRun::Begin(std::chrono::milliseconds interval)
 void TProductionRun::Stop()
 {
     m_refresh.stop();
+    // A write stopped here goes into the log as cancelled at once: its own
+    // end would come from the event loop, when whoever stopped the run (a
+    // window closing) may be gone.
+    for (const std::unique_ptr<Slot> &slot : m_slots) {
+        if (!slot->writer || slot->writer->Done())
+            continue;
+        disconnect(slot->writer.get(), nullptr, this, nullptr);
+        slot->writer->CancelAll();
+        TProductionPort &info = slot->info;
+        info.result = slot->writer->Result(0);
+        info.result.outcome = TTransferOutcome::Closed;
+        info.state = TProductionPort::Written;
+        info.awaitingUnplug = true;
+        logResult(*slot);
+    }
     CancelAll();
     for (const std::unique_ptr<Slot> &slot : m_slots) {
         slot->probe.reset(); // closes its line

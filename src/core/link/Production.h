@@ -91,8 +91,9 @@ public:
 
     // Refreshes now and then every interval, until Stop.
     void Begin(std::chrono::milliseconds interval = RefreshInterval);
-    // Stops refreshing, cancels every write and stops every probe: every
-    // port of the run is closed when this returns.
+    // Stops refreshing, cancels every write (logged as cancelled before it
+    // returns) and stops every probe: every port of the run is closed when
+    // this returns.
     void Stop();
     // Looks at the list of ports once: new ports are added, ports gone are
     // dropped (a port being written stays until its write comes to rest),

@@ -1,6 +1,7 @@
 #include "desktop/link/SetPort.h"
 
 #include "core/base/AppState.h"
+#include "core/link/PortList.h"
 #include "core/link/RadioProbe.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/localisation/FormParts.h"
@@ -229,6 +230,12 @@ void TfSetPort::btnFindClick()
     QStringList ports;
     for (const TPortEntry &entry : m_listed)
         ports.append(entry.comName);
+    // A device typed into the field (a pseudo-terminal, an adapter outside
+    // the list) is asked too.
+    const QString typed = cbCom->currentText().trimmed();
+    if (cbCom->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0 && NamesDevice(typed)
+        && DeviceExists(typed))
+        ports.append(typed);
     // A refresh meanwhile would find the ports being asked busy and drop
     // them from the list.
     btnFind->setEnabled(false);
