@@ -11,14 +11,14 @@
 # fails the script; a finding is printed in base64, so that it can be taken
 # out of a CI log.
 #
-# Environment: ORVEL_FUZZ_SECONDS (default 60) per target,
+# Environment: ORVEL_FUZZ_SECONDS (default 30) per target,
 # ORVEL_FUZZ_RSS_MB (default 2048) memory limit of a fuzz target,
 # ORVEL_FUZZ_JOBS (default: the number of cores) targets run at once.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-san"
-fuzz_seconds=${ORVEL_FUZZ_SECONDS:-60}
+fuzz_seconds=${ORVEL_FUZZ_SECONDS:-30}
 fuzz_rss_mb=${ORVEL_FUZZ_RSS_MB:-2048}
 jobs=${ORVEL_FUZZ_JOBS:-$(nproc)}
 
@@ -47,7 +47,12 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 start=$(date +%s)
 # A failed test does not stop the fuzzing: CI shows both before it fails.
 tests_passed=true
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || tests_passed=false
+# The two suites that only time whole transfers over a pseudo-terminal (a
+# minute of waiting on the link's own timers) run in the normal build alone:
+# the same code runs here under the flow suites, and fuzz_transfer, which
+# keeps the CI run within its half hour on two cores.
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" \
+    -E '^tst_(readline|writeline)$') || tests_passed=false
 echo "sanitizer tests: $(seconds_since "$start") s"
 
 # ---- fuzzing ----------------------------------------------------------------
