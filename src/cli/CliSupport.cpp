@@ -35,20 +35,27 @@ TCommandParser::TCommandParser(const QString &command, const QString &descriptio
     m_parser.addPositionalArgument(positionalName, positionalHelp);
 }
 
-int TCommandParser::Parse(const QStringList &arguments)
+int ParseOptions(QCommandLineParser &parser, const QStringList &arguments, const QString &command)
 {
-    if (!m_parser.parse(arguments)) {
-        Err() << "orvel-cli " << m_command << ": " << m_parser.errorText() << Qt::endl;
+    if (!parser.parse(arguments)) {
+        Err() << "orvel-cli " << command << ": " << parser.errorText() << Qt::endl;
         return ExitUsage;
     }
-    if (m_parser.isSet(QStringLiteral("help"))) {
-        QString help = m_parser.helpText();
+    if (parser.isSet(QStringLiteral("help"))) {
+        QString help = parser.helpText();
         // The usage line names the program only; add the command.
-        help.replace(QStringLiteral("[options]"), m_command + QStringLiteral(" [options]"));
+        help.replace(QStringLiteral("[options]"), command + QStringLiteral(" [options]"));
         Out() << help;
         Out().flush();
         return ExitOk;
     }
+    return -1;
+}
+
+int TCommandParser::Parse(const QStringList &arguments)
+{
+    if (const int status = ParseOptions(m_parser, arguments, m_command); status >= 0)
+        return status;
     if (m_parser.positionalArguments().size() != 1) {
         Err() << "orvel-cli " << m_command << ": expects exactly one file; see orvel-cli "
               << m_command << " --help" << Qt::endl;

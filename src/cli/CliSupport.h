@@ -27,6 +27,11 @@ int Fail(const QString &message);
 // How many of a command's row errors are printed before "... and N more".
 inline constexpr int kErrorsShown = 20;
 
+// Parses a command's arguments: -1 when the command goes on; else the status
+// to stop with: ExitOk after printing the help (its usage line naming the
+// command), ExitUsage after printing the parser's error.
+int ParseOptions(QCommandLineParser &parser, const QStringList &arguments, const QString &command);
+
 // A command's parser: --help, the command's own options and exactly one
 // file argument (file()).
 class TCommandParser {

@@ -56,15 +56,8 @@ int RunDetect(const QStringList &arguments)
                                  QStringLiteral("Also list the ports where no radio answered, and why."));
     parser.addOption(port);
     parser.addOption(all);
-    if (!parser.parse(arguments)) {
-        Err() << "orvel-cli detect: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        Out() << parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("detect [options]"));
-        Out().flush();
-        return ExitOk;
-    }
+    if (const int status = ParseOptions(parser, arguments, QStringLiteral("detect")); status >= 0)
+        return status;
     if (!parser.positionalArguments().isEmpty()) {
         Err() << "orvel-cli detect: takes no file arguments; see orvel-cli detect --help" << Qt::endl;
         return ExitUsage;

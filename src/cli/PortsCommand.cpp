@@ -33,15 +33,8 @@ int RunPorts(const QStringList &arguments)
         "free, busy (another program has it) or cannot be opened for lack of permission.\n"
         "Any command's --port also takes a device path such as /dev/pts/3."));
     parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        Err() << "orvel-cli ports: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        Out() << parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("ports [options]"));
-        Out().flush();
-        return ExitOk;
-    }
+    if (const int status = ParseOptions(parser, arguments, QStringLiteral("ports")); status >= 0)
+        return status;
     if (!parser.positionalArguments().isEmpty()) {
         Err() << "orvel-cli ports: takes no arguments; see orvel-cli ports --help" << Qt::endl;
         return ExitUsage;

@@ -58,15 +58,8 @@ int RunRead(const QStringList &arguments)
     parser.addOption(port);
     parser.addOption(output);
     parser.addOption(trace);
-    if (!parser.parse(arguments)) {
-        Err() << "orvel-cli read: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        Out() << parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("read [options]"));
-        Out().flush();
-        return ExitOk;
-    }
+    if (const int status = ParseOptions(parser, arguments, QStringLiteral("read")); status >= 0)
+        return status;
     if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
         Err() << "orvel-cli read: usage: orvel-cli read --port PORT -o FILE.dat [--trace FILE]" << Qt::endl;
         return ExitUsage;

@@ -138,13 +138,8 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
         Err() << "orvel-cli simulate: " << message << Qt::endl;
         return int(ExitUsage);
     };
-    if (!parser.parse(arguments))
-        return usage(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        Out() << parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("simulate [options]"));
-        Out().flush();
-        return ExitOk;
-    }
+    if (const int status = ParseOptions(parser, arguments, QStringLiteral("simulate")); status >= 0)
+        return status;
     if (!parser.positionalArguments().isEmpty())
         return usage(QStringLiteral("takes no file arguments; see orvel-cli simulate --help"));
 
