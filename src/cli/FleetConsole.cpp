@@ -72,6 +72,14 @@ bool TFleetConsole::RunToEnd(bool verify)
 
 QString TFleetConsole::ResultText(const TFleetResult &r, bool verify)
 {
+    const QString text = outcomeText(r, verify);
+    if (r.partlyWritten.isEmpty())
+        return text;
+    return QStringLiteral("%1. %2").arg(text, r.partlyWritten);
+}
+
+QString TFleetConsole::outcomeText(const TFleetResult &r, bool verify)
+{
     switch (r.outcome) {
     case TTransferOutcome::Success:
         return verify ? QStringLiteral("written and verified") : QStringLiteral("written");

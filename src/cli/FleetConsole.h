@@ -23,10 +23,12 @@ public:
     bool RunToEnd(bool verify);
 
     // "written and verified", "refused: the radio is model 6843 (--force
-    // writes it)": the result column of a port.
+    // writes it)": the result column of a port, and after it the
+    // PartlyWritten text when the radio may hold part of the data.
     static QString ResultText(const TFleetResult &result, bool verify);
 
 private:
+    static QString outcomeText(const TFleetResult &result, bool verify);
     struct PortLine {
         int position = 0;
         int maximum = 0;

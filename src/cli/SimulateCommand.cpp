@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kModelCodeLength = 4;
 constexpr int kMaxRadios = 64;
+constexpr int kMaxDelayMs = 10'000;
 // How long a swapped radio stays off the cable before the next one is on:
 // long enough for production mode, which takes a radio for unplugged only
 // after two looks at its port two seconds apart found nothing.
@@ -81,6 +82,7 @@ struct SimulateOptions {
     QByteArray memory; // empty: the radio starts blank
     QString saveTo;
     bool pacing = true;
+    int delayMs = 0;
     QList<TRadioSim::Fault> faults;
     int count = 1;
     int swapAfterMs = -1;  // -1: no swap
@@ -115,6 +117,11 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
                                   QStringLiteral("on (default): every byte takes the line time of 9600 baud 8N2; "
                                                  "off: replies at once."),
                                   QStringLiteral("on|off"), QStringLiteral("on"));
+    const QCommandLineOption delay(
+        QStringLiteral("delay"),
+        QStringLiteral("Every reply comes MS milliseconds late (default 0), as through a USB adapter's latency "
+                       "timer, a hub, a virtual machine or a serial link over Bluetooth."),
+        QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption fault(
         QStringLiteral("fault"),
         QStringLiteral("Inject a fault at the N-th frame received (default 1), counted over the radio's life; "
@@ -132,7 +139,7 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
                        "stays; nothing answers), and five seconds later a blank radio is plugged in, of model "
                        "CODE when given, else of the same model."),
         QStringLiteral("SECONDS[:CODE]"));
-    parser.addOptions({model, image, saveTo, pace, fault, count, swapAfter});
+    parser.addOptions({model, image, saveTo, pace, delay, fault, count, swapAfter});
 
     auto usage = [](const QString &message) {
         Err() << "orvel-cli simulate: " << message << Qt::endl;
@@ -147,6 +154,13 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     if (paceText != QStringLiteral("on") && paceText != QStringLiteral("off"))
         return usage(QStringLiteral("--pace takes on or off, not \"%1\"").arg(parser.value(pace)));
     options.pacing = paceText == QStringLiteral("on");
+
+    bool delayOk = false;
+    options.delayMs = parser.value(delay).toInt(&delayOk);
+    if (!delayOk || options.delayMs < 0 || options.delayMs > kMaxDelayMs)
+        return usage(QStringLiteral("--delay takes milliseconds from 0 to %1, not \"%2\"")
+                         .arg(kMaxDelayMs)
+                         .arg(Shown(parser.value(delay))));
 
     for (const QString &text : parser.values(fault)) {
         QString error;
@@ -242,6 +256,7 @@ int RunSimulate(const QStringList &arguments)
             for (const TRadioSim::Fault &f : options.faults)
                 sim.AddFault(f);
         radios.push_back(std::make_unique<TPtyRadio>(sim, options.pacing));
+        radios.back()->SetReplyDelay(std::chrono::milliseconds(options.delayMs));
     }
     // With one radio the lines are as they always were; with more each
     // names its radio.
@@ -282,7 +297,9 @@ int RunSimulate(const QStringList &arguments)
     const TMacType *known = ws.Models.FindByCode(options.modelCode);
     Err() << "Simulating " << (options.count > 1 ? QStringLiteral("%1 x ").arg(options.count) : QString())
           << (known ? known->Name : QStringLiteral("a radio outside the catalogue")) << " (model "
-          << options.modelCode << "), pacing " << (options.pacing ? "on" : "off") << "; stop with Ctrl+C"
+          << options.modelCode << "), pacing " << (options.pacing ? "on" : "off")
+          << (options.delayMs > 0 ? QStringLiteral(", every reply %1 ms late").arg(options.delayMs) : QString())
+          << "; stop with Ctrl+C"
           << Qt::endl;
 
     QTimer unplug;

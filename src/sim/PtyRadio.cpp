@@ -43,6 +43,7 @@ struct Scheduled {
 struct TPtyRadio::Server {
     TPtyRadio *owner = nullptr;
     bool pacing = true;
+    std::chrono::milliseconds replyDelay{0};
     mutable std::mutex lock; // guards radio, sessions, serving, plugged
     TRadioSim radio;
     int sessions = 0;
@@ -93,6 +94,11 @@ TPtyRadio::TPtyRadio(const TRadioSim &radio, bool pacing, QObject *parent)
 TPtyRadio::~TPtyRadio()
 {
     Stop();
+}
+
+void TPtyRadio::SetReplyDelay(std::chrono::milliseconds delay)
+{
+    d->replyDelay = delay;
 }
 
 QString TPtyRadio::DevicePath() const
@@ -373,7 +379,7 @@ void TPtyRadio::Server::countFrame(const QByteArray &frame)
 
 void TPtyRadio::Server::schedule(const TRadioSim::Output &out, Clock::time_point received, int plug)
 {
-    Clock::time_point at = received + out.delay;
+    Clock::time_point at = received + out.delay + replyDelay;
     for (const char byte : out.bytes) {
         if (pacing) {
             at = std::max(at, lineOutFree) + LinkTimings::ByteTime;

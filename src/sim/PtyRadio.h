@@ -48,6 +48,12 @@ public:
     // twice.
     void Stop();
 
+    // Every reply of the radio comes this much later than the radio gives
+    // it, as through a USB adapter's latency timer, a hub, a virtual
+    // machine's USB pass-through or a serial link over Bluetooth. Set before
+    // Start.
+    void SetReplyDelay(std::chrono::milliseconds delay);
+
     // "/dev/pts/N" once started.
     QString DevicePath() const;
     // Until Stop, or until a Disappear fault closed the pseudo-terminal.

@@ -193,7 +193,8 @@ void TestFleetCli::writeMany_data()
         << QStringList{"failed: no answer", "written", "written"};
     QTest::newRow("one radio gone mid-write")
         << three << "disappear" << 40 << QStringList{} << 1
-        << QStringList{"failed: the link broke off", "written", "written"};
+        << QStringList{"failed: the link broke off. The radio is now partly written: write it again before use.",
+                       "written", "written"};
     QTest::newRow("another model refused")
         << QStringList{"6842", "6841", "6842"} << "" << 0 << QStringList{} << 1
         << QStringList{"written", "refused: the radio is model 6841 (--force writes it)", "written"};

@@ -118,6 +118,13 @@ inline QStringList TableTexts(const TWorkspace &ws)
     return rows;
 }
 
+// What a write that failed after its frames began to go out says: the radio
+// may hold part of the new data.
+inline QString PartlyWrittenError(const TLanguage &texts)
+{
+    return texts.ComError + u'\n' + texts.PartlyWritten;
+}
+
 inline const QByteArray &WakeUpFrame()
 {
     static const QByteArray frame = Hex("02 50 52 4F 47 52 41 4E");

@@ -142,11 +142,11 @@ void TestFleetWrite::oneRadioFailsOthersFinish_data()
     QTest::addColumn<int>("frame");
     QTest::addColumn<TTransferOutcome>("outcome");
     // Frame 3 is the acknowledgement that starts the transfer: every fault
-    // there stops the write.
+    // there stops the write, but a reply that comes late, which is waited for.
     const QList<std::pair<Kind, TTransferOutcome>> atAck = {
         {Kind::NoAnswer, TTransferOutcome::TimedOut}, {Kind::ShortReply, TTransferOutcome::TimedOut},
         {Kind::WrongAck, TTransferOutcome::Failed},   {Kind::Garbage, TTransferOutcome::Failed},
-        {Kind::SlowReply, TTransferOutcome::TimedOut}, {Kind::Disappear, TTransferOutcome::Failed},
+        {Kind::SlowReply, TTransferOutcome::Success}, {Kind::Disappear, TTransferOutcome::Failed},
     };
     QCOMPARE(atAck.size(), TRadioSim::FaultKinds().size()); // every kind has its row
     for (const auto &[kind, outcome] : atAck)
@@ -172,6 +172,10 @@ void TestFleetWrite::oneRadioFailsOthersFinish()
 
     QCOMPARE(writer.Result(1).outcome, outcome);
     QVERIFY(!writer.Result(1).message.isEmpty());
+    // Past the acknowledgement write frames went out: the radio may hold
+    // part of the data, and its result says so.
+    const bool partly = frame > 3 && outcome != TTransferOutcome::Success;
+    QCOMPARE(writer.Result(1).partlyWritten, partly ? newWorkspace()()->Language.PartlyWritten : QString());
     const QStringList expected = TableTexts(*FilledWorkspace());
     for (int i : {0, 2}) {
         QCOMPARE(writer.Result(i).outcome, TTransferOutcome::Success);

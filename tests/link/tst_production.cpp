@@ -163,8 +163,10 @@ void TestProduction::oneFailsOthersFinish_data()
     QTest::addColumn<QString>("result");
     // A probe takes three frames (wake-up, identification, end) before the
     // write's own.
-    QTest::newRow("no answer mid-write") << "6842" << int(Kind::NoAnswer) << 3 + writeFrame(20) << "timed out";
-    QTest::newRow("port gone mid-write") << "6842" << int(Kind::Disappear) << 3 + writeFrame(20) << "failed";
+    QTest::newRow("no answer mid-write")
+        << "6842" << int(Kind::NoAnswer) << 3 + writeFrame(20) << "\"timed out, partly written\"";
+    QTest::newRow("port gone mid-write")
+        << "6842" << int(Kind::Disappear) << 3 + writeFrame(20) << "\"failed, partly written\"";
     QTest::newRow("a radio of another model") << "6841" << 0 << 0 << "other model";
 }
 
@@ -196,8 +198,10 @@ void TestProduction::oneFailsOthersFinish()
     const auto failedRow = std::find_if(lines.begin(), lines.end(),
                                         [&](const QString &line) { return line.contains(bench.port(1) + u','); });
     QVERIFY(failedRow != lines.end());
-    QCOMPARE(failedRow->split(u',').at(4), result);
-    QCOMPARE(failedRow->split(u',').at(5), QStringLiteral("-"));
+    // The result may be quoted, as it holds a comma.
+    const QString row = *failedRow;
+    QVERIFY2(row.contains(u',' + result + u','), qPrintable(row));
+    QVERIFY2(row.contains(u',' + result + QStringLiteral(",-,")), qPrintable(row));
 }
 
 void TestProduction::swappedRadioWrittenOnce()

@@ -136,12 +136,14 @@ private slots:
     void timeOutThenRetry_data()
     {
         QTest::addColumn<int>("frame");
-        QTest::newRow("write frame unanswered") << writeFrame(5, 1);
-        QTest::newRow("first acknowledgement unanswered") << 3;
+        QTest::addColumn<bool>("partly"); // frames had gone out: the radio may hold part of the data
+        QTest::newRow("write frame unanswered") << writeFrame(5, 1) << true;
+        QTest::newRow("first acknowledgement unanswered") << 3 << false;
     }
     void timeOutThenRetry()
     {
         QFETCH(int, frame);
+        QFETCH(bool, partly);
         TRadioSim sim(QStringLiteral("6842"));
         sim.AddFault(fault(TRadioSim::FaultKind::NoAnswer, frame));
         PtyBench bench{sim};
@@ -151,8 +153,10 @@ private slots:
         run.start();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
-        QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.WriteOk}));
+        const TLanguage &texts = run.ws->Language;
+        QCOMPARE(run.box.texts(), (QStringList{partly ? PartlyWrittenError(texts) : texts.ComError, texts.WriteOk}));
         QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        QVERIFY(!run.flow->PartlyWritten()); // the second attempt wrote it all
         QVERIFY(EndReached(bench.radio));
         const QList<QByteArray> frames = bench.radio.Frames();
         QCOMPARE(frames.mid(frames.lastIndexOf(WakeUpFrame())), ExpectedWriteFrames(*run.ws));
@@ -191,7 +195,8 @@ private slots:
         run.start();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Failed);
-        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ComError});
+        QCOMPARE(run.box.texts(), QStringList{PartlyWrittenError(run.ws->Language)});
+        QVERIFY(run.view.position < run.view.maximum); // never shown as complete
         QVERIFY(!bench.line.IsOpen());
     }
 };

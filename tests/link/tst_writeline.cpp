@@ -31,20 +31,23 @@ private slots:
     {
         QTest::addColumn<int>("frame");
         QTest::addColumn<bool>("okAfterwards");
-        QTest::newRow("while writing") << writeFrame(6) << true;
-        QTest::newRow("during the handshake") << 1 << false;
+        QTest::addColumn<bool>("partly"); // frames had gone out: the radio may hold part of the data
+        QTest::newRow("while writing") << writeFrame(6) << true << true;
+        QTest::newRow("during the handshake") << 1 << false << false;
     }
     void lineError()
     {
         QFETCH(int, frame);
         QFETCH(bool, okAfterwards);
+        QFETCH(bool, partly);
         TestLine line;
         line.Inject(TestLine::Injection::LineError, frame);
         WriteRun run(line, kPort);
         run.start();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Failed);
-        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ComError});
+        QCOMPARE(run.box.texts(),
+                 QStringList{partly ? PartlyWrittenError(run.ws->Language) : run.ws->Language.ComError});
         QCOMPARE(run.box.shown.first().kind, int(MsgInformation));
         const int frames = int(line.Radio().Frames().size());
         RunFor(700); // no time-out question, no restart, nothing more sent

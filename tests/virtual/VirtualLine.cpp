@@ -49,8 +49,14 @@ void TVirtualLine::Play(const QByteArray &reply, std::chrono::milliseconds delay
     Arrive(delay, reply);
 }
 
-void TVirtualLine::Arrive(std::chrono::milliseconds delay, const QByteArray &bytes)
+void TVirtualLine::Arrive(std::chrono::milliseconds delay, const QByteArray &bytes,
+                          std::chrono::milliseconds noticeLate)
 {
+    if (noticeLate.count() > 0) {
+        Later(delay, [this, bytes] { m_inbox += bytes; });
+        Later(delay + noticeLate, [this] { emit DataWaiting(); });
+        return;
+    }
     Later(delay, [this, bytes] {
         m_inbox += bytes;
         emit DataWaiting();

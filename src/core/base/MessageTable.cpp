@@ -27,6 +27,8 @@ const TMessageKey kKeys[] = {
     // "The data file is damaged or incomplete!"
     {"BadFile", &TLanguage::BadFile, u"数据文件已损坏或不完整！"},
     {"VerifyError", &TLanguage::VerifyError, u"校验失败：地址 %1 的数据块与写入的不一致！"},
+    // "The radio is now partly written: write it again before use."
+    {"PartlyWritten", &TLanguage::PartlyWritten, u"电台现在只写入了一部分：使用前请重新写入。"},
     // "The data file holds values the program does not know:"
     {"UnknownValues", &TLanguage::UnknownValues, u"数据文件中有本程序不认识的数值："},
     // "The data holds values the radio does not know. Write them to the radio anyway?"

@@ -148,6 +148,8 @@ void TFleetWriter::settled(int index, TTransferOutcome outcome)
     if (const TMacType *model = job.ws->Models.FindByCode(job.result.radioCode))
         job.result.radioName = model->Name;
     job.result.mismatchAddress = job.flow->MismatchAddress();
+    if (!job.result.ok() && job.flow->PartlyWritten())
+        job.result.partlyWritten = job.ws->Language.PartlyWritten;
     // The port is let go at once: the radio on it may be swapped now.
     job.flow->Close();
     --m_running;

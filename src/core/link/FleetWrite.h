@@ -36,6 +36,10 @@ struct TFleetResult {
     double seconds = 0;
     int mismatchAddress = -1; // VerifyFailed: the first block that read back differently
     QString message;          // the last message the job showed
+    // The write failed after frames had gone to the radio: the PartlyWritten
+    // text of the job's language (the radio may hold part of the data);
+    // empty otherwise.
+    QString partlyWritten;
     bool ok() const { return outcome == TTransferOutcome::Success; }
 };
 

@@ -52,7 +52,7 @@ void TLinkEngine::EndAttempt()
 
 bool TLinkEngine::InHandshake() const
 {
-    return m_state == State::WaitAck || m_state == State::WaitIdent || m_state == State::Identified;
+    return m_state == State::Waking || m_state == State::WaitAck || m_state == State::WaitIdent || m_state == State::Identified;
 }
 
 // Drops the exchange in progress and the pauses that would carry it on. A
@@ -70,6 +70,7 @@ void TLinkEngine::abandonExchange()
         m_state = State::Idle;
         return;
     case State::Idle:
+    case State::Waking:
     case State::WaitAck:
     case State::WaitIdent:
     case State::Identified:
@@ -80,7 +81,21 @@ void TLinkEngine::abandonExchange()
 
 void TLinkEngine::StartTryTime()
 {
-    m_tryTime.Start(TryTime, [this] { tryTimedOut(); });
+    m_tryTime.Start(TryTime, [this] {
+        if (!replyWasWaiting())
+            tryTimedOut();
+    });
+}
+
+// The timer may run long after its time on a busy computer, and its event
+// and the line's notification have no promised order: whatever the line
+// holds is taken in before the radio is called silent.
+bool TLinkEngine::replyWasWaiting()
+{
+    const quint64 before = m_answers;
+    m_line.Poll();
+    onDataWaiting();
+    return m_answers != before;
 }
 
 void TLinkEngine::tryTimedOut()
@@ -94,7 +109,8 @@ void TLinkEngine::tryTimedOut()
 
 void TLinkEngine::onDataWaiting()
 {
-    if (m_buffer.Take(m_line.TakeAll()))
+    const QByteArray bytes = m_line.TakeAll();
+    if (!bytes.isEmpty() && m_buffer.Take(bytes))
         replyComplete();
 }
 
@@ -111,6 +127,7 @@ void TLinkEngine::replyComplete()
         replyArrived();
         return;
     case State::Idle:       // stray or surplus bytes
+    case State::Waking:     // dropped before the wake-up's last letter
     case State::Identified: // surplus bytes after the identification
     case State::HandingOn:  // the reply being handed on keeps its bytes
     case State::Settling:
@@ -130,6 +147,10 @@ void TLinkEngine::replyArrived()
         abandonExchange();
         return;
     }
+    ++m_answers;
+    // The reply is complete: TryTime is met, whatever pause comes before it
+    // is handed on.
+    m_tryTime.Stop();
     if (m_side == Side::Read) {
         m_state = State::HandingOn;
         m_handOn.Start(StepPause, [this] { wake(); });
@@ -154,6 +175,7 @@ void TLinkEngine::onLostNotified(const QString &detail)
 void TLinkEngine::FailExchange()
 {
     m_lineFault = true;
+    ++m_answers; // the exchange is over, if one was waiting
     wake();
 }
 

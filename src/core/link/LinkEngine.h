@@ -6,6 +6,10 @@
 // TryTime supervision. Nothing blocks: every pause is a single-shot timer and
 // every exchange reports through its continuation.
 //
+// A wait runs out only when the radio was silent: before HeadTime or TryTime
+// is judged over, the link takes in everything the line holds, and a reply
+// complete there is a reply however late the timer ran.
+//
 // One exchange is in progress at a time. A time-out, a new attempt or
 // EndAttempt() abandons it: its continuation is dropped and never runs. A line
 // error fails it through LineFault.
@@ -34,7 +38,8 @@ public:
     // take a complete reply; in every other state a reply wakes nobody.
     enum class State {
         Idle,       // no exchange: a new dialog, or between exchanges
-        WaitAck,    // wake-up sent: its acknowledgement within HeadTime
+        Waking,     // the wake-up goes out: what arrives is a late answer of an attempt given up
+        WaitAck,    // wake-up sent: its acknowledgement within HeadTime of the last letter
         WaitIdent,  // StepPause, then the identification request: the reply within HeadTime
         Identified, // the model check's turn; surplus bytes are ignored until BeginTransfer
         WaitReply,  // a frame or an acknowledgement sent: its reply complete within TryTime
@@ -114,6 +119,9 @@ private:
     void replyComplete();
     void replyArrived();
     void startHeadTime();
+    // A wait ran out: true when a reply the line already held moved the
+    // link on after all (the time-out is void).
+    bool replyWasWaiting();
     void sendLetter(int index);
     void acknowledgementArrived();
     void identificationArrived();
@@ -129,6 +137,7 @@ private:
     State m_state = State::Idle;
     Exchange m_exchange;
     bool m_lineFault = false;
+    quint64 m_answers = 0; // replies that moved the link on (an acknowledgement, the identification, an exchange's)
     TReceiveBuffer m_buffer;
     TStepTimer m_headTime;
     TStepTimer m_tryTime;

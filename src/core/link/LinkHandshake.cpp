@@ -12,9 +12,7 @@ void TLinkEngine::StartHandshake()
 {
     EndAttempt(); // whatever an earlier attempt left pending
     m_buffer.Restart();
-    startHeadTime();
-    m_state = State::WaitAck;
-    m_buffer.Expect(LinkFrames::AckReplyBytes);
+    m_state = State::Waking;
     m_line.Send(QByteArray(1, LinkFrames::Stx));
     m_letters.Start(std::chrono::duration_cast<std::chrono::milliseconds>(WakePause), [this] { sendLetter(0); });
 }
@@ -22,15 +20,25 @@ void TLinkEngine::StartHandshake()
 void TLinkEngine::startHeadTime()
 {
     m_headTime.Start(HeadTime, [this] {
-        if (onHeadTimeout)
+        if (!replyWasWaiting() && onHeadTimeout)
             onHeadTimeout();
     });
 }
 
 void TLinkEngine::sendLetter(int index)
 {
+    const bool last = index + 1 == LinkFrames::WakeLetterCount;
+    if (last && m_state == State::Waking) {
+        // The radio answers the whole wake-up: whatever came before its last
+        // letter is a late answer of an attempt given up, not this one's.
+        m_line.TakeAll();
+        m_buffer.Restart();
+        m_buffer.Expect(LinkFrames::AckReplyBytes);
+        m_state = State::WaitAck;
+        startHeadTime();
+    }
     m_line.Send(QByteArray(1, LinkFrames::WakeLetters[index]));
-    if (index + 1 < LinkFrames::WakeLetterCount)
+    if (!last)
         m_letters.Start(LetterPause, [this, index] { sendLetter(index + 1); });
 }
 
@@ -44,6 +52,7 @@ void TLinkEngine::acknowledgementArrived()
     if (!accepted)
         return; // HeadTime runs out
     m_state = State::WaitIdent;
+    ++m_answers;
     m_buffer.Expect(LinkFrames::IdentReplyBytes);
     m_headTime.Stop();
     m_pause.Start(StepPause, [this] {
@@ -57,6 +66,7 @@ void TLinkEngine::identificationArrived()
     // Surplus bytes after it complete "replies" too; Identified ignores them,
     // so the model check runs once per attempt.
     m_state = State::Identified;
+    ++m_answers;
     m_headTime.Stop();
     m_tryTime.Stop();
     const QString code = LinkFrames::ModelCodeOf(m_buffer.Reply());

@@ -15,11 +15,22 @@ inline constexpr auto LetterPause = 2ms;
 inline constexpr auto StepPause = 5ms;
 // After every write frame's reply.
 inline constexpr auto WriteSettle = 28ms;
-// HeadTime: the acknowledgement or the identification must arrive within it.
-inline constexpr auto HeadTime = 500ms;
+// How long the link waits for a reply before it takes the radio for silent.
+// A healthy radio answers a frame within 100 ms and the wake-up within
+// 500 ms of its start, but a USB adapter's latency timer, a hub, a virtual
+// machine's USB pass-through or a serial link over Bluetooth delay every
+// answer by up to a few hundred ms, and a radio that answers at once loses
+// nothing by a longer wait. Before a wait is judged over, the link takes in
+// everything the line holds (our own process may have run late while the
+// reply waited in the driver): a time-out means the radio was silent.
+// A radio that is gone still fails within HeadTime (plus the start pauses
+// and the wake-up) or TryTime.
+// HeadTime: the acknowledgement, counted from the wake-up's last letter, and
+// the identification, counted from its request.
+inline constexpr auto HeadTime = 1000ms;
 // TryTime: a frame's reply (and an acknowledgement exchange) must be complete
-// within it.
-inline constexpr auto TryTime = 100ms;
+// within it, counted from the request.
+inline constexpr auto TryTime = 1000ms;
 // After a handshake time-out, before the Retry question.
 inline constexpr auto QuestionDelay = 2500ms;
 // ReTime (read side): after the first line error, the handshake restarts.

@@ -276,6 +276,8 @@ void TProductionRun::logResult(const Slot &slot)
     row.device = slot.info.device;
     row.model = !result.radioName.isEmpty() ? result.radioName : result.radioCode;
     row.result = ProductionResultText(result.outcome);
+    if (!result.partlyWritten.isEmpty())
+        row.result += QStringLiteral(", partly written");
     if (!slot.verifying)
         row.verify = QStringLiteral("off");
     else if (result.ok())

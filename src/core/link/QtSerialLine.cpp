@@ -126,13 +126,26 @@ bool TQtSerialLine::IsOpen() const
 
 void TQtSerialLine::Send(const QByteArray &bytes)
 {
-    if (IsOpen())
-        m_port.write(bytes);
+    if (!IsOpen())
+        return;
+    m_port.write(bytes);
+    m_port.flush(); // never blocks: hands to the driver what it takes now
 }
 
 QByteArray TQtSerialLine::TakeAll()
 {
     return IsOpen() ? m_port.readAll() : QByteArray();
+}
+
+void TQtSerialLine::Poll()
+{
+    if (!IsOpen())
+        return;
+    // A zero wait reads what the driver holds (readyRead comes from inside)
+    // and returns at once; finding nothing, it says TimeoutError, which
+    // means nothing here.
+    if (!m_port.waitForReadyRead(0) && m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();
 }
 
 void TQtSerialLine::DiscardInput()

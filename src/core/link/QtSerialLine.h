@@ -14,6 +14,8 @@
 //   compares the counters whenever bytes arrive and says LineError when one
 //   went up.
 // - PendingOutput counts what still waits in the driver too, where it says.
+// - What is sent goes to the driver at once, not at the event loop's next
+//   turn, so that a wait for the reply starts with the request on its way.
 
 #include "core/link/SerialLine.h"
 
@@ -31,6 +33,7 @@ public:
 
     void Send(const QByteArray &bytes) override;
     QByteArray TakeAll() override;
+    void Poll() override;
     void DiscardInput() override;
     void DiscardOutput() override;
     qint64 PendingOutput() const override;

@@ -52,6 +52,12 @@ public:
     virtual void Send(const QByteArray &bytes) = 0;
     // Takes every received byte that is waiting.
     virtual QByteArray TakeAll() = 0;
+    // Takes in now what the device has received, without waiting for the
+    // event loop to come round to it; DataWaiting may be emitted from inside.
+    // A wait is judged over only after this: on a busy computer the reply
+    // may lie in the driver while the notification is still queued. A line
+    // whose bytes are always taken in at once does nothing.
+    virtual void Poll() {}
     virtual void DiscardInput() = 0;
     virtual void DiscardOutput() = 0;
     // Bytes queued but not yet handed to the device.

@@ -37,6 +37,11 @@ QByteArray TTracingLine::TakeAll()
     return bytes;
 }
 
+void TTracingLine::Poll()
+{
+    m_inner.Poll();
+}
+
 void TTracingLine::DiscardInput()
 {
     m_inner.DiscardInput();

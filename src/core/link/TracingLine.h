@@ -26,6 +26,7 @@ public:
     bool IsOpen() const override;
     void Send(const QByteArray &bytes) override;
     QByteArray TakeAll() override;
+    void Poll() override;
     void DiscardInput() override;
     void DiscardOutput() override;
     qint64 PendingOutput() const override;

@@ -100,6 +100,9 @@ public:
     int MismatchAddress() const;
     // The model code the radio reported, empty until one identified itself.
     QString RadioCode() const;
+    // A write failed after frames had gone to the radio: it may now hold part
+    // of the new data, and says so with PartlyWritten after ComError.
+    bool PartlyWritten() const;
 
 signals:
     void Settled(TTransferOutcome outcome);

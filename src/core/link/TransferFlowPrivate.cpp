@@ -33,7 +33,7 @@ void TTransferFlowPrivate::headTimedOut()
     engine.EndAttempt();
     pause.Start(LinkTimings::QuestionDelay, [this] {
         attempt.errShown = true;
-        ask(ws.Language.ComError, MsgRetryCancel, [this](int answer) {
+        ask(failing(), MsgRetryCancel, [this](int answer) {
             view.SetOkEnabled(true);
             if (answer == IdRetry)
                 Ok();
@@ -41,6 +41,11 @@ void TTransferFlowPrivate::headTimedOut()
                 settle(TTransferOutcome::TimedOut);
         });
     });
+}
+
+QString TTransferFlowPrivate::failing()
+{
+    return ws.Language.ComError;
 }
 
 void TTransferFlowPrivate::lost()
@@ -142,7 +147,7 @@ void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
     if (attempt.errShown)
         return;
     attempt.errShown = true;
-    ask(ws.Language.ComError, MsgInformation, [this, result](int) { settle(result); });
+    ask(failing(), MsgInformation, [this, result](int) { settle(result); });
 }
 
 void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)
@@ -185,6 +190,16 @@ void TTransferFlowPrivate::setProgressMaximum(int maximum)
 {
     m_maximum = maximum;
     view.SetProgressMaximum(maximum);
+}
+
+int TTransferFlowPrivate::progressMaximum() const
+{
+    return m_maximum;
+}
+
+int TTransferFlowPrivate::progress() const
+{
+    return m_position;
 }
 
 void TTransferFlowPrivate::setProgress(int position)

@@ -26,6 +26,11 @@ public:
     std::function<void(TTransferOutcome)> emitSettled;
 
 protected:
+    // An attempt failed: the text of its ComError. The write flow adds that
+    // the radio is now partly written, and takes a full bar back, so that a
+    // failed write never shows as complete.
+    virtual QString failing();
+
     // The flow's answers to the link's events, wired by this class.
     virtual void identified(const QString &code) = 0;
     virtual void tryTimedOut() = 0;
@@ -71,6 +76,8 @@ protected:
     void setProgressMaximum(int maximum);
     void setProgress(int position);
     void stepProgress(); // one block, never past the maximum
+    int progressMaximum() const;
+    int progress() const;
 
     TWorkspace &ws;
     TSerialLine &line;

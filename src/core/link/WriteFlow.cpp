@@ -24,8 +24,13 @@ public:
 
     bool verify = false;
     int mismatchAddress = -1;
+    // Write frames have gone to the radio since the dialog was shown, and no
+    // write has completed after them: the radio may hold part of the new
+    // data (a frame whose reply was lost may still have been stored).
+    bool partlyWritten = false;
 
 private:
+    QString failing() override;
     void startAttempt();
     void identified(const QString &code) override;
     void startWrite();
@@ -42,7 +47,17 @@ private:
 
 void TWriteFlowPrivate::Show()
 {
+    partlyWritten = false;
     startDialog([](bool) {});
+}
+
+QString TWriteFlowPrivate::failing()
+{
+    if (progressMaximum() > 0 && progress() >= progressMaximum())
+        setProgress(0);
+    if (!partlyWritten)
+        return ws.Language.ComError;
+    return ws.Language.ComError + u'\n' + ws.Language.PartlyWritten;
 }
 
 void TWriteFlowPrivate::Ok()
@@ -111,6 +126,7 @@ void TWriteFlowPrivate::startWrite()
         ws.All.ScanAddFlags = m_plan.scanAddFlags;
         setProgressMaximum(WriteProgressMaximum(model));
         setProgress(0);
+        partlyWritten = true; // from the first frame on
         TBlockSequence::Run(
             engine, TBlockSequence::Mode::Write, m_plan.blocks, [this] { stepProgress(); },
             [this](bool ok, const std::vector<TBlock> &) { writeFinished(ok); });
@@ -121,6 +137,7 @@ void TWriteFlowPrivate::writeFinished(bool ok)
 {
     if (!ok)
         return failed();
+    partlyWritten = false;
     setProgress(WriteProgressMaximum(*ws.All.CurrentModel));
     if (!verify)
         return succeeded();
@@ -194,7 +211,7 @@ void TWriteFlowPrivate::tryTimedOut()
     engine.EndAttempt(); // the current exchange is abandoned
     view.SetOkEnabled(true);
     attempt.errShown = true;
-    ask(ws.Language.ComError, MsgRetryCancel, [this](int answer) {
+    ask(failing(), MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry)
             return settle(TTransferOutcome::TimedOut);
         pause.Start(RetryPause, [this] {
@@ -215,7 +232,7 @@ void TWriteFlowPrivate::lineError()
     if (handshake)
         engine.EndAttempt();
     if (!wasShown)
-        ask(ws.Language.ComError, MsgInformation, [this](int) { settle(TTransferOutcome::Failed); });
+        ask(failing(), MsgInformation, [this](int) { settle(TTransferOutcome::Failed); });
 }
 
 } // namespace
@@ -259,6 +276,11 @@ TTransferOutcome TWriteFlow::Outcome() const
 int TWriteFlow::MismatchAddress() const
 {
     return static_cast<const TWriteFlowPrivate &>(*d).mismatchAddress;
+}
+
+bool TWriteFlow::PartlyWritten() const
+{
+    return static_cast<const TWriteFlowPrivate &>(*d).partlyWritten;
 }
 
 QString TWriteFlow::RadioCode() const
