@@ -162,7 +162,7 @@ private slots:
         run.box.answers = {IdCancel};
         run.start();
         RunFor(2500);
-        QVERIFY(run.box.shown.isEmpty()); // 500 ms start, 500 ms HeadTime, 2.5 s
+        QVERIFY(run.box.shown.isEmpty()); // 500 ms start, the wake-up, HeadTime, 2.5 s
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::TimedOut);
         QCOMPARE(run.box.shown.size(), 1);
