@@ -17,6 +17,10 @@ int TConsoleMsgBox::MsgBox(const QString &caption, const QString &text, int kind
         result = m_yesNo;
         answer = result == IdYes ? QStringLiteral("yes") : QStringLiteral("no");
         break;
+    case MsgYesNoCancel: // nothing is replaced without a yes from the user
+        result = IdCancel;
+        answer = QStringLiteral("cancel");
+        break;
     case MsgRetryCancel:
         result = m_retryCancel;
         answer = result == IdRetry ? QStringLiteral("retry") : QStringLiteral("cancel");

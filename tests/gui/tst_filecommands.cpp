@@ -139,6 +139,7 @@ void TestFileCommands::offeredSave_data()
         };
         row("unmodified: no question") << false << int(IdYes) << Pick::Cancel << true << 0 << false;
         row("modified, No: discarded") << true << int(IdNo) << Pick::Cancel << true << 1 << false;
+        row("modified, Cancel (Escape): stops") << true << int(IdCancel) << Pick::Cancel << false << 1 << false;
         row("modified, Yes, saved") << true << int(IdYes) << Pick::Good << true << 1 << true;
         row("modified, Yes, dialog cancelled: stops") << true << int(IdYes) << Pick::Cancel << false << 1 << false;
         row("modified, Yes, save fails: stops") << true << int(IdYes) << Pick::Unwritable << false << 2 << false;
@@ -171,8 +172,10 @@ void TestFileCommands::offeredSave()
 
     QCOMPARE(result, goesOn);
     QCOMPARE(b.box.shown.size(), questions);
-    if (questions > 0)
+    if (questions > 0) {
         QCOMPARE(b.box.shown.first().text, b.ws->Language.SaveProgram);
+        QCOMPARE(b.box.shown.first().kind, int(MsgYesNoCancel));
+    }
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("offered.dat"))), saved);
     if (!goesOn) {
         // Nothing discarded: the table, the settings, the flag and the

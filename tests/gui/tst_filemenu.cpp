@@ -97,6 +97,7 @@ private slots:
     void droppedFiles_data();
     void droppedFiles();
     void backupsListedAndOpened();
+    void backupOpenCancelledKeepsTheWork();
     void backupFailureDoesNotStopWrite();
     void saveSerialTrace_data();
     void saveSerialTrace();
@@ -506,6 +507,34 @@ void TestFileMenu::backupsListedAndOpened()
     QCOMPARE(f.window->FileCommands().FileName(), QString());
     QVERIFY(f.ws->All.RecentFiles.isEmpty());
     QVERIFY(!f.ws->All.Modified);
+}
+
+// Cancel (Escape) at "save first?" before a backup replaces the table
+// changes nothing: the edits, the unsaved mark and their undo stay.
+void TestFileMenu::backupOpenCancelledKeepsTheWork()
+{
+    Frame f;
+    f.show();
+    auto source = NewWorkspace();
+    TypeChannel(*source, 1, QStringLiteral("461"));
+    QVERIFY(!TBackups().Save(TBackupKind::Read, *source, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), nullptr)
+                 .isEmpty());
+    TypeChannel(*f.ws, 1, QStringLiteral("463"));
+    f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+    QVERIFY(f.ws->All.Modified);
+    WhenDialogShows([](QWidget *dialog) {
+        auto *grid = dialog->findChild<QTableWidget *>(QStringLiteral("gBackups"));
+        grid->setCurrentCell(0, 1);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOpen"))->click();
+    });
+    f.box.answers = {IdCancel};
+    f.action("nBackups")->trigger();
+
+    QCOMPARE(f.box.texts(), QStringList{f.ws->Language.SaveProgram});
+    QCOMPARE(f.box.shown.first().kind, int(MsgYesNoCancel));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)), QStringLiteral("463.00000"));
+    QVERIFY(f.ws->All.Modified);
+    QVERIFY(f.ws->History.CanUndo());
 }
 
 // A backup that cannot be saved is named, and the write goes on to its

@@ -461,6 +461,7 @@ void TestMainWindow::closeQuery_data()
     QTest::newRow("exit No") << true << QList<int>{IdNo} << false << false << 1;
     QTest::newRow("exit Yes, unmodified") << false << QList<int>{IdYes} << false << true << 1;
     QTest::newRow("exit Yes, save No") << true << QList<int>{IdYes, IdNo} << false << true << 2;
+    QTest::newRow("exit Yes, save Cancel (Escape): stays") << true << QList<int>{IdYes, IdCancel} << false << false << 2;
     QTest::newRow("exit Yes, save Yes, saved") << true << QList<int>{IdYes, IdYes} << true << true << 2;
     QTest::newRow("exit Yes, save Yes, dialog cancelled: stays")
         << true << QList<int>{IdYes, IdYes} << false << false << 2;

@@ -86,6 +86,7 @@ private slots:
         const int ok = QMessageBox::Ok;
         const int yesNo = QMessageBox::Yes | QMessageBox::No;
         const int retryCancel = QMessageBox::Retry | QMessageBox::Cancel;
+        const int yesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         const int info = QMessageBox::Information;
         const int question = QMessageBox::Question;
 
@@ -103,6 +104,17 @@ private slots:
                                                      << question << yesNo << int(QMessageBox::No);
         QTest::newRow("yes/no with No default, Escape is No") << 0x102 << TAnswer::Escape << 0 << 7 << question
                                                               << yesNo << int(QMessageBox::No);
+        // Save first? Escape and closing change nothing: they are Cancel.
+        QTest::newRow("yes/no/cancel, Yes") << 3 << TAnswer::Click << int(QMessageBox::Yes) << 6 << question
+                                            << yesNoCancel << int(QMessageBox::Yes);
+        QTest::newRow("yes/no/cancel, No") << 3 << TAnswer::Click << int(QMessageBox::No) << 7 << question
+                                           << yesNoCancel << int(QMessageBox::Yes);
+        QTest::newRow("yes/no/cancel, Cancel") << 3 << TAnswer::Click << int(QMessageBox::Cancel) << 2 << question
+                                               << yesNoCancel << int(QMessageBox::Yes);
+        QTest::newRow("yes/no/cancel, Escape is Cancel") << 3 << TAnswer::Escape << 0 << 2 << question
+                                                         << yesNoCancel << int(QMessageBox::Yes);
+        QTest::newRow("yes/no/cancel, closed is Cancel") << 3 << TAnswer::Close << 0 << 2 << question
+                                                         << yesNoCancel << int(QMessageBox::Yes);
         QTest::newRow("retry/cancel, Retry") << 22 << TAnswer::Click << int(QMessageBox::Retry) << 4
                                              << question << retryCancel << int(QMessageBox::Retry);
         QTest::newRow("retry/cancel, Cancel") << 22 << TAnswer::Click << int(QMessageBox::Cancel) << 2
@@ -138,7 +150,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("0") << 0;
-        QTest::newRow("3") << 3;
+        QTest::newRow("4") << 4;
         QTest::newRow("21") << 21;
         QTest::newRow("-1") << -1;
     }

@@ -112,6 +112,7 @@ void TestRadioCommands::readOffersSave_data()
     QTest::addColumn<int>("boxes"); // the question, a save failure, ReadOk
     QTest::newRow("unmodified: no question") << false << int(IdYes) << "" << true << 1;
     QTest::newRow("No: read over the edits") << true << int(IdNo) << "" << true << 2;
+    QTest::newRow("Cancel (Escape): no read, the table kept") << true << int(IdCancel) << "" << false << 1;
     QTest::newRow("Yes: saved, then read") << true << int(IdYes) << "saved.dat" << true << 2;
     QTest::newRow("Yes, save dialog cancelled: no read") << true << int(IdYes) << "" << false << 1;
     QTest::newRow("Yes, save fails: no read") << true << int(IdYes) << "missing/saved.dat" << false << 2;

@@ -2,7 +2,8 @@
 
 int ScriptedMsgBox::MsgBox(const QString &caption, const QString &text, int kind)
 {
-    if (kind != MsgInformation && kind != MsgYesNo && kind != MsgYesNoDefaultNo && kind != MsgRetryCancel)
+    if (kind != MsgInformation && kind != MsgYesNo && kind != MsgYesNoDefaultNo && kind != MsgYesNoCancel
+        && kind != MsgRetryCancel)
         return IdOk;
     shown.append({caption, text, kind});
     if (whileShown)

@@ -1,6 +1,6 @@
 #pragma once
 // The one way the program shows a message: an information box, a Yes/No
-// question or a Retry/Cancel question. The desktop program shows real boxes;
+// question, a Yes/No/Cancel question or a Retry/Cancel question. The desktop program shows real boxes;
 // tests script the answers; the command-line tool prints and answers itself.
 
 #include <QString>
@@ -9,6 +9,9 @@
 enum TMsgKind : int {
     MsgInformation = 1,  // OK
     MsgYesNo = 2,        // Yes, No
+    // Yes, No, Cancel: "save first?" before something replaces the data.
+    // Escape and closing the box are Cancel, which changes nothing.
+    MsgYesNoCancel = 3,
     // Yes, No with No the default (kind 2 plus the "second button is the
     // default" flag): for a question where a hasty Enter must not do harm.
     MsgYesNoDefaultNo = 0x102,
@@ -28,6 +31,6 @@ class TMsgBox {
 public:
     virtual ~TMsgBox() = default;
     // Shows a modal box of the given kind and returns the pressed button.
-    // A kind other than 1, 2, 0x102 and 22 shows nothing and returns IdOk.
+    // A kind other than 1, 2, 3, 0x102 and 22 shows nothing and returns IdOk.
     virtual int MsgBox(const QString &caption, const QString &text, int kind) = 0;
 };

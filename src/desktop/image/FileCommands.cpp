@@ -21,7 +21,10 @@ bool TFileCommands::OfferSave()
 {
     if (!m_ws.All.Modified)
         return true;
-    const int answer = m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.SaveProgram, MsgYesNo);
+    // Cancel (Escape, closing the box) keeps everything as it is.
+    const int answer = m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.SaveProgram, MsgYesNoCancel);
+    if (answer == IdCancel)
+        return false;
     if (answer != IdYes)
         return true;
     return Save();

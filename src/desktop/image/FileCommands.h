@@ -27,9 +27,10 @@ public:
     // Also the name the undo history keeps with the current state.
     void SetFileName(const QString &path);
 
-    // When Modified is set: asks SaveProgram (Yes/No) and saves on Yes.
-    // False when the user said Yes and the save was cancelled or failed:
-    // the caller must then stop. True otherwise (nothing to save, No, saved).
+    // When Modified is set: asks SaveProgram (Yes/No/Cancel) and saves on
+    // Yes. False when the user said Cancel (or Escape, or closed the box),
+    // or said Yes and the save was cancelled or failed: the caller must then
+    // stop and change nothing. True otherwise (nothing to save, No, saved).
     bool OfferSave();
 
     // OfferSave, then an empty table: settings reset, rows emptied for the

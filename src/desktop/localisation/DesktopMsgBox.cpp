@@ -13,12 +13,16 @@ struct TBoxLayout {
     QMessageBox::StandardButton second;
     bool secondDefault;
     int firstResult;
-    int secondResult; // also the result of closing the box
+    int secondResult; // also the result of closing the box, when there is no third
+    QMessageBox::StandardButton third = QMessageBox::NoButton; // Cancel: Escape and closing
+    int thirdResult = IdCancel;
 };
 
 // The question kinds; information has one button and always gives IdOk.
 constexpr TBoxLayout YesNo{QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, false, IdYes, IdNo};
 constexpr TBoxLayout YesNoDefaultNo{QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, true, IdYes, IdNo};
+constexpr TBoxLayout YesNoCancel{QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, false, IdYes, IdNo,
+                                 QMessageBox::Cancel, IdCancel};
 constexpr TBoxLayout RetryCancel{QMessageBox::Question, QMessageBox::Retry, QMessageBox::Cancel, false,
                                  IdRetry, IdCancel};
 
@@ -27,6 +31,7 @@ const TBoxLayout *LayoutOf(int kind)
     switch (kind) {
     case MsgYesNo: return &YesNo;
     case MsgYesNoDefaultNo: return &YesNoDefaultNo;
+    case MsgYesNoCancel: return &YesNoCancel;
     case MsgRetryCancel: return &RetryCancel;
     default: return nullptr;
     }
@@ -112,10 +117,15 @@ int TDesktopMsgBox::MsgBox(const QString &caption, const QString &text, int kind
         return IdOk;
 
     const TBoxLayout &layout = *found;
-    QMessageBox box(layout.icon, caption, text, layout.first | layout.second, m_parent);
+    QMessageBox box(layout.icon, caption, text, layout.first | layout.second | layout.third, m_parent);
     box.setDefaultButton(layout.secondDefault ? layout.second : layout.first);
-    // Escape and the window's close button answer with the second button.
-    box.setEscapeButton(layout.second);
+    // Escape and the window's close button answer with the last button.
+    const QMessageBox::StandardButton escape = layout.third != QMessageBox::NoButton ? layout.third : layout.second;
+    box.setEscapeButton(escape);
     Answer(box);
-    return box.clickedButton() == box.button(layout.first) ? layout.firstResult : layout.secondResult;
+    if (box.clickedButton() == box.button(layout.first))
+        return layout.firstResult;
+    if (layout.third != QMessageBox::NoButton && box.clickedButton() != box.button(layout.second))
+        return layout.thirdResult;
+    return layout.secondResult;
 }
