@@ -199,9 +199,11 @@ private slots:
 
     // ---- write --------------------------------------------------------------
 
-    // The dialog stays open after WriteOk, ready to write again; the verify
-    // box counts as it is when Ok is pressed.
-    void writeStaysOpenAndWritesAgain()
+    // The dialog closes by itself after WriteOk, as after a read: an Enter
+    // pressed after the message starts no second write into whatever radio
+    // is on the cable by then. The verify box counts as it is when Ok is
+    // pressed.
+    void writeClosesAfterItsMessage()
     {
         PtyBench bench{TRadioSim(QStringLiteral("6842"))};
         QVERIFY(bench.start());
@@ -214,20 +216,22 @@ private slots:
         QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteOk});
         QVERIFY(EndReached(bench.radio));
         QCOMPARE(bench.radio.Frames(), ExpectedWriteFrames(*run.ws));
-        RunFor(400); // no closing timer
-        QVERIFY(run.dialog->isVisible());
-        QVERIFY(run.okEnabled());
-        QCOMPARE(Bar(run.dialog.get())->value(), 0);
+        QVERIFY(!run.okEnabled());
+        QTest::keyClick(run.dialog.get(), Qt::Key_Return); // a stray Enter
+        QVERIFY(run.waitClosed());
+        QVERIFY(!bench.line.IsOpen());
+        RunFor(400);
+        QCOMPARE(bench.radio.Sessions(), 1);
 
-        // Again, verified: a write session and a read-back session.
-        chVerify->setChecked(true);
-        QTest::mouseClick(Button(run.dialog.get(), "btnOk"), Qt::LeftButton);
-        QVERIFY(run.waitSettled(2));
-        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::Success);
-        QCOMPARE(run.dialog->MismatchAddress(), -1);
-        QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.WriteOk, run.ws->Language.WriteOk}));
+        // A new dialog, verified: a write session and a read-back session.
+        WriteDialogRun again(FilledWorkspace(), bench.radio.DevicePath(), &bench.line);
+        again.dialog->findChild<QCheckBox *>(QStringLiteral("chVerify"))->setChecked(true);
+        again.showAndOk();
+        QVERIFY(again.waitSettled());
+        QCOMPARE(again.dialog->Outcome(), TTransferOutcome::Success);
+        QCOMPARE(again.dialog->MismatchAddress(), -1);
         QVERIFY(RunUntil([&] { return bench.radio.Sessions() == 3; }, kSettleMs));
-        QVERIFY(run.dialog->isVisible());
+        QVERIFY(again.waitClosed());
     }
 
     void verifyMismatchNamesTheBlock()

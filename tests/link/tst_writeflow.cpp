@@ -54,11 +54,12 @@ private slots:
 
         QCOMPARE(run.view.maximum, 22);
         QCOMPARE(run.view.maxPosition, 22);
-        QCOMPARE(run.view.position, 0); // back to 0 after WriteOk
-        QVERIFY(run.view.okEnabled);
+        QCOMPARE(run.view.position, 22); // full until the dialog closes
+        QVERIFY(!run.view.okEnabled);   // no second write from a stray Enter
+        QVERIFY(RunUntil([&] { return run.view.closes == 1; }, kSettleMs));
+        QVERIFY(!bench.line.IsOpen());
         QCOMPARE(run.ws->All.ChannelUsedFlags, QStringLiteral("1100000000000001"));
         QCOMPARE(run.ws->All.ScanAddFlags, QStringLiteral("1000000000000001"));
-        QVERIFY(bench.line.IsOpen()); // the write dialog stays open
     }
 
     void writeThenReadGivesBackTheSame()

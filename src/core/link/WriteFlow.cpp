@@ -185,13 +185,18 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
     succeeded();
 }
 
+// The dialog closes after WriteOk, as after a read: writing again is a
+// deliberate act, never a stray Enter on a dialog left open while the next
+// (perhaps a customer's) radio is plugged in. Ok stays disabled until then.
 void TWriteFlowPrivate::succeeded()
 {
     engine.EndAttempt();
     ask(ws.Language.WriteOk, MsgInformation, [this](int) {
-        setProgress(0);
-        view.SetOkEnabled(true);
         settle(TTransferOutcome::Success);
+        closeTime.Start(CloseTime, [this] {
+            line.Close();
+            view.CloseView();
+        });
     });
 }
 
