@@ -75,7 +75,7 @@ QString TFleetConsole::ResultText(const TFleetResult &r, bool verify)
     const QString text = outcomeText(r, verify);
     if (r.partlyWritten.isEmpty())
         return text;
-    return QStringLiteral("%1. %2").arg(text, r.partlyWritten);
+    return text + QStringLiteral(". The radio is now partly written: write it again before use.");
 }
 
 QString TFleetConsole::outcomeText(const TFleetResult &r, bool verify)
@@ -106,11 +106,9 @@ QString TFleetConsole::outcomeText(const TFleetResult &r, bool verify)
 void TFleetConsole::progressed(int index, int position, int maximum)
 {
     PortLine &line = m_lines[index];
-    if (position == 0 && line.maximum > 0 && line.position == line.maximum) {
-        if (!m_verify || line.readingBack)
-            return; // the flow empties its bar after its last message; the port stays complete
+    // A full bar that starts anew is the read-back of a verified write.
+    if (position == 0 && line.maximum > 0 && line.position == line.maximum && m_verify && !line.readingBack)
         line.readingBack = true;
-    }
     line.position = position;
     line.maximum = maximum;
     scheduleDraw();
@@ -119,7 +117,8 @@ void TFleetConsole::progressed(int index, int position, int maximum)
 void TFleetConsole::messageShown(int index, const QString &text)
 {
     erase();
-    Err() << "orvel-cli: " << Escaped(m_writer.Result(index).port) << ": " << text << Qt::endl;
+    Err() << "orvel-cli: " << Escaped(m_writer.Result(index).port) << ": " << QString(text).replace(u'\n', u' ')
+          << Qt::endl;
     draw();
 }
 

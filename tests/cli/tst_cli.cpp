@@ -303,7 +303,7 @@ void TestCli::importTakesTheTableRules()
     // defaults; typed values are rounded and tones normalised.
     const QString csv = path("typed.csv");
     writeText(csv, QStringLiteral("3,446.007\n"
-                                  "5,480,,25,D023n,low,narrow,yes,0,1\n"
+                                  "5,480,,67,D023n,low,narrow,yes,0,1\n"
                                   "6,455.5,456,,,,,,,\n"
                                   "7,455,455,d754i,D23\n"));
     const QString out = path("typed.dat");
@@ -319,7 +319,7 @@ void TestCli::importTakesTheTableRules()
     QCOMPARE(t.Text(TChannelStore::ColPower, 4), QStringLiteral("High"));
     QCOMPARE(t.Text(TChannelStore::ColRx, 6), QStringLiteral("480.00000"));
     QCOMPARE(t.Text(TChannelStore::ColTx, 6), QString());
-    QCOMPARE(t.Text(TChannelStore::ColDec, 6), QStringLiteral("30.0"));
+    QCOMPARE(t.Text(TChannelStore::ColDec, 6), QStringLiteral("67.0"));
     QCOMPARE(t.Text(TChannelStore::ColEnc, 6), QStringLiteral("D023N"));
     QCOMPARE(t.Hidden(TChannelStore::ColPower, 6), QStringLiteral("0"));
     QCOMPARE(t.Hidden(TChannelStore::ColWideNarrow, 6), QStringLiteral("1"));
@@ -401,6 +401,16 @@ void TestCli::importRefusesBadRowsAndWritesNothing_data()
         << QStringLiteral("line 3: QT/DQT Dec \"d8n\" is not a CTCSS tone or a DCS code");
     QTest::newRow("DCS code of four digits")
         << QStringLiteral("1,451,451,,D0231\n") << QStringLiteral("line 1: QT/DQT Enc \"D0231\" is not");
+    // A CTCSS text is a tone the radio can hold, or no tone at all.
+    for (const char *tone : {"6x", "999", "12", "67.05"})
+        QTest::addRow("CTCSS text %s", tone)
+            << QStringLiteral("Channel No.,RX Frequency,QT/DQT Dec\n1,451,67\n2,451,%1\n").arg(QLatin1String(tone))
+            << QStringLiteral("line 3: QT/DQT Dec \"%1\" is not a CTCSS tone").arg(QLatin1String(tone));
+    // A file with no channel rows would have emptied the table.
+    QTest::newRow("empty file") << QString() << QStringLiteral("no channel rows");
+    QTest::newRow("header alone") << QStringLiteral("Channel No.,RX Frequency\n") << QStringLiteral("no channel rows");
+    QTest::newRow("interchange header alone")
+        << QStringLiteral("Location,Frequency\n") << QStringLiteral("no channel rows");
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing()

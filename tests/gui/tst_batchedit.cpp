@@ -303,14 +303,14 @@ void TestBatchEdit::typedTonesAreNormalised_data()
     QTest::addColumn<bool>("enter");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("refused"); // ErrTone shown, the field back to its 67.0
-    QTest::newRow("two points") << "12.3.4" << true << "290.0" << false;
+    QTest::newRow("two points is no tone") << "12.3.4" << true << "67.0" << true;
     QTest::newRow("number") << "100" << true << "100.0" << false;
     QTest::newRow("DCS") << "D023N" << true << "D023N" << false;
     QTest::newRow("refused letters") << "Dx023yN" << true << "D023N" << false;
     QTest::newRow("DCS padded, lower case") << "d23i" << true << "D023I" << false;
     QTest::newRow("DCS not octal") << "D029N" << true << "67.0" << true;
     // Ok pressed while the text is still being typed.
-    QTest::newRow("typed, then Ok") << "12.3.4" << false << "290.0" << false;
+    QTest::newRow("no tone typed, then Ok") << "12.3.4" << false << "67.0" << true;
     QTest::newRow("DCS typed, then Ok") << "d754" << false << "D754N" << false;
     QTest::newRow("four digits typed, then Ok") << "D0231" << false << "67.0" << true;
 }

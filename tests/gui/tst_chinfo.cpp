@@ -539,7 +539,7 @@ void TestChInfo::toneTyping_data()
     QTest::addColumn<bool>("refused"); // ErrTone shown, the cell's D023N kept
 
     QTest::newRow("ctcss") << "67" << "67" << "67.0" << false;
-    QTest::newRow("ctcss below 30") << "25" << "25" << "30.0" << false;
+    QTest::newRow("ctcss below 30 is no tone") << "25" << "25" << "D023N" << true;
     QTest::newRow("blank, letter and sign refused") << "6 7x+" << "67" << "67.0" << false;
     QTest::newRow("dcs") << "D023N" << "D023N" << "D023N" << false;
     QTest::newRow("dcs with lower-case polarity") << "D754i" << "D754i" << "D754I" << false;

@@ -232,8 +232,9 @@ void TestInfoEdit::typedTones_data()
     QTest::addColumn<QString>("stored");  // "77.0", the channel's tone, when refused
     for (const char *sel : {"cbQT", "cbDQT"}) {
         QTest::addRow("%s number", sel) << sel << "67" << "enter" << "67.0";
-        QTest::addRow("%s below 30", sel) << sel << "25" << "enter" << "30.0";
-        QTest::addRow("%s two points", sel) << sel << "12.3.4" << "enter" << "290.0";
+        QTest::addRow("%s below 30 is no tone", sel) << sel << "25" << "enter" << "77.0";
+        QTest::addRow("%s a single digit is no tone", sel) << sel << "6" << "enter" << "77.0";
+        QTest::addRow("%s two points is no tone", sel) << sel << "12.3.4" << "enter" << "77.0";
         QTest::addRow("%s refused keys", sel) << sel << "6x 7" << "enter" << "67.0";
         QTest::addRow("%s lower-case polarity", sel) << sel << "D023i" << "enter" << "D023I";
         QTest::addRow("%s lower case, two digits", sel) << sel << "d23n" << "enter" << "D023N";

@@ -265,12 +265,15 @@ void TestValueFormats::checkToneText_data()
     QTest::addColumn<QString>("checked"); // kRefused: no tone
     QTest::newRow("empty stays empty") << "" << "";
     QTest::newRow("integer gets a decimal") << "67" << "67.0";
-    QTest::newRow("below 30") << "25" << "30.0";
+    QTest::newRow("below 30 is no tone") << "25" << kRefused;
+    QTest::newRow("a single digit is no tone") << "6" << kRefused;
     QTest::newRow("lower limit") << "30" << "30.0";
     QTest::newRow("upper limit") << "290" << "290.0";
-    QTest::newRow("above 290") << "300" << "290.0";
-    QTest::newRow("digit then junk") << "6x" << "290.0";
-    QTest::newRow("two decimals") << "71.94" << "71.9";
+    QTest::newRow("just above 290 is no tone") << "290.1" << kRefused;
+    QTest::newRow("above 290 is no tone") << "999" << kRefused;
+    QTest::newRow("digit then junk is no tone") << "6x" << kRefused;
+    QTest::newRow("a decimal that counts past the first is no tone") << "71.94" << kRefused;
+    QTest::newRow("a trailing zero decimal is taken") << "71.90" << "71.9";
     QTest::newRow("blanks around") << " 67 " << "67.0";
     QTest::newRow("DCS normal") << "D023N" << "D023N";
     QTest::newRow("DCS inverted") << "D754I" << "D754I";

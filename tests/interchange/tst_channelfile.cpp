@@ -41,6 +41,14 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("1,\xe9\r\n") << false << "not UTF-8 text";
         QTest::newRow("quote never ends") << QByteArray("1,\"462\r\n") << false << "line 1";
         QTest::newRow("too large") << QByteArray(1024 * 1024 + 1, '1') << false << "which no channel table is";
+        // A file with no channel rows would empty the table: refused.
+        QTest::newRow("empty") << QByteArray() << false << "no channel rows";
+        QTest::newRow("a byte order mark alone") << QByteArray("\xef\xbb\xbf") << false << "no channel rows";
+        QTest::newRow("our header alone")
+            << QByteArray("Channel No.,RX Frequency\r\n\r\n") << false << "no channel rows";
+        QTest::newRow("other programmers' header alone")
+            << QByteArray("Location,Frequency\n") << false << "no channel rows";
+        QTest::newRow("blank rows alone") << QByteArray(",,\r\n \r\n") << false << "no channel rows";
     }
     void readTellsLayoutOrWhy()
     {

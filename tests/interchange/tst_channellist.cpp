@@ -169,6 +169,10 @@ void TestChannelList::whatCannotBeCarriedIsListed_data()
         << QStringList{QStringLiteral("4: Location 16 falls past the last of the 16 channels"),
                        QStringLiteral("5: Location 40 falls past the last of the 16 channels")}
         << QStringList{} << 2;
+    QTest::newRow("the largest Location beside 0")
+        << QStringLiteral("Location,Frequency\n0,462.55\n9223372036854775807,462.6\n")
+        << QStringList{QStringLiteral("3: Location 9223372036854775807 falls past the last of the 16 channels")}
+        << QStringList{} << 1;
     QTest::newRow("unknown tone modes")
         << kFull
                + QStringLiteral("1,,462.55,,,DTCS-R,88.5,88.5,023,NN,023,,FM,,,,,,,,\n"

@@ -30,11 +30,28 @@ constexpr milliseconds kLimit{600'000};
 constexpr long kMaxEvents = 1'000'000;
 
 // A radio line whose answers come late: every reply by lateness; the reply
-// to the radio's frame onceFrame (1-based) by onceLate more, once; and every
-// notification noticeLate after its bytes are in the line.
+// to the radio's frame onceFrame (1-based) by onceLate more, once. With
+// noticeLate, a reply lies in the driver that long before the line announces
+// it (the program is late to hear of it); Poll takes it in at once, as the
+// serial port does.
 class LateLine : public TVirtualLine {
 public:
     using TVirtualLine::TVirtualLine;
+
+    QByteArray TakeAll() override { return TVirtualLine::TakeAll() + std::exchange(m_announced, {}); }
+    void Poll() override { announce(); }
+    void DiscardInput() override
+    {
+        TVirtualLine::DiscardInput();
+        m_driver.clear();
+        m_announced.clear();
+    }
+    void Close() override
+    {
+        TVirtualLine::Close();
+        m_driver.clear();
+        m_announced.clear();
+    }
     milliseconds lateness{0};
     milliseconds noticeLate{0};
     int onceFrame = 0;
@@ -58,8 +75,23 @@ protected:
             late += onceLate;
             onceFrame = 0;
         }
-        Arrive(late, reply, noticeLate);
+        if (noticeLate <= 0ms)
+            return Arrive(late, reply);
+        Later(late, [this, reply] { m_driver += reply; });
+        Later(late + noticeLate, [this] { announce(); });
     }
+
+private:
+    void announce()
+    {
+        if (m_driver.isEmpty())
+            return;
+        m_announced += std::exchange(m_driver, {});
+        emit DataWaiting();
+    }
+
+    QByteArray m_driver;    // received, not yet announced
+    QByteArray m_announced; // announced, not yet taken
 };
 
 // Answers the first Retry/Cancel question with firstAnswer, Cancel after;
@@ -70,14 +102,19 @@ public:
     int MsgBox(const QString &, const QString &text, int kind) override
     {
         texts << text;
-        if (firstAt < 0ms)
+        if (firstAt < 0ms) {
             firstAt = TVirtualClock::Instance().Now();
+            if (view)
+                barAtFirst = {view->position, view->maximum};
+        }
         if (kind == MsgRetryCancel)
             return texts.size() == 1 ? m_first : IdCancel;
         return kind == MsgInformation ? IdOk : IdYes;
     }
     QStringList texts;
     milliseconds firstAt{-1};
+    const RecordingView *view = nullptr;
+    std::pair<int, int> barAtFirst{0, 0}; // position, maximum, as the first message came up
 
 private:
     int m_first;
@@ -90,6 +127,7 @@ struct Run {
     milliseconds okAt{0};
     milliseconds questionAt{-1};
     bool partlyWritten = false;
+    std::pair<int, int> barAtFirst{0, 0};
     int position = 0;
     int maximum = 0;
 };
@@ -102,6 +140,7 @@ Run runOnce(Job job, LateLine &line, int firstAnswer = IdCancel)
         line.Radio().SetMemory(sourceMemory());
     TimedBox box(firstAnswer);
     RecordingView view;
+    box.view = &view;
     std::unique_ptr<TWorkspace> ws = job == Job::Read ? NewWorkspace(1) : FilledWorkspace();
     ws->All.PortName = QStringLiteral("/dev/ttyVIRTUAL");
     int settled = 0;
@@ -128,6 +167,7 @@ Run runOnce(Job job, LateLine &line, int firstAnswer = IdCancel)
     run.outcome = read ? read->Outcome() : write->Outcome();
     run.texts = box.texts;
     run.questionAt = box.firstAt;
+    run.barAtFirst = box.barAtFirst;
     run.position = view.position;
     run.maximum = view.maximum;
     if (read) {
@@ -262,6 +302,8 @@ private slots:
         QTest::newRow("write, silent mid-write")
             << write << int(K::NoAnswer) << kFirstWriteFrame + 20 << timedOut << true;
         QTest::newRow("write, gone mid-write") << write << int(K::Disappear) << kFirstWriteFrame + 20 << failed << true;
+        QTest::newRow("verified write, silent at the read-back's wake-up")
+            << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 1 << timedOut << false;
         QTest::newRow("verified write, silent in the read-back")
             << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 5 << timedOut << false;
     }
@@ -287,9 +329,10 @@ private slots:
         QVERIFY(!run.texts.isEmpty());
         const QString expected = partly ? PartlyWrittenError(ws->Language) : ws->Language.ComError;
         QCOMPARE(run.texts.first(), expected);
-        // A failed write never shows a full bar.
-        QVERIFY2(run.maximum <= 0 || run.position < run.maximum,
-                 qPrintable(QStringLiteral("%1 of %2").arg(run.position).arg(run.maximum)));
+        // A failed write never shows a full bar, from its message on.
+        const auto [position, maximum] = run.barAtFirst;
+        QVERIFY2(maximum <= 0 || position < maximum, qPrintable(QStringLiteral("%1 of %2").arg(position).arg(maximum)));
+        QVERIFY(run.maximum <= 0 || run.position < run.maximum);
 
         // Silent from the wake-up: the question within 5 s of Ok. Later: a
         // transfer that had been moving at line speed stops within the wait.

@@ -200,7 +200,6 @@ void TestProduction::oneFailsOthersFinish()
     QVERIFY(failedRow != lines.end());
     // The result may be quoted, as it holds a comma.
     const QString row = *failedRow;
-    QVERIFY2(row.contains(u',' + result + u','), qPrintable(row));
     QVERIFY2(row.contains(u',' + result + QStringLiteral(",-,")), qPrintable(row));
 }
 

@@ -49,14 +49,8 @@ void TVirtualLine::Play(const QByteArray &reply, std::chrono::milliseconds delay
     Arrive(delay, reply);
 }
 
-void TVirtualLine::Arrive(std::chrono::milliseconds delay, const QByteArray &bytes,
-                          std::chrono::milliseconds noticeLate)
+void TVirtualLine::Arrive(std::chrono::milliseconds delay, const QByteArray &bytes)
 {
-    if (noticeLate.count() > 0) {
-        Later(delay, [this, bytes] { m_inbox += bytes; });
-        Later(delay + noticeLate, [this] { emit DataWaiting(); });
-        return;
-    }
     Later(delay, [this, bytes] {
         m_inbox += bytes;
         emit DataWaiting();

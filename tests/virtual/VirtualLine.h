@@ -38,11 +38,8 @@ protected:
     // One reply of the radio, due after delay. Here it arrives as it is.
     virtual void Play(const QByteArray &reply, std::chrono::milliseconds delay);
 
-    // bytes arrive after delay, in one notification. With noticeLate, the
-    // bytes wait in the line that much longer before the notification comes,
-    // as when the event loop comes round late on a busy computer.
-    void Arrive(std::chrono::milliseconds delay, const QByteArray &bytes,
-                std::chrono::milliseconds noticeLate = std::chrono::milliseconds(0));
+    // bytes arrive after delay, in one notification.
+    void Arrive(std::chrono::milliseconds delay, const QByteArray &bytes);
     // The device goes away after delay: the line closes and reports it lost.
     void Disappear(std::chrono::milliseconds delay);
     // what runs after delay, unless the line closes first.

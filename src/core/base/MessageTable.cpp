@@ -144,6 +144,8 @@ const TMessageKey kKeys[] = {
     {"ImportNotUtf8", &TLanguage::ImportNotUtf8, u"不是 UTF-8 文本"},
     // "a quoted field has no closing quote"
     {"ImportUnclosedQuote", &TLanguage::ImportUnclosedQuote, u"带引号的字段缺少结尾的引号"},
+    // "no channel rows"
+    {"ImportNoRows", &TLanguage::ImportNoRows, u"没有信道行"},
     // "unknown column "%1""
     {"ImportUnknownColumn", &TLanguage::ImportUnknownColumn, u"未知的列“%1”"},
     // "column "%1" appears twice"

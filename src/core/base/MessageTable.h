@@ -89,6 +89,7 @@ struct TLanguage {
     QString ImportTooLarge; // %1 is the limit in MiB
     QString ImportNotUtf8;
     QString ImportUnclosedQuote;
+    QString ImportNoRows; // a channel file with no channel rows: nothing is imported
     QString ImportUnknownColumn;
     QString ImportColumnTwice;
     QString ImportNoColumn;

@@ -184,11 +184,18 @@ std::optional<QString> CheckToneText(const QString &typed)
     if (t.isEmpty())
         return QString();
     if (IsAsciiDigit(t.at(0))) {
+        // Only a tone the radio can hold is taken: a number, to one decimal,
+        // within the limits. Anything else ("6x", "6", "999", "67.05") was
+        // never meant as that tone, and no tone is made up from it.
         const std::optional<double> v = ParseDecimal(t);
         if (!v)
-            return TenthsText(std::llround(kToneMax * 10));
-        const double hz = std::clamp(*v, kToneMin, kToneMax);
-        return TenthsText(std::llround(hz * 10));
+            return std::nullopt;
+        const double tenths = *v * 10;
+        const qint64 whole = std::llround(tenths);
+        if (std::abs(tenths - double(whole)) > 1e-6 || whole < std::llround(kToneMin * 10)
+            || whole > std::llround(kToneMax * 10))
+            return std::nullopt;
+        return TenthsText(whole);
     }
     const QRegularExpressionMatch dcs = DcsPattern().match(t);
     if (!dcs.hasMatch())

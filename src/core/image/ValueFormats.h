@@ -41,8 +41,9 @@ bool DecodeToneCode(const uint8_t *code2, QString &tone);
 // Never rounds up. A value already on the grid comes back as passed.
 double RoundToStep(double mhz);
 // Normalises a typed tone, blanks at both ends ignored: "" stays "". A text
-// starting with a digit is read as a number, clamped to 30..290 and
-// formatted "0.0" ("25" -> "30.0"; one that does not read, "6x", -> "290.0").
+// starting with a digit must be a number from 30 to 290 with at most one
+// decimal that counts ("67" -> "67.0", "67.00" -> "67.0"); any other ("6x",
+// "25", "300", "71.94") is no tone.
 // A DCS code is "D", one to three octal digits and the polarity N or I, in
 // either case; it is upper-cased, its digits padded to three, and a missing
 // polarity means N ("d23n", "D023" -> "D023N"; "d754i" -> "D754I"). A code

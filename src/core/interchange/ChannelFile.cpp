@@ -12,6 +12,17 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
+// Whether the records hold a channel row besides the header: a file that
+// holds none would replace the channels with an empty table.
+bool hasChannelRows(const QList<TCsvRecord> &records, bool headed)
+{
+    for (qsizetype i = headed ? 1 : 0; i < records.size(); ++i)
+        for (const QString &field : records[i].fields)
+            if (!field.trimmed().isEmpty())
+                return true;
+    return false;
+}
+
 } // namespace
 
 TChannelFile ReadChannelFile(const QString &path)
@@ -36,11 +47,15 @@ TChannelFile ReadChannelFile(const QString &path)
     if (ParseCsv(WithoutCommentLines(text), file.records, badLine) && !file.records.isEmpty()
         && IsChannelListHeader(file.records.first())) {
         file.layout = TChannelLayout::Interchange;
+        if (!hasChannelRows(file.records, true))
+            file.error = TImportFinding{0, TImportFindingKind::NoChannelRows, {}};
         return file;
     }
     file.records.clear();
     if (!ParseCsv(text, file.records, badLine))
         file.error = TImportFinding{badLine, TImportFindingKind::UnclosedQuote, {}};
+    else if (file.records.isEmpty() || !hasChannelRows(file.records, IsChannelTableHeader(file.records.first())))
+        file.error = TImportFinding{0, TImportFindingKind::NoChannelRows, {}};
     return file;
 }
 

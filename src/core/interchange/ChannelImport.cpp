@@ -173,6 +173,11 @@ void RowImporter::import(const TCsvRecord &record, int position)
 
 } // namespace
 
+bool IsChannelTableHeader(const TCsvRecord &record)
+{
+    return !isInteger(record.fields.value(0));
+}
+
 TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
 {
     TImportReport report;
@@ -181,7 +186,7 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
         map[col] = col >= kFirst ? col - kFirst : kAbsent;
 
     qsizetype first = 0;
-    if (!records.isEmpty() && !isInteger(records.first().fields.value(0))) {
+    if (!records.isEmpty() && IsChannelTableHeader(records.first())) {
         const TCsvRecord &header = records.first();
         map.fill(kAbsent);
         for (int i = 0; i < header.fields.size(); ++i) {

@@ -25,5 +25,9 @@ struct TImportReport {
     QList<TImportFinding> warnings; // kept values worth a word (outside the band)
 };
 
+// Whether a record is the header of our layout: its first field is not a
+// number.
+bool IsChannelTableHeader(const TCsvRecord &record);
+
 // Fills ws.Channels (already reset for the current model) from records.
 TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws);

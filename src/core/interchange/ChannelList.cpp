@@ -356,8 +356,9 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     }
     for (const auto &[location, index] : placed) {
         const TCsvRecord &record = records[index];
-        const qint64 channel = location - first + 1;
-        if (channel > store.ChannelCount()) {
+        // Every Location is at least first: the difference cannot overflow,
+        // where adding one to the largest Location would.
+        if (location - first >= store.ChannelCount()) {
             result.notCarried.append({record.line, TImportFindingKind::PastLastChannel,
                                       {QString::number(location), QString::number(store.ChannelCount()), all.ModelName}});
             continue;
@@ -366,8 +367,9 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         std::optional<TChannelValues> values = reader.read();
         if (!values)
             continue;
-        std::tie(values->BeatShift, values->BusyLockout) = kept.value(int(channel));
-        store.FillChannelRow(TChannelStore::RowOfChannel(int(channel)), *values);
+        const int channel = int(location - first) + 1;
+        std::tie(values->BeatShift, values->BusyLockout) = kept.value(channel);
+        store.FillChannelRow(TChannelStore::RowOfChannel(channel), *values);
     }
     store.EndUpdate();
     std::stable_sort(result.notCarried.begin(), result.notCarried.end(),

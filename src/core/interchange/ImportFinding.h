@@ -16,6 +16,7 @@ enum class TImportFindingKind {
     FileUnreadable,   // the system's reason
     NotUtf8,          // -
     UnclosedQuote,    // - (the line of the field)
+    NoChannelRows,    // - (empty, a header alone, a byte order mark alone)
     // The header of our layout.
     UnknownColumn,    // title
     ColumnTwice,      // title

@@ -94,6 +94,8 @@ bool TLinkEngine::replyWasWaiting()
 {
     const quint64 before = m_answers;
     m_line.Poll();
+    // A line may hold bytes it has not announced yet (a notification still
+    // queued behind this timer's event): they count as well.
     onDataWaiting();
     return m_answers != before;
 }
@@ -175,7 +177,6 @@ void TLinkEngine::onLostNotified(const QString &detail)
 void TLinkEngine::FailExchange()
 {
     m_lineFault = true;
-    ++m_answers; // the exchange is over, if one was waiting
     wake();
 }
 

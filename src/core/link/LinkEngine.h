@@ -70,8 +70,8 @@ public:
     // The dialog is closing: everything stopped, and the line's notifications
     // are no longer taken (another dialog may use the same line next).
     void Detach();
-    // RecvCount 0, HeadTime started, the wake-up sent with its pauses. Abandons
-    // whatever the previous attempt left.
+    // RecvCount 0, the wake-up sent with its pauses, HeadTime started with its
+    // last letter. Abandons whatever the previous attempt left.
     void StartHandshake();
     // The model check let the transfer go: Idle, StepPause, then start runs.
     void BeginTransfer(std::function<void()> start);

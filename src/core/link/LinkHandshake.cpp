@@ -30,7 +30,9 @@ void TLinkEngine::sendLetter(int index)
     const bool last = index + 1 == LinkFrames::WakeLetterCount;
     if (last && m_state == State::Waking) {
         // The radio answers the whole wake-up: whatever came before its last
-        // letter is a late answer of an attempt given up, not this one's.
+        // letter (in the driver too) is a late answer of an attempt given up,
+        // not this one's. Taken in while Waking, it is dropped.
+        m_line.Poll();
         m_line.TakeAll();
         m_buffer.Restart();
         m_buffer.Expect(LinkFrames::AckReplyBytes);

@@ -131,7 +131,7 @@ void TReadFlowPrivate::tryTimedOut()
         return;
     engine.EndAttempt(); // the current exchange is abandoned
     attempt.errShown = true;
-    ask(failing(), MsgRetryCancel, [this](int answer) {
+    ask(failureText(), MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry) {
             view.SetOkEnabled(true);
             return settle(TTransferOutcome::TimedOut);

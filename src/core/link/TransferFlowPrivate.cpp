@@ -31,9 +31,10 @@ void TTransferFlowPrivate::headTimedOut()
     // The attempt is over: a late acknowledgement must not start a transfer
     // under the question.
     engine.EndAttempt();
+    attemptFailing();
     pause.Start(LinkTimings::QuestionDelay, [this] {
         attempt.errShown = true;
-        ask(failing(), MsgRetryCancel, [this](int answer) {
+        ask(failureText(), MsgRetryCancel, [this](int answer) {
             view.SetOkEnabled(true);
             if (answer == IdRetry)
                 Ok();
@@ -43,7 +44,7 @@ void TTransferFlowPrivate::headTimedOut()
     });
 }
 
-QString TTransferFlowPrivate::failing()
+QString TTransferFlowPrivate::failureText()
 {
     return ws.Language.ComError;
 }
@@ -56,6 +57,7 @@ void TTransferFlowPrivate::lost()
     view.SetOkEnabled(false);
     pause.Stop();
     reTime.Stop();
+    attemptFailing();
     if (attempt.errShown)
         return settle(TTransferOutcome::Failed);
     failedOnce();
@@ -147,7 +149,8 @@ void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
     if (attempt.errShown)
         return;
     attempt.errShown = true;
-    ask(failing(), MsgInformation, [this, result](int) { settle(result); });
+    attemptFailing();
+    ask(failureText(), MsgInformation, [this, result](int) { settle(result); });
 }
 
 void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)

@@ -26,10 +26,13 @@ public:
     std::function<void(TTransferOutcome)> emitSettled;
 
 protected:
-    // An attempt failed: the text of its ComError. The write flow adds that
-    // the radio is now partly written, and takes a full bar back, so that a
-    // failed write never shows as complete.
-    virtual QString failing();
+    // The text of a failed attempt's ComError. The write flow adds that the
+    // radio is now partly written when it may be.
+    virtual QString failureText();
+    // An attempt failed, called where the failure is found (before its
+    // message): the write flow takes a full bar back, so that a failed write
+    // never shows as complete.
+    virtual void attemptFailing() {}
 
     // The flow's answers to the link's events, wired by this class.
     virtual void identified(const QString &code) = 0;

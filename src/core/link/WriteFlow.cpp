@@ -30,7 +30,8 @@ public:
     bool partlyWritten = false;
 
 private:
-    QString failing() override;
+    QString failureText() override;
+    void attemptFailing() override;
     void startAttempt();
     void identified(const QString &code) override;
     void startWrite();
@@ -51,10 +52,14 @@ void TWriteFlowPrivate::Show()
     startDialog([](bool) {});
 }
 
-QString TWriteFlowPrivate::failing()
+void TWriteFlowPrivate::attemptFailing()
 {
     if (progressMaximum() > 0 && progress() >= progressMaximum())
         setProgress(0);
+}
+
+QString TWriteFlowPrivate::failureText()
+{
     if (!partlyWritten)
         return ws.Language.ComError;
     return ws.Language.ComError + u'\n' + ws.Language.PartlyWritten;
@@ -174,6 +179,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
             continue;
         mismatchAddress = m_plan.blocks[i].slot.address;
         engine.EndAttempt();
+        attemptFailing();
         attempt.errShown = true;
         ask(ws.Language.VerifyError.arg(LinkFrames::AddressText(mismatchAddress)), MsgInformation, [this](int) {
             setProgress(0);
@@ -214,9 +220,10 @@ void TWriteFlowPrivate::tryTimedOut()
     if (attempt.errShown)
         return;
     engine.EndAttempt(); // the current exchange is abandoned
+    attemptFailing();
     view.SetOkEnabled(true);
     attempt.errShown = true;
-    ask(failing(), MsgRetryCancel, [this](int answer) {
+    ask(failureText(), MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry)
             return settle(TTransferOutcome::TimedOut);
         pause.Start(RetryPause, [this] {
@@ -232,12 +239,13 @@ void TWriteFlowPrivate::lineError()
     attempt.errShown = true;
     const bool handshake = engine.InHandshake();
     engine.FailExchange();
+    attemptFailing();
     // During the handshake the attempt ends here: Ok stays disabled, and a
     // late identification must not start writing.
     if (handshake)
         engine.EndAttempt();
     if (!wasShown)
-        ask(failing(), MsgInformation, [this](int) { settle(TTransferOutcome::Failed); });
+        ask(failureText(), MsgInformation, [this](int) { settle(TTransferOutcome::Failed); });
 }
 
 } // namespace

@@ -23,6 +23,7 @@ const QString &findingPattern(const TLanguage &m, Kind kind)
     case Kind::FileUnreadable: break; // the system's own text
     case Kind::NotUtf8: return m.ImportNotUtf8;
     case Kind::UnclosedQuote: return m.ImportUnclosedQuote;
+    case Kind::NoChannelRows: return m.ImportNoRows;
     case Kind::UnknownColumn: return m.ImportUnknownColumn;
     case Kind::ColumnTwice: return m.ImportColumnTwice;
     case Kind::NoRxColumn: return m.ImportNoColumn;

@@ -500,11 +500,16 @@ void TfProgramMany::updateRow(const QString &port)
         if (info->result.outcome == TTransferOutcome::Closed) {
             result = m_ws.Language.ManyCancelled;
         } else {
-            result = info->result.message;
+            // One line in the cell (a partly written radio's second line
+            // first, as it matters most), the whole message as its tip.
+            result = info->result.partlyWritten.isEmpty()
+                         ? QString(info->result.message).replace(u'\n', u' ')
+                         : info->result.partlyWritten;
             colour = info->result.ok() ? WrittenColour : FailedColour;
         }
     }
     gPorts->item(row, ResultColumn)->setText(result);
+    gPorts->item(row, ResultColumn)->setToolTip(info->result.message);
     for (int column : {TickColumn, PortColumn, ModelColumn, ResultColumn})
         gPorts->item(row, column)->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
     auto *bar = qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn));
