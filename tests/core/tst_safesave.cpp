@@ -86,6 +86,18 @@ private slots:
             QFile::remove(m_dir.filePath(name));
     }
 
+    // The folder of a saved file is synced after the rename, so that a power
+    // cut cannot bring the old file back; a folder that is not there is not.
+    void folderIsSynced()
+    {
+#ifdef Q_OS_UNIX
+        QVERIFY(SyncFolderOf(path("file.dat")));
+        QVERIFY(!SyncFolderOf(path("missing/file.dat")));
+#else
+        QVERIFY(!SyncFolderOf(path("file.dat"))); // the platform commits a rename itself
+#endif
+    }
+
     // Each save is synced to the disk before it takes the old file's place;
     // here the sync succeeds (a failing one needs a network or quota file
     // system), so these rows show only that it never stops a good save.

@@ -85,6 +85,8 @@ void TestRadioProbe::probeOverTestLine()
     QCOMPARE(r.modelCode, kind == TProbeResult::Answered ? radioCode : QString());
     QCOMPARE(r.modelName, modelName);
     QCOMPARE(r.detail.isEmpty(), kind == TProbeResult::Answered);
+    if (TOpenError(openError) == TOpenError::Busy) // detect names the reason, not the lock file
+        QVERIFY2(r.detail.startsWith(QStringLiteral("in use by another program")), qPrintable(r.detail));
     QCOMPARE(line.Radio().Frames(), frames);
     QCOMPARE(line.Radio().Memory(), memoryBefore);
     QVERIFY(!line.IsOpen());

@@ -197,17 +197,18 @@ private slots:
     void portThatCannotOpen_data()
     {
         QTest::addColumn<QString>("port");
-        QTest::addColumn<bool>("refuse");
-        QTest::newRow("device refuses") << QStringLiteral("/dev/ttyTEST") << true;
-        QTest::newRow("name gives no device") << QStringLiteral("COMx") << false;
+        QTest::addColumn<int>("refuse"); // what the device says; None: it is never asked
+        QTest::newRow("device busy: another program holds it")
+            << QStringLiteral("/dev/ttyTEST") << int(TOpenError::Busy);
+        QTest::newRow("device refuses") << QStringLiteral("/dev/ttyTEST") << int(TOpenError::Other);
+        QTest::newRow("name gives no device") << QStringLiteral("COMx") << int(TOpenError::None);
     }
     void portThatCannotOpen()
     {
         QFETCH(QString, port);
-        QFETCH(bool, refuse);
+        QFETCH(int, refuse);
         TestLine line;
-        if (refuse)
-            line.failOpen = TOpenError::Busy;
+        line.failOpen = TOpenError(refuse);
         ReadRun run(line, port);
         // The user reads the box for a while: the dialog behind it stays
         // until it is answered, and closes 300 ms after.
@@ -220,7 +221,10 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(closesWhileShown, 0);
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::PortError);
-        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.LPortError});
+        const TLanguage &texts = run.ws->Language;
+        QCOMPARE(run.box.texts(), QStringList{TOpenError(refuse) == TOpenError::Busy
+                                                  ? texts.LPortError + u'\n' + texts.PortBusy
+                                                  : texts.LPortError});
         QCOMPARE(run.view.closes, 0);
         QVERIFY(RunUntil([&] { return run.view.closes == 1; }, kSettleMs));
         QVERIFY(line.sent.isEmpty());

@@ -31,6 +31,7 @@ struct TLanguage {
     QString BadFile;      // a data file shorter than its layout
     QString VerifyError;  // read-back after a write differs; %1 is the block address
     QString PartlyWritten; // after ComError: a write failed once the radio had been sent frames
+    QString PortBusy;     // after LPortError: another program holds the port
     QString UnknownValues; // an opened data file holds values the radio does not know; a list follows
     QString WriteUnknown; // the Yes/No question before writing such values; a list follows
     QString MoreValues;   // the end of such a list; %1 is how many more it holds
@@ -127,7 +128,7 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile, VerifyError, PartlyWritten, UnknownValues, WriteUnknown,
+// language files, then BadFile, VerifyError, PartlyWritten, PortBusy, UnknownValues, WriteUnknown,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the
 // undo texts UndoStep, RedoStep and the step names, and so on in the order

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -117,5 +118,28 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
     }
     if (!file.commit())
         return fail(error, file.errorString());
+    // The folder's entry for the new file must reach the disk too, or a
+    // power cut can bring back the old file. The data is on the disk
+    // already: a folder that cannot be synced does not fail the save.
+    SyncFolderOf(path);
     return true;
+}
+
+bool SyncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    int synced = 0;
+    do {
+        synced = ::fsync(handle);
+    } while (synced != 0 && errno == EINTR);
+    ::close(handle);
+    return synced == 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }

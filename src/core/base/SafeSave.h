@@ -31,5 +31,11 @@ QString SaveTargetProblem(const QString &path);
 
 // Makes bytes the whole content of path. False, the old file untouched,
 // with *error (when given) the reason: SaveTargetProblem's, or the system's
-// when the temporary file cannot be made, written, synced or renamed.
+// when the temporary file cannot be made, written, synced or renamed. After
+// the rename the folder is synced too (SyncFolderOf).
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+// Syncs the folder holding path, so that a rename in it survives a power
+// cut. True when done; false when the folder cannot be opened or synced, or
+// where the platform syncs no folders (Windows commits a rename itself).
+bool SyncFolderOf(const QString &path);

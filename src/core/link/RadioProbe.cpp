@@ -41,7 +41,9 @@ void TRadioProbe::Start(const QString &port)
         return finish(TProbeResult::PortError, QStringLiteral("names no serial port"));
     const TOpenResult opened = m_line.Open(m_result.device, TLineSettings());
     if (!opened.ok())
-        return finish(TProbeResult::PortError, opened.detail);
+        return finish(TProbeResult::PortError, opened.error == TOpenError::Busy
+                                                   ? QStringLiteral("in use by another program (%1)").arg(opened.detail)
+                                                   : opened.detail);
     m_engine->Reset();
     // As a write starts: whatever the line held is not the radio's answer.
     m_line.DiscardInput();

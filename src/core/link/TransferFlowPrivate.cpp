@@ -84,7 +84,10 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
     line.Close();
     reopen.Start(ReopenPause, [this, then = std::move(then)] {
         const QString device = DeviceOfPortName(ws.All.PortName);
-        const bool opened = !device.isEmpty() && line.Open(device, TLineSettings()).ok();
+        const TOpenResult result = device.isEmpty() ? TOpenResult{TOpenError::BadName, {}}
+                                                    : line.Open(device, TLineSettings());
+        m_openError = result.error;
+        const bool opened = result.ok();
         if (!opened) {
             life = Life::PortFailed;
             portError(true);
@@ -110,7 +113,10 @@ void TTransferFlowPrivate::portError(bool closeView)
     };
     if (!attempt.errShown) {
         attempt.errShown = true;
-        ask(ws.Language.LPortError, MsgInformation, [settled](int) { settled(); });
+        // A port another program holds is named so: the dealer closes it there.
+        const QString text = m_openError == TOpenError::Busy ? ws.Language.LPortError + u'\n' + ws.Language.PortBusy
+                                                             : ws.Language.LPortError;
+        ask(text, MsgInformation, [settled](int) { settled(); });
     } else {
         settled();
     }

@@ -5,6 +5,7 @@
 // its own private part from it.
 
 #include "core/link/LinkEngine.h"
+#include "core/link/SerialLine.h"
 #include "core/link/StepTimer.h"
 #include "core/link/TransferFlow.h"
 
@@ -120,4 +121,5 @@ private:
     bool m_settled = true; // nothing running yet
     int m_maximum = 0;
     int m_position = 0;
+    TOpenError m_openError = TOpenError::None; // of the last opening of the port
 };
