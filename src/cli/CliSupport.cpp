@@ -94,6 +94,9 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
     case TDataFileResult::TooShort:
         Fail(QStringLiteral("%1: not a complete data file (%2 bytes)").arg(Escaped(path), result.detail));
         return false;
+    case TDataFileResult::NotDataFile:
+        Fail(QStringLiteral("%1: not an Orvel data file").arg(Escaped(path)));
+        return false;
     case TDataFileResult::CannotOpen:
     case TDataFileResult::CannotWrite:
     case TDataFileResult::NoModel:

@@ -179,7 +179,8 @@ void TestDataFile::openRefusesWithoutTouching_data()
     QTest::newRow("header only") << good.left(16) << int(TDataFileResult::TooShort);
     QTest::newRow("one byte short") << good.left(991) << int(TDataFileResult::TooShort);
     QTest::newRow("model not in the catalogue") << unknownModel << int(TDataFileResult::UnknownModel);
-    QTest::newRow("header of spaces") << QByteArray(992, ' ') << int(TDataFileResult::UnknownModel);
+    QTest::newRow("header of spaces: no data file") << QByteArray(992, ' ') << int(TDataFileResult::NotDataFile);
+    QTest::newRow("random bytes named .dat") << QByteArray(2048, '\x5a') << int(TDataFileResult::NotDataFile);
     // Shorter than any model's file: damaged, whatever the first bytes say.
     QTest::newRow("25-byte text file") << QByteArray("Channel No.,RX Frequency\n") << int(TDataFileResult::TooShort);
     QTest::newRow("unknown model, one byte short") << unknownModel.left(991) << int(TDataFileResult::TooShort);
@@ -207,7 +208,9 @@ void TestDataFile::openRefusesWithoutTouching()
     QVERIFY(ws->All.Modified);
 
     const QString message = DataFileMessage(result, QStringLiteral("x.dat"), ws->Language);
-    QCOMPARE(message, status == TDataFileResult::TooShort ? ws->Language.BadFile : ws->Language.ModError);
+    QCOMPARE(message, status == TDataFileResult::TooShort        ? ws->Language.BadFile
+                      : status == TDataFileResult::NotDataFile ? ws->Language.NotDataFile
+                                                               : ws->Language.ModError);
 }
 
 void TestDataFile::longerFileReadsAsFarAsTheLayout()

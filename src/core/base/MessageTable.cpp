@@ -31,6 +31,8 @@ const TMessageKey kKeys[] = {
     {"PartlyWritten", &TLanguage::PartlyWritten, u"电台现在只写入了一部分：使用前请重新写入。"},
     // "The port is in use by another program: close it there, then try again."
     {"PortBusy", &TLanguage::PortBusy, u"该端口正被其他程序占用：请先在该程序中关闭端口，然后重试。"},
+    // "This is not an Orvel data file!"
+    {"NotDataFile", &TLanguage::NotDataFile, u"这不是 Orvel 数据文件！"},
     // "The data file holds values the program does not know:"
     {"UnknownValues", &TLanguage::UnknownValues, u"数据文件中有本程序不认识的数值："},
     // "The data holds values the radio does not know. Write them to the radio anyway?"

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kBlockSize = 16;
+// The header's identity: this letter, then the model code.
+constexpr QChar kIdentityMark = u'P';
 
 // Block indexes after the channels, counted from N + M.
 enum AfterChannels {
@@ -112,7 +114,7 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime)
     // code. ModelCode may hold another code read from a radio or a file
     // (the model and band block keeps it); in the header it would make the
     // saved file open as another model, or not at all.
-    TBWriteRead::EncodeHeader(b, QStringLiteral("P") + model.Code,
+    TBWriteRead::EncodeHeader(b, kIdentityMark + model.Code,
                               bandDigits(all.BandLowerLimit, all.BandUpperLimit),
                               saveTime.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     out.add(b);
@@ -155,6 +157,8 @@ TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws)
 
     QString identity, digits, date;
     TBWriteRead::DecodeHeader(blockAt(image, 0), identity, digits, date);
+    if (!identity.startsWith(kIdentityMark))
+        return {TDataFileResult::NotDataFile, {}};
     const QString code = identity.mid(1).trimmed();
     const TMacType *model = ws.Models.FindByCode(code);
     if (!model)
@@ -217,6 +221,8 @@ QString DataFileMessage(const TDataFileResult &result, const QString &path, cons
     switch (result.status) {
     case TDataFileResult::Ok:
         return {};
+    case TDataFileResult::NotDataFile:
+        return messages.NotDataFile;
     case TDataFileResult::UnknownModel:
         return messages.ModError;
     case TDataFileResult::TooShort:

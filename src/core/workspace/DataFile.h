@@ -35,6 +35,7 @@ struct TDataFileResult {
         Ok,
         CannotOpen,   // the file could not be read; detail: the system's text
         CannotWrite,  // the file could not be written; detail: the system's text
+        NotDataFile,  // the header is no data file's (its identity does not start with "P")
         UnknownModel, // the header names no catalogue model; detail: the code
         TooShort,     // shorter than the model's layout, or than any model's; detail: the size found
         NoModel,      // nothing to save: no current model
@@ -59,7 +60,8 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
 // Takes an image into the workspace: model, band, channels, settings and
 // messages. Refused as a whole (the workspace untouched): TooShort when the
 // image is shorter than every model's layout, whatever its header says;
-// else UnknownModel when the header's model is unknown; else TooShort when
+// else NotDataFile when the header is no data file's (a random file named
+// .dat); else UnknownModel when the header's model is unknown; else TooShort when
 // it is shorter than that model's layout. A longer image is read as far as the layout goes. Values the radio does not
 // know are taken as stored and named in the result's unknown.
 TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
@@ -76,6 +78,7 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
 
 // The message to show for a failed result, from the message table where it
-// has one (ModError, BadFile), else the system's text with the path.
+// has one (NotDataFile, ModError, BadFile), else the system's text with the
+// path.
 QString DataFileMessage(const TDataFileResult &result, const QString &path,
                         const TLanguage &messages);
