@@ -9,7 +9,7 @@
 
 #include "ReadHarness.h"
 #include "TransferChecks.h"
-#include "virtual/VirtualClock.h"
+#include "VirtualTransfer.h"
 #include "virtual/VirtualLine.h"
 
 #include <QTest>
@@ -20,7 +20,7 @@ using std::chrono::milliseconds;
 
 namespace {
 
-enum class Job { Read, Write, WriteVerify };
+using Job = TransferJob;
 
 // Retry (at most three times) or Cancel at the first question; Yes to
 // writing a radio that says another model.
@@ -94,40 +94,22 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
     std::unique_ptr<TWorkspace> ws = job == Job::Read ? NewWorkspace(1) : FilledWorkspace();
     ws->All.PortName = QStringLiteral("/dev/ttyVIRTUAL");
     const Snapshot before(*ws);
-    int settled = 0;
-    std::unique_ptr<TReadFlow> read;
-    std::unique_ptr<TWriteFlow> write;
-    if (job == Job::Read) {
-        read = std::make_unique<TReadFlow>(*ws, line, box, view);
-        QObject::connect(read.get(), &TReadFlow::Settled, [&] { ++settled; });
-        read->Show();
-        read->Ok();
-    } else {
-        write = std::make_unique<TWriteFlow>(*ws, line, box, view);
-        write->SetVerify(job == Job::WriteVerify);
-        QObject::connect(write.get(), &TWriteFlow::Settled, [&] { ++settled; });
-        write->Show();
-        write->Ok();
-    }
-
-    QString why;
-    if (!clock.RunUntil([&] { return settled > 0; }, clock.Now() + kLimit, kMaxEvents, &why)) {
-        report.problem = QStringLiteral("no rest: ") + why;
+    VirtualTransfer transfer(job, *ws, line, box, view);
+    if (!transfer.RunToRest(kLimit, kMaxEvents, &report.problem))
         return report;
-    }
-    report.outcome = read ? read->Outcome() : write->Outcome();
+    report.outcome = transfer.Outcome();
     const qsizetype boxes = box.texts.size();
     if (!clock.RunUntilIdle(clock.Now() + kRestLook, kMaxEvents)) {
         report.problem = QStringLiteral("still busy %1 ms after coming to rest").arg(kRestLook.count());
         return report;
     }
-    if (settled != 1 || box.texts.size() != boxes) {
+    if (transfer.settled != 1 || box.texts.size() != boxes) {
         report.problem = QStringLiteral("more happened after coming to rest");
         return report;
     }
     report.frames = int(radio.Frames().size());
 
-    if (read) {
+    if (const TReadFlow *read = transfer.read.get()) {
         if (report.outcome == TTransferOutcome::Success) {
             if (!read->ReadDone())
                 report.problem = QStringLiteral("success, yet the read is not done");
@@ -143,7 +125,7 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         if (const QString at = blockNotHeld(radio.Memory(), plan); !at.isEmpty())
             report.problem = QStringLiteral("success, yet the radio does not hold block ") + at;
     } else if (report.outcome == TTransferOutcome::VerifyFailed) {
-        const int address = write->MismatchAddress();
+        const int address = transfer.write->MismatchAddress();
         for (const TPlannedBlock &b : plan.blocks)
             if (b.slot.address == address && radio.Memory().mid(address, int(b.bytes.size())) == bytesOf(b.bytes))
                 report.problem = QStringLiteral("verify names block %1, which the radio holds right")

@@ -9,7 +9,7 @@
 
 #include "ReadHarness.h"
 #include "TransferChecks.h"
-#include "virtual/VirtualClock.h"
+#include "VirtualTransfer.h"
 #include "virtual/VirtualLine.h"
 
 #include "core/link/LinkTimings.h"
@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum class Job { Read, Write, WriteVerify };
+using Job = TransferJob;
 
 // Virtual time a run may take: a read whose every reply is found only when
 // its wait runs out takes about a hundred waits.
@@ -143,44 +143,27 @@ Run runOnce(Job job, LateLine &line, int firstAnswer = IdCancel)
     box.view = &view;
     std::unique_ptr<TWorkspace> ws = job == Job::Read ? NewWorkspace(1) : FilledWorkspace();
     ws->All.PortName = QStringLiteral("/dev/ttyVIRTUAL");
-    int settled = 0;
-    std::unique_ptr<TReadFlow> read;
-    std::unique_ptr<TWriteFlow> write;
     run.okAt = clock.Now();
-    if (job == Job::Read) {
-        read = std::make_unique<TReadFlow>(*ws, line, box, view);
-        QObject::connect(read.get(), &TReadFlow::Settled, [&] { ++settled; });
-        read->Show();
-        read->Ok();
-    } else {
-        write = std::make_unique<TWriteFlow>(*ws, line, box, view);
-        write->SetVerify(job == Job::WriteVerify);
-        QObject::connect(write.get(), &TWriteFlow::Settled, [&] { ++settled; });
-        write->Show();
-        write->Ok();
-    }
-    QString why;
-    if (!clock.RunUntil([&] { return settled > 0; }, clock.Now() + kLimit, kMaxEvents, &why)) {
-        run.problem = QStringLiteral("no rest: ") + why;
+    VirtualTransfer transfer(job, *ws, line, box, view);
+    if (!transfer.RunToRest(kLimit, kMaxEvents, &run.problem))
         return run;
-    }
-    run.outcome = read ? read->Outcome() : write->Outcome();
+    run.outcome = transfer.Outcome();
     run.texts = box.texts;
     run.questionAt = box.firstAt;
     run.barAtFirst = box.barAtFirst;
     run.position = view.position;
     run.maximum = view.maximum;
-    if (read) {
+    if (transfer.read) {
         if (run.outcome == TTransferOutcome::Success)
-            run.problem = readDiffers(*ws, read->Result(), line.Radio().Memory());
+            run.problem = readDiffers(*ws, transfer.read->Result(), line.Radio().Memory());
     } else {
-        run.partlyWritten = write->PartlyWritten();
+        run.partlyWritten = transfer.write->PartlyWritten();
         if (run.outcome == TTransferOutcome::Success)
             run.problem = blockNotHeld(line.Radio().Memory(), BuildWritePlan(*ws));
     }
     // Whatever was still due ends with the flow.
-    read.reset();
-    write.reset();
+    transfer.read.reset();
+    transfer.write.reset();
     line.Close();
     clock.RunUntilIdle(clock.Now() + kLimit, kMaxEvents);
     return run;
