@@ -15,6 +15,7 @@
 #include "core/link/LinkFrames.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/QtSerialLine.h"
+#include "core/link/TransferFlow.h"
 
 #include <QElapsedTimer>
 #include <chrono>
@@ -99,3 +100,11 @@ private:
     TQtSerialLine m_line;
 };
 
+
+// A transfer's view that shows nothing.
+struct NoView : TTransferView {
+    void SetProgressMaximum(int) override {}
+    void SetProgress(int) override {}
+    void SetOkEnabled(bool) override {}
+    void CloseView() override {}
+};

@@ -51,13 +51,6 @@ struct SilentBox : TMsgBox {
     }
 };
 
-struct NoView : TTransferView {
-    void SetProgressMaximum(int) override {}
-    void SetProgress(int) override {}
-    void SetOkEnabled(bool) override {}
-    void CloseView() override {}
-};
-
 void waitMs(int ms)
 {
     QEventLoop loop;

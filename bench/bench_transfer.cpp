@@ -45,13 +45,6 @@ struct SilentBox : TMsgBox {
     }
 };
 
-struct NoView : TTransferView {
-    void SetProgressMaximum(int) override {}
-    void SetProgress(int) override {}
-    void SetOkEnabled(bool) override {}
-    void CloseView() override {}
-};
-
 struct Cpu {
     double process = 0; // ms
     double thread = 0;
