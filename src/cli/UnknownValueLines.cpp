@@ -1,11 +1,12 @@
 #include "cli/UnknownValueLines.h"
 
 #include "cli/CliSupport.h"
+#include "core/base/MacType.h"
 #include "core/workspace/Workspace.h"
 
 namespace {
 
-QString Line(const TImageFinding &f, const TWorkspace &ws)
+QString Line(const TImageFinding &f, const TWorkspace &ws, const QString &modelName, double lower, double upper)
 {
     const QString channel = QStringLiteral("channel %1: ").arg(f.channel);
     const QString field = FieldTitle(f.field, ws.Channels);
@@ -18,9 +19,9 @@ QString Line(const TImageFinding &f, const TWorkspace &ws)
         return channel + QStringLiteral("%1 holds the bytes %2, no value").arg(field, f.value);
     case TImageFinding::OutsideModel:
         return channel + QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)")
-                             .arg(field, f.value, ws.All.ModelName)
-                             .arg(ws.All.ModelLowerLimit)
-                             .arg(ws.All.ModelUpperLimit);
+                             .arg(field, f.value, modelName)
+                             .arg(lower)
+                             .arg(upper);
     case TImageFinding::OffStep:
         return channel + QStringLiteral("%1 %2 is not on the channel step").arg(field, f.value);
     case TImageFinding::UnknownTone:
@@ -35,7 +36,15 @@ QStringList UnknownValueLines(const QList<TImageFinding> &findings, const TWorks
 {
     QStringList lines;
     for (const TImageFinding &f : findings)
-        lines.append(Line(f, ws));
+        lines.append(Line(f, ws, ws.All.ModelName, ws.All.ModelLowerLimit, ws.All.ModelUpperLimit));
+    return lines;
+}
+
+QStringList UnknownValueLines(const QList<TImageFinding> &findings, const TWorkspace &ws, const TMacType &model)
+{
+    QStringList lines;
+    for (const TImageFinding &f : findings)
+        lines.append(Line(f, ws, model.Name, model.LowerLimit, model.UpperLimit));
     return lines;
 }
 

@@ -10,11 +10,14 @@
 
 #include <QStringList>
 
+class TMacType;
 struct TWorkspace;
 
 // The lines of findings; ws holds the file they were found in (its model
-// and channel table titles name them).
+// and channel table titles name them). Findings of a check against another
+// model (a radio's) name that model instead.
 QStringList UnknownValueLines(const QList<TImageFinding> &findings, const TWorkspace &ws);
+QStringList UnknownValueLines(const QList<TImageFinding> &findings, const TWorkspace &ws, const TMacType &model);
 
 // "orvel-cli: " + lead on the error stream, then the lines indented, at
 // most kFindingsShown of them and then how many more there are.

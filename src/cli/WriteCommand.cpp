@@ -168,9 +168,14 @@ int RunWrite(const QStringList &arguments)
     TConsoleView view(QStringLiteral("Writing"));
     TWriteFlow flow(ws, line, box, view);
     flow.SetVerify(cmd.parser().isSet(verify));
+    flow.SetFindingLines([&ws](const QList<TImageFinding> &findings, const TMacType &model) {
+        return UnknownValueLines(findings, ws, model);
+    });
     const TTransferOutcome outcome = RunToRest(flow);
     view.Finish();
     flow.Close();
     const bool traced = KeepTrace(QStringLiteral("write"), portName, line, start, tracePath);
+    if (outcome == TTransferOutcome::ModelDeclined)
+        Err() << "orvel-cli write: nothing written; --force writes to a radio of another model" << Qt::endl;
     return outcome == TTransferOutcome::Success && traced ? ExitOk : ExitFailed;
 }

@@ -153,7 +153,7 @@ void TestChannelModel::setDataCommitsOnlyChangedText()
 
     QVERIFY(f.store.setData(rx, QStringLiteral("700 "), Qt::EditRole));
     QCOMPARE(f.store.Text(Col::ColRx, 2), QStringLiteral("470.00000"));
-    QCOMPARE(f.box.texts(), QStringList{f.ws.Language.ErrRange});
+    QCOMPARE(f.box.texts(), QStringList{OutsideModelMessage(f.ws, QStringLiteral("700"), QStringLiteral("470.00000"))});
     QCOMPARE(f.store.Hidden(Col::ColNumber, 2), QStringLiteral("1"));
 
     QVERIFY(!f.store.setData(rx, QStringLiteral("460"), TChannelStore::HiddenRole));

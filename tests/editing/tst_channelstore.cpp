@@ -53,10 +53,10 @@ void TestChannelStore::rxCommit_data()
 
     const QString uhf = QStringLiteral("450 - 470MHz");
     const QString wide = QStringLiteral("440 - 480MHz");
-    QTest::newRow("above model: band upper, ErrRange only")
-        << uhf << "700" << "470.00000" << QStringList{"ErrRange"};
-    QTest::newRow("below model: band lower, ErrRange only")
-        << uhf << "100" << "450.00000" << QStringList{"ErrRange"};
+    QTest::newRow("above model: band upper, named")
+        << uhf << "700" << "470.00000" << QStringList{"OutsideModel"};
+    QTest::newRow("below model: band lower, named")
+        << uhf << "100" << "450.00000" << QStringList{"OutsideModel"};
     QTest::newRow("inside model, outside band: kept, rounded, OutRange")
         << uhf << "380.007" << "380.00500" << QStringList{"OutRange"};
     QTest::newRow("model lower limit is inside the model")
@@ -87,7 +87,7 @@ void TestChannelStore::rxCommit()
     QCOMPARE(f.store.Text(Col::ColRx, kRow), stored);
     QStringList expected;
     for (const QString &key : messages)
-        expected.append(key == "OutRange" ? f.ws.Language.OutRange : f.ws.Language.ErrRange);
+        expected.append(key == "OutRange" ? f.ws.Language.OutRange : OutsideModelMessage(f.ws, typed, stored));
     QCOMPARE(f.box.texts(), expected);
     for (const ScriptedMsgBox::Shown &s : f.box.shown) {
         QCOMPARE(s.caption, f.ws.Language.Caution);
@@ -132,7 +132,7 @@ void TestChannelStore::txCommitChecksRangeButBringsNoDefaults()
     f.store.SetForeText(Col::ColTx, kRow, QStringLiteral("700"));
 
     QCOMPARE(f.store.Text(Col::ColTx, kRow), QStringLiteral("470.00000"));
-    QCOMPARE(f.box.texts(), QStringList{f.ws.Language.ErrRange});
+    QCOMPARE(f.box.texts(), QStringList{OutsideModelMessage(f.ws, QStringLiteral("700"), QStringLiteral("470.00000"))});
     QVERIFY(f.store.Hidden(Col::ColNumber, kRow).isEmpty());
     QVERIFY(f.store.Text(Col::ColDec, kRow).isEmpty());
     QVERIFY(!f.store.ReadChannelRow(kRow));

@@ -191,8 +191,8 @@ void TestChInfo::rxCommit_data()
     QTest::newRow("whole kHz: 5 kHz step") << "460.007" << "460.00500" << "";
     QTest::newRow("outside the band: kept, warned") << "440" << "440.00000" << "OutRange";
     QTest::newRow("model limit counts as inside") << "650" << "650.00000" << "OutRange";
-    QTest::newRow("above the model: band upper") << "700" << "470.00000" << "ErrRange";
-    QTest::newRow("below the model: band lower") << "100" << "450.00000" << "ErrRange";
+    QTest::newRow("above the model: band upper, named") << "700" << "470.00000" << "OutsideModel";
+    QTest::newRow("below the model: band lower, named") << "100" << "450.00000" << "OutsideModel";
 }
 
 void TestChInfo::rxCommit()
@@ -211,7 +211,7 @@ void TestChInfo::rxCommit()
     } else {
         const TLanguage &texts = w.ws->Language;
         QCOMPARE(w.box.shown.size(), 1);
-        QCOMPARE(w.box.shown[0].text, message == u"OutRange" ? texts.OutRange : texts.ErrRange);
+        QCOMPARE(w.box.shown[0].text, message == u"OutRange" ? texts.OutRange : OutsideModelMessage(*w.ws, keys, rx));
         QCOMPARE(w.box.shown[0].caption, texts.Caution);
         QCOMPARE(w.box.shown[0].kind, int(MsgInformation));
     }
@@ -267,7 +267,9 @@ void TestChInfo::textThatIsNoNumber()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_VERIFY(!w.grid->Editor());
 
-    QCOMPARE(w.box.texts(), QStringList{w.ws->Language.ErrRange});
+    const bool number = text.toDouble() > 0;
+    QCOMPARE(w.box.texts(),
+             QStringList{number ? OutsideModelMessage(*w.ws, text, stored) : w.ws->Language.ErrRange});
     QCOMPARE(w.store.Text(col, 5), stored);
     if (stored == previous) {
         QCOMPARE(w.Texts(5), before);
@@ -303,7 +305,7 @@ void TestChInfo::messageTakingTheFocusShowsOnce()
     FocusTakingBox box;
     w.store.SetMessageBox(&box, &w.ws->Language);
     w.Type(Col::ColRx, 2, QStringLiteral("700"));
-    QCOMPARE(box.texts(), QStringList{w.ws->Language.ErrRange});
+    QCOMPARE(box.texts(), QStringList{OutsideModelMessage(*w.ws, QStringLiteral("700"), QStringLiteral("470.00000"))});
     QCOMPARE(w.store.Text(Col::ColRx, 2), QStringLiteral("470.00000"));
     QCOMPARE(w.store.Text(Col::ColTx, 2), QStringLiteral("470.00000"));
 

@@ -150,12 +150,13 @@ void TestInfoEdit::rangeChecks_data()
     QTest::addColumn<QStringList>("messages"); // message keys
     const QString err = QStringLiteral("ErrRange");
     const QString out = QStringLiteral("OutRange");
+    const QString named = QStringLiteral("OutsideModel");
     for (const bool tx : {false, true}) {
         const char *f = tx ? "TX" : "RX";
         QTest::addRow("%s inside, cut onto the step", f) << tx << "460.0031" << "460.00000" << QStringList();
         QTest::addRow("%s 6.25 kHz grid", f) << tx << "462.5625" << "462.56250" << QStringList();
-        QTest::addRow("%s above the model", f) << tx << "700" << "470.00000" << QStringList{err};
-        QTest::addRow("%s below the model", f) << tx << "100" << "450.00000" << QStringList{err};
+        QTest::addRow("%s above the model", f) << tx << "700" << "470.00000" << QStringList{named};
+        QTest::addRow("%s below the model", f) << tx << "100" << "450.00000" << QStringList{named};
         QTest::addRow("%s outside the band only", f) << tx << "400.0075" << "400.00625" << QStringList{out};
         QTest::addRow("%s limit counts as inside", f) << tx << "650" << "650.00000" << QStringList{out};
         // Not a number: the table keeps what it had, the field shows it again.
@@ -175,7 +176,9 @@ void TestInfoEdit::rangeChecks()
     QLineEdit *field = onTx ? d.Tx() : d.Rx();
     TypeAndEnter(field, typed);
     for (QString &m : messages)
-        m = m == "ErrRange" ? d.ws->Language.ErrRange : d.ws->Language.OutRange;
+        m = m == "ErrRange"       ? d.ws->Language.ErrRange
+            : m == "OutsideModel" ? OutsideModelMessage(*d.ws, typed, stored)
+                                  : d.ws->Language.OutRange;
     QCOMPARE(d.box.texts(), messages);
     for (const auto &shown : d.box.shown)
         QCOMPARE(shown.caption, d.ws->Language.Caution);

@@ -83,7 +83,9 @@ void TestMessageFocus::channelTableCell_data()
     const TLanguage &m = ws->Language;
     QTest::newRow("outside the band, Enter") << "500" << int(Qt::Key_Return) << m.OutRange << "500.00000";
     QTest::newRow("outside the band, Tab") << "500" << int(Qt::Key_Tab) << m.OutRange << "500.00000";
-    QTest::newRow("above the model, Enter") << "700" << int(Qt::Key_Return) << m.ErrRange << "470.00000";
+    QTest::newRow("above the model, Enter") << "700" << int(Qt::Key_Return)
+                                            << OutsideModelMessage(*ws, QStringLiteral("700"), QStringLiteral("470.00000"))
+                                            << "470.00000";
     QTest::newRow("decimal comma, Enter") << "460,125" << int(Qt::Key_Return) << m.ErrRange << "";
 }
 
@@ -137,7 +139,7 @@ void TestMessageFocus::testFrequencyCell()
     QTest::keyClicks(editor, QStringLiteral("700"));
     w.AnswerNextBox();
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(w.shown, QStringList{w.ws.Language.ErrRange});
+    QTRY_COMPARE(w.shown, QStringList{OutsideModelMessage(w.ws, QStringLiteral("700"), QStringLiteral("470.00000"))});
 
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&dialog));
@@ -155,7 +157,9 @@ void TestMessageFocus::dialogField_data()
     QTest::addColumn<QString>("text");  // what the field shows after the box
     const auto ws = NewWorkspace();
     const TLanguage &m = ws->Language;
-    QTest::newRow("RX above the model") << "eReceive" << "700" << m.ErrRange << "eReceive" << "470.00000";
+    QTest::newRow("RX above the model")
+        << "eReceive" << "700" << OutsideModelMessage(*ws, QStringLiteral("700"), QStringLiteral("470.00000"))
+        << "eReceive" << "470.00000";
     QTest::newRow("RX not a number") << "eReceive" << "460,125" << m.ErrRange << "eReceive" << "460.00000";
     // Enter on TX goes on to the decode tone, message or not.
     QTest::newRow("TX outside the band") << "eSend" << "440" << m.OutRange << "cbQT" << "None";

@@ -105,20 +105,20 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("message"); // "", "ErrRange" or "OutRange"
+        QTest::addColumn<QString>("message"); // "", "OutsideModel" or "OutRange"
 
         QTest::newRow("inside the band") << "462.5" << "462.50000" << "";
         QTest::newRow("not on the step grid") << "460.0031" << "460.00310" << "";
         QTest::newRow("band limit") << "470" << "470.00000" << "";
-        QTest::newRow("above the model") << "700" << "470.00000" << "ErrRange";
-        QTest::newRow("below the model") << "12.5" << "450.00000" << "ErrRange";
-        QTest::newRow("five digits") << "99999.99999" << "470.00000" << "ErrRange";
+        QTest::newRow("above the model") << "700" << "470.00000" << "OutsideModel";
+        QTest::newRow("below the model") << "12.5" << "450.00000" << "OutsideModel";
+        QTest::newRow("five digits") << "99999.99999" << "470.00000" << "OutsideModel";
         QTest::newRow("out of band") << "440" << "440.00000" << "OutRange";
         QTest::newRow("model limit") << "650" << "650.00000" << "OutRange";
-        QTest::newRow("leading point") << ".5" << "450.00000" << "ErrRange";
+        QTest::newRow("leading point") << ".5" << "450.00000" << "OutsideModel";
         QTest::newRow("sign refused") << "-462.5" << "462.50000" << "";
         QTest::newRow("sixth decimal refused") << "462.123456" << "462.12345" << "";
-        QTest::newRow("sixth digit refused") << "4625001" << "470.00000" << "ErrRange";
+        QTest::newRow("sixth digit refused") << "4625001" << "470.00000" << "OutsideModel";
         QTest::newRow("letters refused") << "46x2e" << "462.00000" << "";
     }
 
@@ -136,8 +136,10 @@ private slots:
         } else {
             QCOMPARE(t.box.shown.size(), 1);
             QCOMPARE(t.box.shown.at(0).caption, t.ws->Language.Caution);
-            QCOMPARE(t.box.shown.at(0).text,
-                     message == "ErrRange" ? t.ws->Language.ErrRange : t.ws->Language.OutRange);
+            // The editor lets no sixth digit in: what was committed is named.
+            const QString committed = keys == "4625001" ? QStringLiteral("46250") : keys;
+            QCOMPARE(t.box.shown.at(0).text, message == "OutsideModel" ? OutsideModelMessage(*t.ws, committed, cell)
+                                                                       : t.ws->Language.OutRange);
             QCOMPARE(t.box.shown.at(0).kind, int(MsgInformation));
         }
     }
@@ -180,7 +182,7 @@ private slots:
         t.Click("btnOk");
         QCOMPARE(t.ws->TestFre.RxFreq[9], QString("470.00000"));
         QCOMPARE(t.box.texts(),
-                 (QStringList{t.ws->Language.ErrRange,
+                 (QStringList{OutsideModelMessage(*t.ws, QStringLiteral("700"), QStringLiteral("470.00000")),
                               t.dialog->findChild<QLabel *>("Label1")->text()}));
         QTRY_VERIFY(!t.grid->viewport()->findChild<QLineEdit *>());
     }

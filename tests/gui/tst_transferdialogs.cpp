@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "core/link/WriteCheck.h"
+#include "desktop/image/UnknownValuesText.h"
+
 #include <QtTest>
 
 namespace {
@@ -290,7 +293,18 @@ private slots:
         run.showAndOk();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.dialog->Outcome(), TTransferOutcome::ModelDeclined);
-        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.Modforce});
+        // The question names both models and lists what the VHF radio cannot
+        // hold: the UHF channels' frequencies.
+        const TLanguage &texts = run.ws->Language;
+        QCOMPARE(run.box.shown.size(), 1);
+        const QStringList lines = run.box.shown.first().text.split(u'\n');
+        QCOMPARE(lines.first(), texts.ModelDiffers.arg("Orvel(VHF)", "6841", "Orvel(UHF)", "6842"));
+        QCOMPARE(lines.at(1), texts.RadioCannotHold);
+        const QList<TImageFinding> findings = CheckWrite(*run.ws, *run.ws->Models.FindByCode("6841"));
+        QVERIFY(!findings.isEmpty());
+        QCOMPARE(lines.mid(3, findings.size()), UnknownValueTexts(findings, *run.ws));
+        QVERIFY2(lines.at(3).startsWith(texts.Channel + "1 "), qPrintable(lines.at(3)));
+        QCOMPARE(lines.mid(3 + findings.size()), (QStringList{QString(), texts.Modforce}));
         QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo));
         RunFor(300);
         QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));

@@ -15,13 +15,13 @@ namespace {
 // A VHF model accepting 67..300 MHz with the band "136 - 174MHz".
 TFrequencyLimits Vhf()
 {
-    return {67, 300, 136, 174};
+    return {67, 300, 136, 174, QStringLiteral("Orvel(VHF)")};
 }
 
 // A UHF model accepting 300..650 MHz with the band "400 - 470MHz".
 TFrequencyLimits Uhf()
 {
-    return {300, 650, 400, 470};
+    return {300, 650, 400, 470, QStringLiteral("Orvel(UHF)")};
 }
 
 TLanguage Messages()
@@ -31,6 +31,10 @@ TLanguage Messages()
     messages.ErrRange = QStringLiteral("ErrRange");
     messages.OutRange = QStringLiteral("OutRange");
     messages.Confirmation = QStringLiteral("Confirmation");
+    messages.AboveModel = QStringLiteral("%1 is above the highest frequency of the %2, %3 MHz: the band's upper "
+                                         "limit %4 is put in");
+    messages.BelowModel = QStringLiteral("%1 is below the lowest frequency of the %2, %3 MHz: the band's lower "
+                                         "limit %4 is put in");
     return messages;
 }
 
@@ -54,7 +58,9 @@ void TestFrequencyRange::limitsComeFromTheApplicationState()
     all.ModelUpperLimit = 650;
     all.BandLowerLimit = 450;
     all.BandUpperLimit = 470;
+    all.ModelName = QStringLiteral("Orvel(UHF)");
     const TFrequencyLimits limits = TFrequencyLimits::Of(all);
+    QCOMPARE(limits.modelName, QStringLiteral("Orvel(UHF)"));
     QCOMPARE(limits.modelLower, 300.0);
     QCOMPARE(limits.modelUpper, 650.0);
     QCOMPARE(limits.bandLower, 450.0);
@@ -103,10 +109,15 @@ void TestFrequencyRange::commitFrequencyText_data()
         << Vhf() << "1.2.3" << false << "" << TRangeVerdict::NotNumber << errRange;
     QTest::newRow("decimal comma: refused, ErrRange")
         << Uhf() << "460,125" << false << "" << TRangeVerdict::NotNumber << errRange;
-    QTest::newRow("above model: band upper, ErrRange only")
-        << Vhf() << "310" << false << "174.00000" << TRangeVerdict::OutOfModel << errRange;
-    QTest::newRow("below model: band lower, ErrRange only")
-        << Vhf() << "60" << false << "136.00000" << TRangeVerdict::OutOfModel << errRange;
+    // A value outside the model is named, with the model, its limit and what was put in.
+    QTest::newRow("above model: band upper, named")
+        << Uhf() << " 700 " << false << "470.00000" << TRangeVerdict::OutOfModel
+        << QStringList{QStringLiteral("700 is above the highest frequency of the Orvel(UHF), 650 MHz: the band's "
+                                      "upper limit 470.00000 is put in")};
+    QTest::newRow("below model: band lower, named")
+        << Vhf() << "60" << false << "136.00000" << TRangeVerdict::OutOfModel
+        << QStringList{QStringLiteral("60 is below the lowest frequency of the Orvel(VHF), 67 MHz: the band's "
+                                      "lower limit 136.00000 is put in")};
     QTest::newRow("outside band: kept, rounded, OutRange")
         << Vhf() << "180.0031" << false << "180.00000" << TRangeVerdict::OutOfBand << outRange;
     QTest::newRow("inside: cut to the channel step")
@@ -120,7 +131,9 @@ void TestFrequencyRange::commitFrequencyText_data()
     QTest::newRow("model upper: only the band warns")
         << Uhf() << "650" << false << "650.00000" << TRangeVerdict::OutOfBand << outRange;
     QTest::newRow("just above model upper")
-        << Uhf() << "650.00001" << false << "470.00000" << TRangeVerdict::OutOfModel << errRange;
+        << Uhf() << "650.00001" << false << "470.00000" << TRangeVerdict::OutOfModel
+        << QStringList{QStringLiteral("650.00001 is above the highest frequency of the Orvel(UHF), 650 MHz: the "
+                                      "band's upper limit 470.00000 is put in")};
 }
 
 void TestFrequencyRange::commitFrequencyText()
@@ -140,7 +153,7 @@ void TestFrequencyRange::commitFrequencyText()
         QCOMPARE(qRound64(commit.value * 100000), text.remove(u'.').toLongLong());
 
     ScriptedMsgBox box;
-    ShowRangeMessage(commit.verdict, Messages(), box);
+    ShowRangeMessage(commit, typed, limits, Messages(), box);
     QCOMPARE(box.texts(), shown);
 }
 

@@ -116,6 +116,15 @@ private slots:
         const Run run = cli(arguments);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(CliMessages().Modforce), qPrintable(run.err));
+        // The facts come before the question: both models, and what the VHF
+        // radio cannot hold of the UHF file.
+        QVERIFY2(run.err.contains("The radio is an Orvel(VHF), 6841; this data is for an Orvel(UHF), 6842."),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains("The radio cannot hold these values of the data:"), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QRegularExpression("channel 1: RX Frequency [0-9.]+ lies outside what the "
+                                                     "Orvel\\(VHF\\) accepts \\(67 - 300 MHz\\)")),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.contains("nothing written; --force writes to a radio of another model"), !force);
     }
 
     void timeOutEndsTheCommand()

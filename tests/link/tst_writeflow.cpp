@@ -125,10 +125,15 @@ private slots:
             QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
             QVERIFY(!run.view.okEnabled);
         }
+        // The question names both models (the flow given no way to list
+        // findings names nothing more).
         const TLanguage &texts = run.ws->Language;
+        const QString models = radioCode == u"6841"
+                                   ? texts.ModelDiffers.arg("Orvel(VHF)", "6841", "Orvel(UHF)", "6842")
+                                   : texts.RadioUnknownModel.arg(radioCode, "Orvel(UHF)", "6842");
         const QStringList expected = question.isEmpty() ? QStringList{}
                                      : question == u"ModError" ? QStringList{texts.ModError}
-                                                               : QStringList{texts.Modforce};
+                                                               : QStringList{models + "\n\n" + texts.Modforce};
         QCOMPARE(run.box.texts(), expected);
         if (question == u"Modforce")
             QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo)); // Enter must not overwrite

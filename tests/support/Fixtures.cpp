@@ -44,3 +44,11 @@ TReadResult OneChannelRead(const TWorkspace &ws)
     read.channels[2] = channel;
     return read;
 }
+
+QString OutsideModelMessage(const TWorkspace &ws, const QString &typed, const QString &putIn)
+{
+    const bool above = typed.trimmed().toDouble() > ws.All.ModelUpperLimit;
+    const QString &text = above ? ws.Language.AboveModel : ws.Language.BelowModel;
+    return text.arg(typed.trimmed(), ws.All.ModelName,
+                    QString::number(above ? ws.All.ModelUpperLimit : ws.All.ModelLowerLimit), putIn);
+}

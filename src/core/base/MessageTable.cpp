@@ -17,6 +17,16 @@ const TMessageKey kKeys[] = {
     {"ModError", &TLanguage::ModError, u"机型错误，是否强写？"},
     {"ClearData", &TLanguage::ClearData, u"是否清空数据？"},
     {"Modforce", &TLanguage::Modforce, u"是否强制改写？"},
+    // "The radio is an %1, %2; this data is for an %3, %4."
+    {"ModelDiffers", &TLanguage::ModelDiffers, u"电台是 %1，%2；此数据用于 %3，%4。"},
+    // "The radio reports the model %1, which this program does not know; this data is for an %2, %3."
+    {"RadioUnknownModel", &TLanguage::RadioUnknownModel, u"电台报告的机型为 %1，本程序不认识该机型；此数据用于 %2，%3。"},
+    // "The radio cannot hold these values of the data:"
+    {"RadioCannotHold", &TLanguage::RadioCannotHold, u"电台无法容纳数据中的以下数值："},
+    // "%1 is above the highest frequency of the %2, %3 MHz: the band's upper limit %4 is put in"
+    {"AboveModel", &TLanguage::AboveModel, u"%1 高于 %2 的最高频率 %3 MHz：已填入频段上限 %4"},
+    // "%1 is below the lowest frequency of the %2, %3 MHz: the band's lower limit %4 is put in"
+    {"BelowModel", &TLanguage::BelowModel, u"%1 低于 %2 的最低频率 %3 MHz：已填入频段下限 %4"},
     {"All", &TLanguage::All, u"全部"},
     {"ErrRange", &TLanguage::ErrRange, u"频率出错！"},
     {"ModelType", &TLanguage::ModelType, u"机型"},

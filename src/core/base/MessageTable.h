@@ -21,6 +21,11 @@ struct TLanguage {
     QString ModError;
     QString ClearData;
     QString Modforce;
+    QString ModelDiffers;  // before Modforce: %1, %2 the radio's model name and code, %3, %4 the data's
+    QString RadioUnknownModel; // the same for a code the catalogue lacks: %1 the code, %2, %3 the data's
+    QString RadioCannotHold; // before Modforce: what the radio's model cannot hold; a list follows
+    QString AboveModel;    // a typed frequency above the model: %1 typed, %2 model, %3 its limit, %4 put in
+    QString BelowModel;    // the same below the model
     QString All;
     QString ErrRange;
     QString ModelType;

@@ -177,7 +177,7 @@ bool TChannelStore::commitFrequency(int col, int row, const QString &value)
 {
     const TFrequencyCommit commit = CheckFrequency(value);
     if (commit.verdict != TRangeVerdict::Inside && m_box && m_messages)
-        ShowRangeMessage(commit.verdict, *m_messages, *m_box);
+        ShowRangeMessage(commit, value, TFrequencyLimits::Of(m_all), *m_messages, *m_box);
     if (commit.refused())
         return false;
     StoreFrequency(col, row, commit);

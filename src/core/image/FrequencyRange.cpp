@@ -32,6 +32,7 @@ bool OutsideBand(double value, const TFrequencyLimits &limits)
 TFrequencyLimits TFrequencyLimits::Of(const TALL &all)
 {
     TFrequencyLimits limits;
+    limits.modelName = all.ModelName;
     limits.modelLower = all.ModelLowerLimit;
     limits.modelUpper = all.ModelUpperLimit;
     limits.bandLower = all.BandLowerLimit;
@@ -42,6 +43,7 @@ TFrequencyLimits TFrequencyLimits::Of(const TALL &all)
 TRangeResult CheckFrequencyRange(double value, const TFrequencyLimits &limits)
 {
     TRangeResult result;
+    result.typed = value;
     result.value = value;
     if (ReplaceOutsideModel(result.value, limits))
         result.verdict = TRangeVerdict::OutOfModel;
@@ -65,6 +67,7 @@ TFrequencyCommit CommitFrequencyText(const QString &typed, const TFrequencyLimit
     }
     const TRangeResult checked = CheckFrequencyRange(*parsed, limits);
     commit.verdict = checked.verdict;
+    commit.typed = checked.typed;
     commit.value = RoundToStep(checked.value);
     commit.text = FrequencyText(commit.value);
     return commit;
@@ -83,4 +86,24 @@ void ShowRangeMessage(TRangeVerdict verdict, const TLanguage &messages, TMsgBox 
         box.MsgBox(messages.Caution, messages.OutRange, MsgInformation);
         return;
     }
+}
+
+void ShowRangeMessage(const TRangeResult &checked, const QString &typed, const TFrequencyLimits &limits,
+                      const TLanguage &messages, TMsgBox &box)
+{
+    if (checked.verdict != TRangeVerdict::OutOfModel)
+        return ShowRangeMessage(checked.verdict, messages, box);
+    const bool above = checked.typed > limits.modelUpper;
+    const QString &text = above ? messages.AboveModel : messages.BelowModel;
+    const double limit = above ? limits.modelUpper : limits.modelLower;
+    box.MsgBox(messages.Caution,
+               text.arg(typed.trimmed(), limits.modelName, QString::number(limit),
+                        FrequencyText(RoundToStep(checked.value))),
+               MsgInformation);
+}
+
+void ShowRangeMessage(const TFrequencyCommit &commit, const QString &typed, const TFrequencyLimits &limits,
+                      const TLanguage &messages, TMsgBox &box)
+{
+    ShowRangeMessage(TRangeResult{commit.typed, commit.value, commit.verdict}, typed, limits, messages, box);
 }

@@ -16,6 +16,7 @@ struct TFrequencyLimits {
     double modelUpper = 0;
     double bandLower = 0;
     double bandUpper = 0;
+    QString modelName; // names the model limits in their message
     static TFrequencyLimits Of(const TALL &all);
 };
 
@@ -27,6 +28,7 @@ enum class TRangeVerdict {
 };
 
 struct TRangeResult {
+    double typed = 0; // the value checked
     double value = 0;
     TRangeVerdict verdict = TRangeVerdict::Inside;
 };
@@ -51,6 +53,7 @@ struct TFrequencyCommit {
     bool empty = false;
     QString text;     // formatted, rounded value
     double value = 0; // rounded value
+    double typed = 0; // the number typed
     TRangeVerdict verdict = TRangeVerdict::Inside;
     bool refused() const { return verdict == TRangeVerdict::NotNumber; }
 };
@@ -59,3 +62,11 @@ TFrequencyCommit CommitFrequencyText(const QString &typed, const TFrequencyLimit
 // Shows the message of a verdict as an information box captioned Caution:
 // ErrRange for OutOfModel and NotNumber, OutRange for OutOfBand.
 void ShowRangeMessage(TRangeVerdict verdict, const TLanguage &messages, TMsgBox &box);
+// The same, but a value outside the model is named with what was put in its
+// place (AboveModel, BelowModel): "700 is above the highest frequency of the
+// Orvel(UHF), 650 MHz: the band's upper limit 470.00000 is put in". typed is
+// the text as typed.
+void ShowRangeMessage(const TRangeResult &checked, const QString &typed, const TFrequencyLimits &limits,
+                      const TLanguage &messages, TMsgBox &box);
+void ShowRangeMessage(const TFrequencyCommit &commit, const QString &typed, const TFrequencyLimits &limits,
+                      const TLanguage &messages, TMsgBox &box);

@@ -14,8 +14,11 @@
 // a half-finished step.
 
 #include "core/link/TransferPlan.h"
+#include "core/workspace/ImageCheck.h"
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class TMsgBox;
@@ -90,6 +93,12 @@ public:
     // With verify on, a successful write is read back block by block before
     // WriteOk; the first block that differs is reported with VerifyError.
     void SetVerify(bool verify);
+
+    // How the model question names what a radio of another model cannot
+    // hold: one line per finding of the data checked against that model
+    // (model). Without it the question names the two models only.
+    using TFindingLines = std::function<QStringList(const QList<TImageFinding> &, const TMacType &model)>;
+    void SetFindingLines(TFindingLines lines);
 
     void Show();
     void Ok();

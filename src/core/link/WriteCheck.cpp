@@ -3,19 +3,19 @@
 #include "core/workspace/Workspace.h"
 #include "core/link/TransferPlan.h"
 
-QList<TImageFinding> CheckWrite(const TWorkspace &ws)
+namespace {
+
+// The blocks a write sends that carry values, laid out for the check.
+TImageBlocks WrittenBlocks(const TWorkspace &ws, const TMacType &model)
 {
-    const TMacType *model = ws.All.CurrentModel;
-    if (!model)
-        return {};
     TImageBlocks blocks;
     TBlock blank;
     TBWriteRead::FillBlank(blank);
-    blocks.channels.assign(size_t(model->ChannelCount), blank);
+    blocks.channels.assign(size_t(model.ChannelCount), blank);
     for (const TPlannedBlock &planned : BuildWritePlan(ws).blocks) {
         switch (planned.slot.kind) {
         case TBlockKind::Channel:
-            if (planned.slot.channel >= 1 && planned.slot.channel <= model->ChannelCount)
+            if (planned.slot.channel >= 1 && planned.slot.channel <= model.ChannelCount)
                 blocks.channels[size_t(planned.slot.channel - 1)] = planned.bytes;
             break;
         case TBlockKind::BasicSettings:
@@ -28,5 +28,21 @@ QList<TImageFinding> CheckWrite(const TWorkspace &ws)
             break;
         }
     }
-    return CheckImageBlocks(blocks, *model);
+    return blocks;
+}
+
+} // namespace
+
+QList<TImageFinding> CheckWrite(const TWorkspace &ws)
+{
+    const TMacType *model = ws.All.CurrentModel;
+    return model ? CheckWrite(ws, *model) : QList<TImageFinding>{};
+}
+
+QList<TImageFinding> CheckWrite(const TWorkspace &ws, const TMacType &radio)
+{
+    const TMacType *model = ws.All.CurrentModel;
+    if (!model)
+        return {};
+    return CheckImageBlocks(WrittenBlocks(ws, *model), radio);
 }

@@ -6,7 +6,11 @@
 
 #include "core/workspace/ImageCheck.h"
 
+class TMacType;
 struct TWorkspace;
 
 // None without a current model (a write would send nothing either).
 QList<TImageFinding> CheckWrite(const TWorkspace &ws);
+// The same blocks held to another model's limits: what a radio of that
+// model (with as many channels as the current one) cannot hold.
+QList<TImageFinding> CheckWrite(const TWorkspace &ws, const TMacType &radio);

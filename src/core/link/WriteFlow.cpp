@@ -4,8 +4,10 @@
 #include "core/link/LinkTimings.h"
 #include "core/link/SerialLine.h"
 #include "core/link/TransferFlowPrivate.h"
+#include "core/link/WriteCheck.h"
 
 #include "core/workspace/Workspace.h"
+#include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
 
 using namespace LinkTimings;
@@ -34,6 +36,7 @@ private:
     void attemptFailing() override;
     void startAttempt();
     void identified(const QString &code) override;
+    QString modelQuestion(const QString &code, const TMacType &current, const TMacType *radio) const;
     void startWrite();
     void writeFinished(bool ok);
     void startReadBack();
@@ -44,6 +47,9 @@ private:
     void lineError() override;
 
     TWritePlan m_plan;
+
+public:
+    TWriteFlow::TFindingLines findingLines;
 };
 
 void TWriteFlowPrivate::Show()
@@ -111,12 +117,26 @@ void TWriteFlowPrivate::identified(const QString &code)
         return;
     }
     // Yes overwrites a radio of another model: a hasty Enter must not.
-    ask(ws.Language.Modforce, MsgYesNoDefaultNo, [this](int answer) {
+    ask(modelQuestion(code, *current, radio), MsgYesNoDefaultNo, [this](int answer) {
         if (answer == IdYes)
             engine.BeginTransfer([this] { startWrite(); });
         else
             settle(TTransferOutcome::ModelDeclined);
     });
+}
+
+// Both models by name and code, then what of the data the radio's model
+// cannot hold (the data checked against that model's limits), then Modforce.
+QString TWriteFlowPrivate::modelQuestion(const QString &code, const TMacType &current, const TMacType *radio) const
+{
+    const TLanguage &texts = ws.Language;
+    QString text = radio ? texts.ModelDiffers.arg(radio->Name, radio->Code, current.Name, current.Code)
+                         : texts.RadioUnknownModel.arg(code, current.Name, current.Code);
+    if (radio && findingLines) {
+        if (const QList<TImageFinding> findings = CheckWrite(ws, *radio); !findings.isEmpty())
+            text = ListMessage(text + u'\n' + texts.RadioCannotHold, findingLines(findings, *radio), texts);
+    }
+    return text + QStringLiteral("\n\n") + texts.Modforce;
 }
 
 void TWriteFlowPrivate::startWrite()
@@ -264,6 +284,11 @@ TWriteFlow::~TWriteFlow()
 void TWriteFlow::SetVerify(bool verify)
 {
     static_cast<TWriteFlowPrivate &>(*d).verify = verify;
+}
+
+void TWriteFlow::SetFindingLines(TFindingLines lines)
+{
+    static_cast<TWriteFlowPrivate &>(*d).findingLines = std::move(lines);
 }
 
 void TWriteFlow::Show()

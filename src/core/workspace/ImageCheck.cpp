@@ -34,7 +34,7 @@ public:
     // The model's limits stand for the band's too: what lies outside the
     // band but inside the model is no finding.
     explicit TChecker(const TMacType &model)
-        : m_limits{model.LowerLimit, model.UpperLimit, model.LowerLimit, model.UpperLimit}
+        : m_limits{model.LowerLimit, model.UpperLimit, model.LowerLimit, model.UpperLimit, model.Name}
     {
     }
 

@@ -222,8 +222,9 @@ void TfBInfoEdit::eReceivePropertiesEditValueChanged()
         eReceive->SetValueText(m_ws.Channels.Text(Col::ColRx, Row()));
         return;
     }
-    const TRangeResult checked = CheckFrequencyRange(*f, TFrequencyLimits::Of(m_ws.All));
-    ShowRangeMessage(checked.verdict, m_ws.Language, m_box);
+    const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
+    const TRangeResult checked = CheckFrequencyRange(*f, limits);
+    ShowRangeMessage(checked, typed, limits, m_ws.Language, m_box);
     eReceive->SetValueText(FrequencyText(RoundToStep(checked.value)));
     pMain->setEnabled(true);
     if (eSend->CommittedText().trimmed().isEmpty())
@@ -238,8 +239,9 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     const QString typed = eSend->text().trimmed();
     if (!typed.isEmpty()) {
         if (const std::optional<double> f = ParseFrequency(typed)) {
-            const TRangeResult checked = CheckFrequencyRange(*f, TFrequencyLimits::Of(m_ws.All));
-            ShowRangeMessage(checked.verdict, m_ws.Language, m_box);
+            const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
+            const TRangeResult checked = CheckFrequencyRange(*f, limits);
+            ShowRangeMessage(checked, typed, limits, m_ws.Language, m_box);
             eSend->SetValueText(FrequencyText(RoundToStep(checked.value)));
             // On to the next field, its text selected as Tab selects it, so
             // that typing replaces the tone instead of adding to it.

@@ -154,10 +154,11 @@ void TfTestFrequency::gvDataSetForeText(const QModelIndex &index, const QString 
     const std::optional<double> typed = ParseFrequency(text);
     if (!typed)
         return; // the editor lets no such text through
-    const TRangeResult checked = CheckFrequencyRange(*typed, TFrequencyLimits::Of(m_ws.All));
+    const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
+    const TRangeResult checked = CheckFrequencyRange(*typed, limits);
     cell->setText(FrequencyText(checked.value));
     m_edited = true;
-    ShowRangeMessage(checked.verdict, m_ws.Language, m_box);
+    ShowRangeMessage(checked, text, limits, m_ws.Language, m_box);
 }
 
 void TfTestFrequency::btnOkClick()

@@ -29,7 +29,7 @@ QString Line(const TImageFinding &finding, const TfBFunSet &settings, const TWor
 
 } // namespace
 
-QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws)
+QStringList UnknownValueTexts(const QList<TImageFinding> &findings, TWorkspace &ws)
 {
     // The captions as the dialog shows them, translated as it would be.
     TfBFunSet settings(ws);
@@ -37,5 +37,10 @@ QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &fi
     QStringList lines;
     for (const TImageFinding &finding : findings)
         lines.append(Line(finding, settings, ws));
-    return ListMessage(lead, lines, ws.Language);
+    return lines;
+}
+
+QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws)
+{
+    return ListMessage(lead, UnknownValueTexts(findings, ws), ws.Language);
 }

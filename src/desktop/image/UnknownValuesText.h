@@ -14,5 +14,7 @@
 
 struct TWorkspace;
 
+// One line per finding, as above.
+QStringList UnknownValueTexts(const QList<TImageFinding> &findings, TWorkspace &ws);
 // lead (UnknownValues, WriteUnknown), a blank line, then the list.
 QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws);

@@ -1,6 +1,7 @@
 #include "desktop/link/WriteRadio.h"
 
 #include "core/workspace/Workspace.h"
+#include "desktop/image/UnknownValuesText.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,6 +19,8 @@ TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSeria
     setTabOrder(chVerify, btnOk);
     setTabOrder(btnOk, btnCancel);
     connect(m_flow.get(), &TWriteFlow::Settled, this, &TTransferDialog::Settled);
+    m_flow->SetFindingLines(
+        [&ws](const QList<TImageFinding> &findings, const TMacType &) { return UnknownValueTexts(findings, ws); });
 }
 
 TTransferOutcome TfWriteRadio::Outcome() const
