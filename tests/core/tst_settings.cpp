@@ -185,17 +185,19 @@ private slots:
         TALL all;
         LoadSettings(all, path);
         QVERIFY(SaveSettings(all, {path, path}));
-        for (const char *key : {"VerifyWrite", "DataFolder", "ReportFolder"})
+        for (const char *key : {"VerifyWrite", "DataFolder", "ReportFolder", "ManyPorts"})
             QCOMPARE(Value(path, key), QStringLiteral("<none>"));
 
         all.VerifyAfterWrite = true;
         all.Folders = {QStringLiteral("/home/d/radios"), QStringLiteral("/home/d/my [pdf]")};
+        all.ManyPorts = {QStringLiteral("/dev/ttyACM3"), QStringLiteral("/dev/pts/7")};
         QVERIFY(SaveSettings(all, {path, path}));
         TALL next;
         LoadSettings(next, path);
         QVERIFY(next.VerifyAfterWrite);
         QCOMPARE(next.Folders.dataFiles, all.Folders.dataFiles);
         QCOMPARE(next.Folders.reports, all.Folders.reports);
+        QCOMPARE(next.ManyPorts, all.ManyPorts);
 
         next.VerifyAfterWrite = false;
         next.PortName = QStringLiteral("COM4");

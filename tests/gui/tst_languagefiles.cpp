@@ -122,7 +122,7 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fProgramMany",
          Captions({"fProgramMany", "gbSource", "rbTable", "rbFile", "btnBrowse", "rbMaster", "btnReadMaster",
-                   "chVerify", "chProduction", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",
+                   "chVerify", "chProduction", "lbAddPort", "btnAddPort", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",
                    "btnClose"})
              + Items("gPorts", 4, 1)},
     };

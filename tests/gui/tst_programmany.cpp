@@ -8,6 +8,7 @@
 #include "ScriptedFileChooser.h"
 #include "TransferDialogDriver.h"
 #include "link/FlowHarness.h"
+#include "core/link/ProductionLog.h"
 #include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,12 +39,16 @@ constexpr int kWriteMs = 20000;
 struct Radios {
     std::vector<std::unique_ptr<TPtyRadio>> radios;
 
-    Radios(int count, bool pacing = false, int silent = 0, const QByteArray &firstMemory = {})
+    Radios(int count, bool pacing = false, int silent = 0, const QByteArray &firstMemory = {},
+           int firstSilentFrom = 0)
     {
         for (int i = 0; i < count + silent; ++i) {
             TRadioSim sim(QStringLiteral("6842"));
             if (i == 0 && !firstMemory.isEmpty())
                 sim.SetMemory(firstMemory);
+            if (i == 0 && firstSilentFrom > 0) // answers no more from that frame on
+                for (int frame = firstSilentFrom; frame < firstSilentFrom + 50; ++frame)
+                    sim.AddFault({TRadioSim::FaultKind::NoAnswer, frame});
             radios.push_back(std::make_unique<TPtyRadio>(sim, pacing));
             QString error;
             if (!radios.back()->Start(&error))
@@ -80,9 +86,12 @@ struct Window {
     TfProgramMany dialog;
     QTableWidget *ports;
 
-    explicit Window(const Radios &radios, std::unique_ptr<TWorkspace> table = FilledWorkspace())
-        : ws(std::move(table)), dialog(*ws, box, chooser, dir.filePath(QStringLiteral("fleet.dat")), nullptr,
-                 [&radios] { return radios.entries(); })
+    explicit Window(const Radios &radios, std::unique_ptr<TWorkspace> table = FilledWorkspace(),
+                    bool listed = true, const std::function<void(Window &)> &before = {})
+        : ws(std::move(table)), dialog(*prepared(before), box, chooser, dir.filePath(QStringLiteral("fleet.dat")),
+                                       nullptr, [&radios, listed] {
+                                           return listed ? radios.entries() : QList<TPortEntry>{};
+                                       })
     {
         ports = dialog.findChild<QTableWidget *>(QStringLiteral("gPorts"));
         dialog.show();
@@ -99,6 +108,21 @@ struct Window {
         return -1;
     }
     QString result(const QString &port) const { return ports->item(row(port), 4)->text(); }
+    QStringList log() const
+    {
+        QStringList rows;
+        const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstLog"));
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
+    }
+    // Runs before the window is made (the log to find, the settings to read).
+    TWorkspace *prepared(const std::function<void(Window &)> &before)
+    {
+        if (before)
+            before(*this);
+        return ws.get();
+    }
     QString label(const char *name) const { return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 };
 
@@ -113,7 +137,13 @@ private slots:
     void productionModeWritesWithoutClick();
     void cloneOfMasterRadio();
     void focusAndTabOrder();
-    void programPortListed();
+    void ownPortsListed_data();
+    void ownPortsListed();
+    void addPortByPath_data();
+    void addPortByPath();
+    void readMasterWithoutRowSaysWhat();
+    void logRowsOfEarlierRuns();
+    void failedResultShownWhole();
     void findRadio_data();
     void findRadio();
     void findRadioAsksTypedDevice();
@@ -237,28 +267,131 @@ void TestProgramMany::focusAndTabOrder()
     QCOMPARE(window.dialog.focusWidget()->objectName(), QStringLiteral("btnStart"));
     // The checked one of the data choices; the master's is off until read.
     QStringList order;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(window.dialog.focusWidget(), Qt::Key_Tab);
         order << window.dialog.focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{"btnCancelPort", "btnClose", "rbTable", "btnBrowse", "btnReadMaster", "chVerify",
-                                 "chProduction", "gPorts", "lstLog", "btnStart"}));
+                                 "chProduction", "gPorts", "edAddPort", "btnAddPort", "lstLog", "btnStart"}));
 }
 
-// A simulated radio's pseudo-terminal is in no system list: as the
-// program's port it is listed all the same.
-void TestProgramMany::programPortListed()
+// A simulated radio's pseudo-terminal, or an adapter the system does not
+// list, is listed all the same when the program knows it: as its port, as a
+// port of the command line, or added by its path in an earlier run.
+void TestProgramMany::ownPortsListed_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the program's port") << "PortName";
+    QTest::newRow("every --port of the command line") << "StartPorts";
+    QTest::newRow("added by path, kept in the settings") << "ManyPorts";
+}
+void TestProgramMany::ownPortsListed()
+{
+    QFETCH(QString, where);
+    Radios radios(2);
+    Window window(radios, FilledWorkspace(), false, [&](Window &w) {
+        TALL &all = w.ws->All;
+        const QStringList both{radios.port(0), radios.port(1)};
+        if (where == u"PortName")
+            all.PortName = radios.port(0);
+        else if (where == u"StartPorts")
+            all.StartPorts = both;
+        else
+            all.ManyPorts = both;
+    });
+    const int expected = where == u"PortName" ? 1 : 2;
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), expected, kWriteMs);
+    for (int i = 0; i < expected; ++i)
+        QVERIFY(window.row(radios.port(i)) >= 0);
+}
+
+// A device typed into the field (Enter or Add Port) is looked at from then
+// on and kept for the next run; Enter there never starts a write. What is
+// no device is named and added nowhere.
+void TestProgramMany::addPortByPath_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("a device, Enter") << true << true;
+    QTest::newRow("a device, Add Port") << true << false;
+    QTest::newRow("no device, Enter") << false << true;
+}
+void TestProgramMany::addPortByPath()
+{
+    QFETCH(bool, real);
+    QFETCH(bool, enter);
+    Radios radios(1);
+    const QByteArray blank = radios.radios[0]->Memory();
+    Window window(radios, FilledWorkspace(), false);
+    QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
+    const QString path = real ? radios.port(0) : QStringLiteral("/dev/no-such-adapter");
+    auto *field = window.dialog.findChild<QLineEdit *>(QStringLiteral("edAddPort"));
+    QTest::keyClick(&window.dialog, Qt::Key_D, Qt::AltModifier); // the caption's shortcut
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+    QTest::keyClicks(field, path);
+    if (enter)
+        QTest::keyClick(field, Qt::Key_Return);
+    else
+        window.click("btnAddPort");
+    if (real) {
+        QVERIFY(window.box.shown.isEmpty());
+        QCOMPARE(window.ws->All.ManyPorts, QStringList{path});
+        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
+        QCOMPARE(window.ports->item(0, 1)->text(), path);
+    } else {
+        QCOMPARE(window.box.texts(), QStringList{window.ws->Language.NoSuchPort.arg(path)});
+        QVERIFY(window.ws->All.ManyPorts.isEmpty());
+        QCOMPARE(field->text(), path);
+    }
+    RunFor(300);
+    QVERIFY(!window.dialog.Run().Writing());
+    QCOMPARE(radios.radios[0]->Memory(), blank);
+}
+
+void TestProgramMany::readMasterWithoutRowSaysWhat()
 {
     Radios radios(1);
-    auto ws = NewWorkspace();
-    ws->All.PortName = radios.port(0);
-    ScriptedMsgBox box;
-    ScriptedFileChooser chooser;
-    TfProgramMany dialog(*ws, box, chooser, {});
-    dialog.show();
-    auto *ports = dialog.findChild<QTableWidget *>(QStringLiteral("gPorts"));
-    QTRY_COMPARE_WITH_TIMEOUT(ports->rowCount(), 1, kWriteMs);
-    QCOMPARE(ports->item(0, 1)->text(), radios.port(0));
+    Window window(radios);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
+    window.ports->setCurrentCell(-1, -1);
+    window.click("btnReadMaster");
+    QCOMPARE(window.box.texts(), QStringList{window.ws->Language.ManyNoMaster});
+    QVERIFY(!window.dialog.findChild<QAbstractButton *>(QStringLiteral("rbMaster"))->isEnabled());
+}
+
+// On opening, the log pane shows the last rows the log holds already.
+void TestProgramMany::logRowsOfEarlierRuns()
+{
+    Radios none(0);
+    QStringList rows;
+    for (int i = 1; i <= 12; ++i)
+        rows << QStringLiteral("2026-12-13 08:00:%1,/dev/pts/%2,/dev/pts/%2,Orvel(UHF),written,passed,3.1")
+                    .arg(i, 2, 10, QChar(u'0'))
+                    .arg(i);
+    Window window(none, FilledWorkspace(), true, [&](Window &w) {
+        QFile log(w.dir.filePath(QStringLiteral("fleet_production.csv")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write((TProductionLog::HeaderLine() + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
+    });
+    QCOMPARE(window.log(), rows.mid(4));
+}
+
+// A write that fails after frames went out: the cell holds the whole
+// message, both its lines, and so does its tip.
+void TestProgramMany::failedResultShownWhole()
+{
+    Radios radios(1, false, 0, {}, 12);
+    Window window(radios);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
+    window.click("btnStart");
+    QTRY_COMPARE_WITH_TIMEOUT(window.label("lbFailedCount"), QStringLiteral("1"), kWriteMs);
+    const TLanguage &texts = window.ws->Language;
+    const QString whole = texts.ComError + u'\n' + texts.PartlyWritten;
+    const QTableWidgetItem *cell = window.ports->item(0, 4);
+    QCOMPARE(cell->text(), whole);
+    QCOMPARE(cell->toolTip(), whole);
+    QVERIFY(window.ports->rowHeight(0) >= 2 * window.ports->fontMetrics().height());
 }
 
 void TestProgramMany::findRadio_data()

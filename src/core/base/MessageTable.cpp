@@ -68,6 +68,8 @@ const TMessageKey kKeys[] = {
     {"ManyCancelled", &TLanguage::ManyCancelled, u"已取消"},
     // "Tick the ports of the radios to write."
     {"ManyNoPorts", &TLanguage::ManyNoPorts, u"请勾选要写入的电台所在的端口。"},
+    // "Choose the row of the master radio's port in the list, then press Read Master."
+    {"ManyNoMaster", &TLanguage::ManyNoMaster, u"请先在列表中选择母机所在端口的那一行，然后按“读取母机”。"},
     // "The log could not be written: %1"
     {"ManyLogFailed", &TLanguage::ManyLogFailed, u"无法写入记录文件：%1"},
     // "&Undo %1"

@@ -48,6 +48,7 @@ struct TLanguage {
     QString FindSeveral;  // Find Radio: radios on several ports; %1 names them, the first is chosen
     QString ManyCancelled; // Program Many Radios: the result of a write cancelled
     QString ManyNoPorts;  // Program Many Radios: Start with no ticked port that has a radio
+    QString ManyNoMaster; // Program Many Radios: Read Master with no row chosen
     QString ManyLogFailed; // Program Many Radios: a row did not reach the log; %1 is the reason
     QString UndoStep;     // Edit menu: undo the step named %1
     QString RedoStep;     // Edit menu: redo the step named %1

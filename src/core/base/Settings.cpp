@@ -120,6 +120,7 @@ void LoadSettings(TALL &all, const QString &settingsPath)
     all.VerifyAfterWrite = Read(ini, VerifyWrite, DefaultVerifyWrite) == VerifyWriteValue(true);
     all.Folders.dataFiles = Read(ini, DataFolder, {});
     all.Folders.reports = Read(ini, ReportFolder, {});
+    all.ManyPorts = SplitListValue(Read(ini, ManyPorts, {}));
     all.RecentFiles.clear();
     for (int i = 0; i < RecentFiles::Count; ++i) {
         const QString path = Read(ini, RecentKey(i), {});
@@ -143,6 +144,7 @@ bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
         // A folder the file cannot hold must not cost the port and language.
         WriteChanged(ini, DataFolder, {}, all.Folders.dataFiles);
         WriteChanged(ini, ReportFolder, {}, all.Folders.reports);
+        WriteChanged(ini, ManyPorts, {}, all.ManyPorts.join(u'|'));
         for (int i = 0; i < RecentFiles::Count; ++i)
             WriteChanged(ini, RecentKey(i), {}, all.RecentFiles.value(i));
     }

@@ -5,7 +5,7 @@
 // last used, all in section "SysInfo". Read once at start-up; the language
 // keys again whenever the language dialog opens; "Com", "DefaultLanguage"
 // and "PicID" written back at exit, "VerifyWrite", "DataFolder" and
-// "ReportFolder" and the recent files too once they differ from what the
+// "ReportFolder", the recent files and "ManyPorts" too once they differ from what the
 // file holds (a file that lacks them holds their defaults, so it gains them
 // only when used).
 //
@@ -35,6 +35,8 @@ inline constexpr QStringView Language = u"Language";
 inline constexpr QStringView VerifyWrite = u"VerifyWrite"; // "1": ticked
 inline constexpr QStringView DataFolder = u"DataFolder";
 inline constexpr QStringView ReportFolder = u"ReportFolder";
+// The ports added by their device path in Program Many Radios, "|" apart.
+inline constexpr QStringView ManyPorts = u"ManyPorts";
 // The recent files: "Recent1" (the most recent) to "Recent8".
 inline constexpr QStringView Recent = u"Recent";
 // The user's copy is in this folder of the per-user configuration folder,

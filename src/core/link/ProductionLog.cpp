@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,27 @@ QString TProductionLog::Line(const TProductionLogRow &row)
         row.verify,
         QString::number(row.seconds, 'f', 1),
     });
+}
+
+QStringList TProductionLog::LastLines(const QString &path, int count)
+{
+    // A row is well under a kilobyte: the tail holds every row asked for.
+    constexpr qint64 TailBytes = 64 * 1024;
+    QFile file(path);
+    if (count <= 0 || path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 start = std::max<qint64>(0, file.size() - TailBytes);
+    if (!file.seek(start))
+        return {};
+    QStringList lines = QString::fromUtf8(file.read(TailBytes)).split(u'\n', Qt::SkipEmptyParts);
+    if (start > 0 && !lines.isEmpty())
+        lines.removeFirst(); // begins inside a row
+    else if (!lines.isEmpty() && lines.first() == HeaderLine())
+        lines.removeFirst();
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 
 bool TProductionLog::Append(const TProductionLogRow &row, QString *error)

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct TProductionLogRow {
     QDateTime time;
@@ -31,6 +32,11 @@ public:
     // The header row and a row as the file holds them, without the line end.
     static QString HeaderLine();
     static QString Line(const TProductionLogRow &row);
+
+    // The last count rows of the log at path, oldest first, without the
+    // header; none when there is no such file. Only the file's tail is read,
+    // however long the log has grown.
+    static QStringList LastLines(const QString &path, int count);
 
     explicit TProductionLog(const QString &path = {}) : m_path(path) {}
     void SetPath(const QString &path) { m_path = path; }

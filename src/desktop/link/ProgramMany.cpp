@@ -22,7 +22,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -80,22 +82,28 @@ std::unique_ptr<TWorkspace> PortWorkspace(const TALL &main)
     return ws;
 }
 
-// The system's ports, and the program's port where it names a device
-// directly (a simulated radio's pseudo-terminal is in no list).
-TProductionRun::PortLister SystemPorts(const QString &portName)
+// The ports of lister, then the program's own devices that no list holds
+// (a simulated radio's pseudo-terminal, an adapter the system does not
+// list): the program's port, every port of the command line and those added
+// by their path in this window.
+TProductionRun::PortLister WithOwnPorts(TProductionRun::PortLister lister, const TALL &all)
 {
-    return [portName] {
-        QList<TPortEntry> ports = ScanPorts();
-        // A device the system lists already (typed as /dev/ttyUSB0 or as a
-        // by-id link) is one port: two slots would probe and write it twice.
-        const QString device = QFileInfo(portName).canonicalFilePath();
-        const bool listed = std::any_of(ports.cbegin(), ports.cend(), [&](const TPortEntry &entry) {
-            return QFileInfo(entry.device).canonicalFilePath() == device;
-        });
-        if (!listed && NamesDevice(portName) && DeviceExists(portName)) {
+    return [lister = std::move(lister), &all] {
+        QList<TPortEntry> ports = lister();
+        for (const QString &name : QStringList{all.PortName} + all.StartPorts + all.ManyPorts) {
+            if (!NamesDevice(name) || !DeviceExists(name))
+                continue;
+            // A device listed already (typed as /dev/ttyUSB0 or as a by-id
+            // link) is one port: two slots would probe and write it twice.
+            const QString device = QFileInfo(name).canonicalFilePath();
+            const bool listed = std::any_of(ports.cbegin(), ports.cend(), [&](const TPortEntry &entry) {
+                return QFileInfo(entry.device).canonicalFilePath() == device;
+            });
+            if (listed)
+                continue;
             TPortEntry direct;
-            direct.comName = portName;
-            direct.device = portName;
+            direct.comName = name;
+            direct.device = name;
             ports.append(direct);
         }
         return ports;
@@ -118,9 +126,9 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     setObjectName(QStringLiteral("fProgramMany"));
     setWindowTitle(QStringLiteral("Program Many Radios"));
     const TALL &all = ws.All;
-    m_run = std::make_unique<TProductionRun>(&ws.Models, [&all] { return PortWorkspace(all); },
-                                             lister ? std::move(lister) : SystemPorts(all.PortName),
-                                             std::move(makeLine));
+    m_run = std::make_unique<TProductionRun>(
+        &ws.Models, [&all] { return PortWorkspace(all); },
+        WithOwnPorts(lister ? std::move(lister) : [] { return ScanPorts(); }, all), std::move(makeLine));
 
     gbSource = new QGroupBox(QStringLiteral("Data to Write"), this);
     gbSource->setObjectName(QStringLiteral("gbSource"));
@@ -160,6 +168,18 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     gPorts->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::Stretch);
     gPorts->setMinimumSize(ListMinimumWidth, ListMinimumHeight);
     gPorts->setTabKeyNavigation(false);
+    // The whole result is shown: wrapped rows, and the text as the tip too.
+    gPorts->setWordWrap(true);
+    gPorts->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    lbAddPort = NewCaption("lbAddPort", QStringLiteral("Add a port by its &device path:"), this);
+    edAddPort = new QLineEdit(this);
+    edAddPort->setObjectName(QStringLiteral("edAddPort"));
+    edAddPort->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    lbAddPort->setBuddy(edAddPort);
+    btnAddPort = NewButton("btnAddPort", QStringLiteral("&Add Port"), this);
+    // Enter in the field adds the port; it never starts a write.
+    edAddPort->installEventFilter(this);
 
     lbDone = NewCaption("lbDone", QStringLiteral("Done:"), this);
     lbDoneCount = NewStaticText("lbDoneCount", this);
@@ -192,6 +212,10 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     counters->addWidget(lbFailed);
     counters->addWidget(lbFailedCount);
     counters->addStretch();
+    auto *addRow = new QHBoxLayout;
+    addRow->addWidget(lbAddPort);
+    addRow->addWidget(edAddPort, 1);
+    addRow->addWidget(btnAddPort);
     auto *logRow = new QHBoxLayout;
     logRow->addWidget(lbLog);
     logRow->addWidget(lbLogPath, 1);
@@ -204,6 +228,7 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     column->addWidget(gbSource);
     column->addLayout(options);
     column->addWidget(gPorts, 1);
+    column->addLayout(addRow);
     column->addLayout(counters);
     column->addLayout(logRow);
     column->addWidget(lstLog);
@@ -218,7 +243,9 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     setTabOrder(btnReadMaster, chVerify);
     setTabOrder(chVerify, chProduction);
     setTabOrder(chProduction, gPorts);
-    setTabOrder(gPorts, lstLog);
+    setTabOrder(gPorts, edAddPort);
+    setTabOrder(edAddPort, btnAddPort);
+    setTabOrder(btnAddPort, lstLog);
     setTabOrder(lstLog, btnStart);
     setTabOrder(btnStart, btnCancelPort);
     setTabOrder(btnCancelPort, btnClose);
@@ -228,6 +255,7 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     connect(rbMaster, &QRadioButton::toggled, this, [this](bool on) { if (on) sourceChanged(); });
     connect(btnBrowse, &QPushButton::clicked, this, &TfProgramMany::btnBrowseClick);
     connect(btnReadMaster, &QPushButton::clicked, this, &TfProgramMany::btnReadMasterClick);
+    connect(btnAddPort, &QPushButton::clicked, this, &TfProgramMany::btnAddPortClick);
     connect(chVerify, &QCheckBox::toggled, this, &TfProgramMany::optionsChanged);
     connect(chProduction, &QCheckBox::toggled, this, &TfProgramMany::chProductionToggled);
     connect(btnStart, &QPushButton::clicked, this, &TfProgramMany::btnStartClick);
@@ -300,6 +328,10 @@ void TfProgramMany::sourceChanged()
     const QString logPath = TProductionLog::PathFor(source() == Source::File ? m_filePath : m_dataFile);
     m_run->SetLogPath(logPath);
     lbLogPath->setText(QDir::toNativeSeparators(logPath));
+    // What the log holds already: the rows of earlier runs.
+    lstLog->clear();
+    lstLog->addItems(TProductionLog::LastLines(logPath, LogRowsShown));
+    lstLog->scrollToBottom();
     // Production mode writes what is chosen from now on.
     if (m_run->Automatic()) {
         const QByteArray image = sourceImage();
@@ -368,8 +400,13 @@ void TfProgramMany::btnReadMasterClick()
     const QString port = chosenPort();
     const TProductionPort *chosen = port.isEmpty() ? nullptr : m_run->Find(port);
     // The read stops the run, which would cancel writes under way.
-    if (!chosen || m_run->Writing())
+    if (m_run->Writing())
         return;
+    if (!chosen) {
+        m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.ManyNoMaster, MsgInformation);
+        gPorts->setFocus();
+        return;
+    }
     // The read needs the port to itself: nothing is probed meanwhile.
     m_run->Stop();
     auto master = PortWorkspace(m_ws.All);
@@ -393,6 +430,37 @@ void TfProgramMany::btnReadMasterClick()
             rbMaster->setChecked(true);
     }
     m_run->Begin();
+}
+
+bool TfProgramMany::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edAddPort && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnAddPortClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A device the system does not list, such as an adapter without a driver's
+// name or a simulated radio: kept in the settings and looked at from now on.
+void TfProgramMany::btnAddPortClick()
+{
+    const QString path = edAddPort->text().trimmed();
+    if (path.isEmpty())
+        return;
+    if (!NamesDevice(path) || !DeviceExists(path)) {
+        m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.NoSuchPort.arg(path), MsgInformation);
+        edAddPort->setFocus();
+        edAddPort->selectAll();
+        return;
+    }
+    if (!m_ws.All.ManyPorts.contains(path))
+        m_ws.All.ManyPorts.append(path);
+    edAddPort->clear();
+    m_run->Refresh();
 }
 
 void TfProgramMany::btnStartClick()
@@ -500,11 +568,9 @@ void TfProgramMany::updateRow(const QString &port)
         if (info->result.outcome == TTransferOutcome::Closed) {
             result = m_ws.Language.ManyCancelled;
         } else {
-            // One line in the cell (a partly written radio's second line
-            // first, as it matters most), the whole message as its tip.
-            result = info->result.partlyWritten.isEmpty()
-                         ? QString(info->result.message).replace(u'\n', u' ')
-                         : info->result.partlyWritten;
+            // The whole message, wrapped (a partly written radio's two
+            // lines both), and as the cell's tip.
+            result = info->result.message;
             colour = info->result.ok() ? WrittenColour : FailedColour;
         }
     }

@@ -4,7 +4,9 @@
 //
 // The window lists the ports where a radio answers (looked at again every
 // two seconds), one row each: a tick, the port, the model, a progress bar and
-// the result. What is written is one of
+// the result. The ports looked at are the system's, the program's port, every
+// port of the command line and the device paths added in the window (kept in
+// the settings). What is written is one of
 //   the current table and settings   the image of the workspace taken when
 //                                    Start is pressed (or production mode
 //                                    turned on)
@@ -18,7 +20,7 @@
 // click, once until it is unplugged; rows turn green or red, the counters
 // show done and failed, and every result goes to the log beside the data
 // file (or in the per-user data folder), whose path and last rows the window
-// shows. Closing the window cancels every write and closes every port.
+// shows, from earlier runs too. Closing the window cancels every write and closes every port.
 //
 // The main window's table is never touched: each port writes from a
 // workspace of its own.
@@ -32,6 +34,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -59,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Source { Table, File, Master };
@@ -72,6 +76,7 @@ private:
     void sourceChanged();
     void btnBrowseClick();
     void btnReadMasterClick();
+    void btnAddPortClick();
     void btnStartClick();
     void btnCancelPortClick();
     void chProductionToggled(bool on);
@@ -104,6 +109,9 @@ private:
     QCheckBox *chVerify;
     QCheckBox *chProduction;
     QTableWidget *gPorts;
+    QLabel *lbAddPort;
+    QLineEdit *edAddPort;
+    QPushButton *btnAddPort;
     QLabel *lbDone;
     QLabel *lbDoneCount;
     QLabel *lbFailed;

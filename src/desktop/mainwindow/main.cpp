@@ -1,6 +1,6 @@
 // Orvel, the programming software of the Orvel handheld radios.
 //
-//   orvel [--language NAME] [--port PORT] [--open FILE.dat] [--screenshot FILE.png] [FILE.dat]
+//   orvel [--language NAME] [--port PORT]... [--open FILE.dat] [--screenshot FILE.png] [FILE.dat]
 
 #include "desktop/image/FileCommands.h"
 #include "desktop/mainwindow/MainFrm.h"
@@ -22,7 +22,7 @@ constexpr auto ScreenshotDelay = 500ms; // lets the maximised window settle
 
 struct TOptions {
     QString language;
-    QString port;
+    QStringList ports; // the first is the program's port
     QString open;
     QString screenshot;
 };
@@ -40,7 +40,8 @@ TOptions ParseOptions(const QCoreApplication &app)
         QStringLiteral("name"));
     const QCommandLineOption port(QStringLiteral("port"),
         QStringLiteral("Talk to the radio on <port>: COMn, or a device path such as "
-                       "/dev/ttyUSB0 or the pseudo-terminal of \"orvel-cli simulate\"."),
+                       "/dev/ttyUSB0 or the pseudo-terminal of \"orvel-cli simulate\". "
+                       "Repeat it for Program Many Radios: every port given is listed there."),
         QStringLiteral("port"));
     const QCommandLineOption open(QStringLiteral("open"),
         QStringLiteral("Open data file <file> once the window is shown."), QStringLiteral("file"));
@@ -59,7 +60,7 @@ TOptions ParseOptions(const QCoreApplication &app)
         std::fprintf(stderr, "orvel: one data file at a time; see orvel --help\n");
         std::exit(2);
     }
-    return {parser.value(language), parser.value(port), parser.isSet(open) ? parser.value(open) : files.value(0),
+    return {parser.value(language), parser.values(port), parser.isSet(open) ? parser.value(open) : files.value(0),
             parser.value(screenshot)};
 }
 
@@ -100,9 +101,12 @@ int main(int argc, char *argv[])
         }
     }
 
-    // As if chosen in the port dialog before the start-up port check.
-    if (!options.port.isEmpty())
-        orvel.Workspace().All.PortName = options.port;
+    // The first as if chosen in the port dialog before the start-up port
+    // check; all of them for Program Many Radios.
+    if (!options.ports.isEmpty()) {
+        orvel.Workspace().All.PortName = options.ports.first();
+        orvel.Workspace().All.StartPorts = options.ports;
+    }
 
     TfMainFrm &window = orvel.ShowMainWindow();
     if (!options.open.isEmpty())
