@@ -18,3 +18,15 @@ inline void TypeAndEnter(QWidget *widget, const QString &text)
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Enter);
 }
+
+// The same, committed by leaving the field with Tab.
+inline void TypeAndLeave(QWidget *widget, const QString &text)
+{
+    widget->setFocus();
+    QWidget *field = QApplication::focusWidget();
+    QVERIFY(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}

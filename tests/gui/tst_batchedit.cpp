@@ -46,7 +46,8 @@ struct Dialog {
     QComboBox *List(const char *name) const { return Get<QComboBox>(name); }
     QSpinBox *Spin(const char *name) const { return Get<QSpinBox>(name); }
     void Click(const char *name) const { QTest::mouseClick(Get<QAbstractButton>(name), Qt::LeftButton); }
-    void Type(const char *name, const QString &text) const { TypeAndEnter(Get(name), text); }
+    // Enter in a field fills as Ok does: a field is typed and left.
+    void Type(const char *name, const QString &text) const { TypeAndLeave(Get(name), text); }
     void Start(const QString &rx, const QString &tx) const
     {
         Type("eReceive", rx);
@@ -84,8 +85,8 @@ private slots:
     void startFieldsCutOntoTheStep();
     void typedTonesAreNormalised_data();
     void typedTonesAreNormalised();
-    void enterFillsNothing_data();
-    void enterFillsNothing();
+    void enterFills_data();
+    void enterFills();
     void doubleClickPicksATone();
     void itemZeroWritesTheTablesNoneText();
     void lookInBothLanguages();
@@ -95,6 +96,9 @@ void TestBatchEdit::initialState()
 {
     Dialog d;
     QCOMPARE(d.Get<QLineEdit>("eReceive")->text(), QStringLiteral("0.00000"));
+    // The first field has the keyboard, its text selected: typing replaces it.
+    QCOMPARE(QApplication::focusWidget(), d.Get("eReceive"));
+    QCOMPARE(d.Get<QLineEdit>("eReceive")->selectedText(), QStringLiteral("0.00000"));
     QComboBox *step = d.List("cbJg");
     QCOMPARE(step->currentIndex(), -1);
     QCOMPARE(step->placeholderText(), QStringLiteral("25.0"));
@@ -324,18 +328,19 @@ void TestBatchEdit::typedTonesAreNormalised()
     Dialog d;
     d.Start("460", "460");
     QComboBox *box = d.List("cbDQT");
-    TypeAndEnter(box, QStringLiteral("67")); // the tone a refusal leaves
+    TypeAndLeave(box, QStringLiteral("67")); // the tone a refusal leaves
     box->setFocus();
     QWidget *line = QApplication::focusWidget(); // where the keyboard's keys go
     QCOMPARE(line, box);
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(line, typed);
     if (enter) {
-        // Enter takes the typed tone and nothing more: it fills no channel.
+        // Enter takes the typed tone and fills, unless the tone was refused:
+        // then the message is read first and nothing is filled.
         QTest::keyClick(line, Qt::Key_Enter);
         QCOMPARE(box->currentText(), stored);
-        QCOMPARE(d.store.Text(Col::ColEnc, 2), QString());
-        QCOMPARE(d.store.Text(Col::ColRx, 2), QString());
+        QCOMPARE(d.store.Text(Col::ColEnc, 2), refused ? QString() : stored);
+        QCOMPARE(d.store.Text(Col::ColRx, 2).isEmpty(), refused);
     }
     d.Click("btnOk");
     QCOMPARE(box->currentText(), stored);
@@ -349,30 +354,34 @@ void TestBatchEdit::typedTonesAreNormalised()
     }
 }
 
-// Ok overwrites a run of channels, all of them at first: Enter in a field
-// never presses it. Ok focused takes Enter as a button does.
-void TestBatchEdit::enterFillsNothing_data()
+// Enter in any field fills as Ok does (the run is one undo step); the
+// dialog stays open for the next run.
+void TestBatchEdit::enterFills_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::newRow("RX start") << "eReceive";
+    QTest::newRow("TX start") << "eSend";
     QTest::newRow("From") << "seFrom";
     QTest::newRow("W/N list") << "cbkz";
+    QTest::newRow("tone") << "cbQT";
     QTest::newRow("check box") << "chsmtj";
     QTest::newRow("all channels") << "rall";
+    QTest::newRow("Ok") << "btnOk";
 }
 
-void TestBatchEdit::enterFillsNothing()
+void TestBatchEdit::enterFills()
 {
     QFETCH(QString, field);
     Dialog d;
     d.Start("460", "460");
+    QCOMPARE(d.store.Text(Col::ColRx, 2), QString()); // typing and leaving fill nothing
     d.Get(qPrintable(field))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(d.store.Text(Col::ColRx, 2), QString());
-    QVERIFY(d.dlg.isVisible());
-
-    d.Get("btnOk")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(d.store.Text(Col::ColRx, 2), QStringLiteral("460.00000"));
+    QCOMPARE(d.store.Text(Col::ColRx, 17), QStringLiteral("460.37500"));
+    QVERIFY(d.dlg.isVisible());
+    QVERIFY(d.box.shown.isEmpty());
+    QCOMPARE(d.ws->History.UndoStep(), TEditStep::BatchEdit);
 }
 
 void TestBatchEdit::doubleClickPicksATone()

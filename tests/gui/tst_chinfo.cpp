@@ -576,7 +576,11 @@ void TestChInfo::toneTyping()
     QTest::keyClick(dqt, Qt::Key_Return);
     QCOMPARE(w.store.Text(Col::ColEnc, 3), stored);
     QCOMPARE(w.ws->All.Modified, stored != u"D023N"); // typing the same tone changes nothing
-    QVERIFY(!w.win.ShownSelector());
+    QVERIFY(!w.win.ShownSelector()); // row 4 holds no channel: none opens there
+    // Enter moves down as in a frequency cell; a refusal keeps the cell the
+    // message is about.
+    QCOMPARE(w.grid->CurrentRow(), refused ? 3 : 4);
+    QCOMPARE(w.grid->CurrentCol(), int(Col::ColEnc));
     if (refused) {
         QCOMPARE(w.box.texts(), QStringList{w.ws->Language.ErrTone});
         QCOMPARE(w.box.shown[0].caption, w.ws->Language.Caution);

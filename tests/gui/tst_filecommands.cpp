@@ -4,6 +4,7 @@
 #include "DialogWatch.h"
 #include "ScriptedFileChooser.h"
 #include "core/base/Settings.h"
+#include "core/localisation/Messages.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
 #include "desktop/image/FileCommands.h"
@@ -30,6 +31,14 @@ enum class Pick { Cancel, Good, Unwritable };
 enum class FileDialogKind { Open, Save, Report, Import, Export, Trace };
 
 const QStringList kLayouts{QStringLiteral("Ours"), QStringLiteral("Theirs")};
+
+// The message table of a shipped language file.
+TLanguage ShippedTexts(const QString &language)
+{
+    TLanguage texts;
+    LoadMessages(texts, QStringLiteral(ORVEL_SHARE_DIR "/"), language);
+    return texts;
+}
 
 QString Choose(TDialogFileChooser &chooser, FileDialogKind kind)
 {
@@ -118,6 +127,8 @@ private slots:
     void dialogsStartInTheLastFolderOfTheirKind();
     void exportDialogGivesKindAndSuffix_data();
     void exportDialogGivesKindAndSuffix();
+    void dialogTextsInTheLanguageShown_data();
+    void dialogTextsInTheLanguageShown();
 };
 
 // New and Open after the SaveProgram question: what the user answers, what
@@ -419,7 +430,8 @@ void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
     TALL all;
     all.Folders = {folders.filePath(QStringLiteral("data")), folders.filePath(QStringLiteral("reports"))};
     const TRecentFolders before = all.Folders;
-    TDialogFileChooser chooser(all.Folders);
+    const TLanguage texts = ShippedTexts(QStringLiteral("English"));
+    TDialogFileChooser chooser(all.Folders, texts);
     QString startedIn;
     TDialogWatch::Start([&](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
@@ -445,7 +457,7 @@ void TestFileCommands::dialogsStartInTheLastFolderOfTheirKind()
     QVERIFY(SaveSettings(all, {ini, ini}));
     TALL next;
     LoadSettings(next, ini);
-    TDialogFileChooser nextChooser(next.Folders);
+    TDialogFileChooser nextChooser(next.Folders, texts);
     QCOMPARE(QDir(StartFolderOf(nextChooser, kind)), QDir(chosen));
     const FileDialogKind other = isReport ? FileDialogKind::Open : FileDialogKind::Report;
     QCOMPARE(QDir(StartFolderOf(nextChooser, other)), QDir(isReport ? before.dataFiles : before.reports));
@@ -465,7 +477,8 @@ void TestFileCommands::exportDialogGivesKindAndSuffix()
     QFETCH(int, kind);
     TALL all;
     all.Folders.dataFiles = m_dir.path();
-    TDialogFileChooser chooser(all.Folders);
+    const TLanguage texts = ShippedTexts(QStringLiteral("English"));
+    TDialogFileChooser chooser(all.Folders, texts);
     QStringList offered;
     TDialogWatch::Start([&](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
@@ -483,6 +496,51 @@ void TestFileCommands::exportDialogGivesKindAndSuffix()
     QCOMPARE(chooser.ChooseExportFile(kLayouts, layout), path(QStringLiteral("channels.csv")));
     QCOMPARE(offered, (QStringList{QStringLiteral("Ours (*.csv)"), QStringLiteral("Theirs (*.csv)")}));
     QCOMPARE(layout, kind);
+}
+
+// The file kinds and the titles of the import and export dialogs are in
+// the language shown.
+void TestFileCommands::dialogTextsInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    const QString dat = QStringLiteral("Data File(*.dat)");
+    QTest::newRow("English open") << "English" << int(FileDialogKind::Open) << QString() << dat;
+    QTest::newRow("English save") << "English" << int(FileDialogKind::Save) << QString() << dat;
+    QTest::newRow("English import") << "English" << int(FileDialogKind::Import) << "Import" << "Ours (*.csv)";
+    QTest::newRow("English export") << "English" << int(FileDialogKind::Export) << "Export" << "Ours (*.csv)";
+    const QString zhDat = QStringLiteral("数据文件(*.dat)");
+    QTest::newRow("Chinese open") << "Chinese" << int(FileDialogKind::Open) << QString() << zhDat;
+    QTest::newRow("Chinese import") << "Chinese" << int(FileDialogKind::Import) << QStringLiteral("导入") << "Ours (*.csv)";
+    QTest::newRow("Chinese export") << "Chinese" << int(FileDialogKind::Export) << QStringLiteral("导出") << "Ours (*.csv)";
+}
+
+void TestFileCommands::dialogTextsInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    TALL all;
+    all.Folders.dataFiles = m_dir.path();
+    const TLanguage texts = ShippedTexts(language);
+    TDialogFileChooser chooser(all.Folders, texts);
+    QString shownTitle = QStringLiteral("(none shown)");
+    QStringList shownFilters;
+    TDialogWatch::Start([&](QWidget *widget) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+            shownTitle = dialog->windowTitle();
+            shownFilters = dialog->nameFilters();
+        }
+        widget->close();
+    });
+    Choose(chooser, FileDialogKind(kind));
+    // Without a title of its own the dialog shows Qt's (Open, Save As).
+    if (!title.isEmpty())
+        QCOMPARE(shownTitle, title);
+    QCOMPARE(shownFilters.value(0), filter);
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -117,7 +117,7 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fEmbeddedMessage", Captions({"fEmbeddedMessage", "lbEMA", "lbEMB"}) + kOkCancel},
         {"fFrmAbout",
          Captions({"fFrmAbout", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                   "Label8", "Label9"})},
+                   "Label8", "Label9", "btnClose"})},
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fProgramMany",

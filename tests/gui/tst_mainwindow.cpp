@@ -730,6 +730,15 @@ void TestMainWindow::aboutBox()
     QCOMPARE(about.MemoText(), QStringLiteral("line five\nline six\n\nline seven"));
     QTest::mouseClick(about.findChild<QLabel *>("Label2"), Qt::LeftButton);
     QVERIFY(!about.isVisible());
+
+    // From the keyboard: Close has the focus and Enter presses it.
+    TfFrmAbout again(f.ws->All, f.window.get());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    QCOMPARE(again.focusWidget(), again.findChild<QWidget *>("btnClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!again.isVisible());
+    QCOMPARE(again.result(), int(QDialog::Accepted));
 }
 
 void TestMainWindow::helpFile_data()

@@ -5,6 +5,7 @@
 #include "DialogPictures.h"
 #include "MainFrame.h"
 #include "ScriptedFileChooser.h"
+#include "core/base/MessageTable.h"
 #include "core/report/ReportData.h"
 #include "desktop/mainwindow/ReportPreview.h"
 #include "report/ReportRenderer.h"
@@ -360,7 +361,9 @@ private slots:
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         TRecentFolders folders;
-        TDialogFileChooser chooser(folders);
+        TLanguage texts;
+        SetBuiltInMessages(texts);
+        TDialogFileChooser chooser(folders, texts);
         QString shownFilter, shownName;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         WhenDialogShows([&](QWidget *widget) {

@@ -132,6 +132,12 @@ const TMessageKey kKeys[] = {
     {"OtherCsv", &TLanguage::OtherCsv, u"其他编程软件的 CSV"},
     // "Serial trace"
     {"TraceFile", &TLanguage::TraceFile, u"串口记录"},
+    // "Data File"
+    {"DataFile", &TLanguage::DataFile, u"数据文件"},
+    // "Import"
+    {"ImportTitle", &TLanguage::ImportTitle, u"导入"},
+    // "Export"
+    {"ExportTitle", &TLanguage::ExportTitle, u"导出"},
     // "These values were not taken as given:"
     {"PasteRefused", &TLanguage::PasteRefused, u"以下值未按原样接受："},
     // "not a frequency in MHz"

@@ -81,6 +81,9 @@ struct TLanguage {
     QString OrvelCsv;      // the file dialogs' names of the CSV layouts
     QString OtherCsv;
     QString TraceFile;     // the file dialog's name of a serial trace
+    QString DataFile;      // the file dialogs' name of a data file
+    QString ImportTitle;   // the titles of the import and export file dialogs
+    QString ExportTitle;
     QString PasteRefused;  // a paste or fill down took values otherwise or not at all; a list follows
     // Why a value of that list, by its cell, was not taken as given.
     QString PasteNotFrequency;

@@ -135,10 +135,14 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     directions->addStretch();
     grid->addLayout(directions, row++, 0, 1, 2);
     grid->addLayout(NewOkCancelRow(btnOk, btnCancel, this), row, 0, 1, 2);
-    // Ok overwrites a run of channels (all of them at first) and cannot be
-    // undone: Enter in a field must not press it. Only Ok itself, focused,
-    // clicked or by its shortcut, fills.
-    btnOk->setDefault(false);
+    // Enter in any field fills, as Ok does: the run is one step of the
+    // undo history, so a stray Enter costs one Undo.
+    btnOk->setDefault(true);
+    eReceive->PassEnterOn(true);
+    eSend->PassEnterOn(true);
+    // A tone refused on Enter leaves the message to be read, not a filled run.
+    for (TToneSelector *tone : {m_fields->cbQT, m_fields->cbDQT})
+        connect(tone, &TToneSelector::Entered, btnOk, &QPushButton::click);
     grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     pPd->setEnabled(false);
@@ -172,6 +176,9 @@ void TfBBatchEdit::FormShow()
     // Item 0 may have been renamed under the selectors: they show it afresh.
     m_fields->cbQT->Normalise(m_ws.Channels.Texts().None);
     m_fields->cbDQT->Normalise(m_ws.Channels.Texts().None);
+    // The first field is typed over at once.
+    eReceive->setFocus(Qt::OtherFocusReason);
+    eReceive->selectAll();
 }
 
 void TfBBatchEdit::rallClick()

@@ -3,8 +3,10 @@
 // one go. Every channel of the run gets the same tones and options and RX
 // and TX frequencies that start at the given values and move by the channel
 // step from one channel to the next, up (ASC) or down (DESC). "&Ok" fills
-// and leaves the dialog open for another run; "&Cancel" closes it, keeping
-// what was filled.
+// and leaves the dialog open for another run; it is the default button, so
+// Enter in a field fills too (one undo step each). "&Cancel" closes it,
+// keeping what was filled. On opening, the RX start field has the focus and
+// its text is selected, so that typing replaces it.
 //
 // The run is all channels, or channels From to To. From-To refuses From
 // above To (FChBigT) and a start outside the model limits (ErrRange); all

@@ -233,11 +233,19 @@ bool TChannelSelectors::KeyPress(QComboBox *box, QKeyEvent *event)
     const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        const int refusedBefore = m_refused;
+        const bool tone = IsTone(box);
         CommitTyped();
         Hide(false);
         m_grid.setFocus(Qt::OtherFocusReason);
+        // A tone is typed like a frequency and left like one: downwards,
+        // unless it was refused and the message is about this cell. An
+        // option stays where it was picked.
+        if (tone && m_refused == refusedBefore)
+            m_grid.MoveCurrent(TChannelGrid::Move::Down);
         return true;
+    }
     case Qt::Key_Escape:
         Cancel();
         return true;
@@ -346,6 +354,7 @@ void TChannelSelectors::RefuseTyped(QComboBox *box)
         box->setEditText(cell);
     }
     m_syncedText = box->currentText();
+    ++m_refused;
     m_box.MsgBox(m_messages.Caution, m_messages.ErrTone, MsgInformation);
 }
 

@@ -12,7 +12,8 @@
 // Modified stays as it is.
 //
 // Keys in a shown selector: Enter keeps the value and gives the focus back to
-// the grid; Escape puts the cell back as it was when the selector opened;
+// the grid, in a tone selector moving down a row as in a frequency cell
+// (not after a refused tone); Escape puts the cell back as it was when the selector opened;
 // Up, Down, Tab and Backtab (and Left and Right at the edges of the text)
 // leave the selector for the neighbouring cell; Alt+Down or F4 opens the
 // list. A tone selector lets only the tone keys through; a double click on
@@ -87,5 +88,6 @@ private:
     QString m_openText;   // the cell as it was when the selector opened
     QString m_openHidden;
     QString m_syncedText; // the selector text that the cell holds already
+    int m_refused = 0;    // counts the typed tones refused
     QElapsedTimer m_openedByMouse; // a second click soon after is a double click
 };

@@ -31,8 +31,8 @@ void TFrequencyEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
         Commit();
+        event->setAccepted(!m_passEnterOn);
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -2,8 +2,9 @@
 // The frequency field of the channel dialogs: a one-line editor that lets
 // only the frequency keys through and reports a change when the user commits
 // it (Enter, or the focus leaving for another field of the window) and the
-// text differs from the one last committed. Enter is taken by the field: it
-// commits and never presses the dialog's default button. Tab commits too,
+// text differs from the one last committed. Enter commits; by default the
+// field keeps it, so that it never presses the dialog's default button (a
+// dialog whose default may follow sets PassEnterOn). Tab commits too,
 // before the focus moves on.
 
 #include <QLineEdit>
@@ -23,6 +24,8 @@ public:
     // Commits what is typed: reports ValueChanged when it differs from the
     // committed text.
     void Commit();
+    // Enter, once committed, goes on to the dialog (its default button).
+    void PassEnterOn(bool on) { m_passEnterOn = on; }
 
 signals:
     void ValueChanged();
@@ -36,4 +39,5 @@ protected:
 
 private:
     QString m_committed;
+    bool m_passEnterOn = false;
 };

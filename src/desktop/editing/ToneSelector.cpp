@@ -52,6 +52,7 @@ bool TToneSelector::Normalise(const QString &noneText)
     const std::optional<QString> tone = CheckToneText(currentText());
     const QString shown = tone.value_or(m_value);
     Show(findText(shown), shown);
+    m_refused = !tone;
     return tone.has_value();
 }
 
@@ -131,7 +132,10 @@ bool TToneSelector::eventFilter(QObject *watched, QEvent *event)
         if (RefusesKey(*key, IsToneKey))
             return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            m_refused = false;
             Commit();
+            if (!m_refused)
+                emit Entered();
             return true; // taken here: no default button, no matching by the list
         }
         break;

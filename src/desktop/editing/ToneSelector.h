@@ -5,7 +5,9 @@
 // tone keys get through. A pick is reported at once; a typed text when it is
 // committed (Enter, the focus leaving for another field, or the window
 // calling Commit as it closes) and differs from the text last reported. A
-// double click on the field is reported for the tone picker.
+// double click on the field is reported for the tone picker. Enter commits
+// and is taken by the field (no default button presses); it is reported
+// (Entered) unless the commit was refused, for a dialog whose Enter goes on.
 
 #include <QComboBox>
 #include <optional>
@@ -45,6 +47,7 @@ public:
 signals:
     void ValueChanged();
     void DoubleClicked();
+    void Entered();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,4 +61,5 @@ private:
     QString m_value;     // the text Show put up last: the field's value
     QString m_reported;  // the text the window has seen
     QString m_shownCell; // the tone cell ShowCell showed, empty for none
+    bool m_refused = false; // the last Normalise found no tone
 };

@@ -1,6 +1,7 @@
 #include "desktop/image/FileChooser.h"
 
 #include "core/base/AppState.h"
+#include "core/base/MessageTable.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,9 +23,14 @@ QString WithDataFileSuffix(const QString &path)
     return WithSuffix(path, DataFileDialog::Suffix);
 }
 
-TDialogFileChooser::TDialogFileChooser(TRecentFolders &folders, QWidget *parent)
-    : m_parent(parent), m_folders(folders)
+TDialogFileChooser::TDialogFileChooser(TRecentFolders &folders, const TLanguage &texts, QWidget *parent)
+    : m_parent(parent), m_folders(folders), m_texts(texts)
 {
+}
+
+QString TDialogFileChooser::dataFileFilter() const
+{
+    return m_texts.DataFile + DataFileDialog::Pattern.toString();
 }
 
 void TDialogFileChooser::SetParent(QWidget *parent)
@@ -34,7 +40,7 @@ void TDialogFileChooser::SetParent(QWidget *parent)
 
 QString TDialogFileChooser::ChooseOpenFile()
 {
-    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, DataFileDialog::Filter.toString());
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, dataFileFilter());
     dialog.setObjectName(QStringLiteral("odOpen"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -44,7 +50,7 @@ QString TDialogFileChooser::ChooseOpenFile()
 
 QString TDialogFileChooser::ChooseSaveFile()
 {
-    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, DataFileDialog::Filter.toString());
+    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles, dataFileFilter());
     dialog.setObjectName(QStringLiteral("sdSave"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -98,7 +104,7 @@ QString TDialogFileChooser::run(QFileDialog &dialog, QString &folder, QStringVie
 
 QString TDialogFileChooser::ChooseImportFile(const QStringList &layouts)
 {
-    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles);
+    QFileDialog dialog(m_parent, m_texts.ImportTitle, m_folders.dataFiles);
     dialog.setObjectName(QStringLiteral("odImport"));
     dialog.setNameFilters(CsvFilters(layouts));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -109,7 +115,7 @@ QString TDialogFileChooser::ChooseImportFile(const QStringList &layouts)
 QString TDialogFileChooser::ChooseExportFile(const QStringList &layouts, int &layout)
 {
     const QStringList filters = CsvFilters(layouts);
-    QFileDialog dialog(m_parent, QString(), m_folders.dataFiles);
+    QFileDialog dialog(m_parent, m_texts.ExportTitle, m_folders.dataFiles);
     dialog.setObjectName(QStringLiteral("sdExport"));
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -12,7 +12,7 @@ class QFileDialog;
 class QWidget;
 
 namespace DataFileDialog {
-inline constexpr QStringView Filter = u"Data File(*.dat)";
+inline constexpr QStringView Pattern = u"(*.dat)"; // after the file kind's name
 inline constexpr QStringView Suffix = u"dat";
 } // namespace DataFileDialog
 
@@ -45,16 +45,19 @@ public:
     virtual QString ChooseTraceFile(const QString &kind) = 0;
 };
 
+struct TLanguage;
 struct TRecentFolders;
 
 // The open and save dialogs (odOpen, sdSave, sdReport, odImport, sdExport,
 // sdTrace) over the given parent window. Data file, channel file and trace
 // dialogs start in folders.dataFiles, the report's in
-// folders.reports, and a dialog that ends with a file sets its folder there;
-// folders must outlive the chooser.
+// folders.reports, and a dialog that ends with a file sets its folder there.
+// The names of the file kinds and the titles of the import and export
+// dialogs come from texts, read when a dialog opens (so in the language
+// shown). folders and texts must outlive the chooser.
 class TDialogFileChooser : public TFileChooser {
 public:
-    explicit TDialogFileChooser(TRecentFolders &folders, QWidget *parent = nullptr);
+    TDialogFileChooser(TRecentFolders &folders, const TLanguage &texts, QWidget *parent = nullptr);
     void SetParent(QWidget *parent);
     QString ChooseOpenFile() override;
     QString ChooseSaveFile() override;
@@ -68,6 +71,9 @@ private:
     // an extension, when given), whose folder becomes folder.
     static QString run(QFileDialog &dialog, QString &folder, QStringView suffix);
 
+    QString dataFileFilter() const;
+
     QPointer<QWidget> m_parent;
     TRecentFolders &m_folders;
+    const TLanguage &m_texts;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +56,13 @@ TfFrmAbout::TfFrmAbout(const TALL &all, QWidget *parent) : QDialog(parent), m_al
     m_memo->setReadOnly(true);
     m_memo->setFixedHeight(90);
     layout->addWidget(m_memo, 6, 0, 1, 2);
+
+    // The keyboard's way out: Enter, Space or the mnemonic close the box.
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close, 7, 0, 1, 2, Qt::AlignRight);
     setFixedWidth(420);
 }
 
@@ -87,6 +95,7 @@ void TfFrmAbout::FormShow()
     m_memo->setPlainText(QStringList{m_label5->text(), m_label6->text(), QString(), m_label7->text()}
                              .join(u'\n'));
     adjustSize();
+    findChild<QPushButton *>(QStringLiteral("btnClose"))->setFocus();
 }
 
 void TfFrmAbout::mousePressEvent(QMouseEvent *event)

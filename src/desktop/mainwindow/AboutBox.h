@@ -2,7 +2,8 @@
 // The about box: the program's icon and the texts of the language file
 // (Label1..Label4, Label8, Label9 and, through the hidden labels Label5..7,
 // the memo). Translated whatever the language index; the caption is always
-// the product title. A click anywhere but in the memo closes it.
+// the product title. A click anywhere but in the memo closes it, and so
+// does its Close button (btnClose), the default and focused on opening.
 
 #include <QDialog>
 

@@ -24,7 +24,7 @@ void PreferCjkFallback()
 
 } // namespace
 
-TOrvelApp::TOrvelApp(const QString &applicationFilePath) : m_chooser(m_ws.All.Folders)
+TOrvelApp::TOrvelApp(const QString &applicationFilePath) : m_chooser(m_ws.All.Folders, m_ws.Language)
 {
     PreferCjkFallback();
     const TShippedFiles shipped = ShippedFilesOf(applicationFilePath);
