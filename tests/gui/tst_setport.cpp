@@ -3,6 +3,7 @@
 // Cancel leaves, and what Refresh finds.
 
 #include "DialogPictures.h"
+#include "core/localisation/Messages.h"
 #include "core/workspace/Workspace.h"
 #include "sim/PtyRadio.h"
 #include "desktop/link/SetPort.h"
@@ -300,6 +301,45 @@ private slots:
         QCOMPARE(port.lbDevice->text(), QStringLiteral("/dev/ttyUSB0  FT232R USB UART\n") + kStablePath);
         port.click("btnOk");
         QCOMPARE(port.all.PortName, QStringLiteral("COM33"));
+    }
+
+    // Find Radio names the model of what answered, then takes its port.
+    void findRadioNamesTheModel_data()
+    {
+        QTest::addColumn<QStringList>("codes"); // one simulated radio each
+        QTest::addColumn<QString>("message");    // "{0}", "{1}": the radios' ports
+        QTest::newRow("one UHF radio") << QStringList{"6842"}
+                                       << "A radio of the model Orvel(UHF), 6842 answered on {0}: that port is chosen.";
+        QTest::newRow("a model the program does not know")
+            << QStringList{"7001"}
+            << "A radio of the model 7001 (a model this program does not know) answered on {0}: that port is chosen.";
+        QTest::newRow("two radios") << QStringList{"6841", "6842"}
+                                    << "Radios answered on several ports: {0} (Orvel(VHF), 6841), "
+                                       "{1} (Orvel(UHF), 6842). The first of them is chosen.";
+    }
+    void findRadioNamesTheModel()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, message);
+        std::vector<std::unique_ptr<TPtyRadio>> radios;
+        QStringList lines;
+        for (const QString &code : codes) {
+            radios.push_back(std::make_unique<TPtyRadio>(TRadioSim(code), false));
+            QString error;
+            QVERIFY2(radios.back()->Start(&error), qPrintable(error));
+            const QString path = radios.back()->DevicePath();
+            lines.append(path + u' ' + path + QStringLiteral(" free"));
+            message.replace(u'{' + QString::number(radios.size() - 1) + u'}', path);
+        }
+        PortDialog port({}, QString());
+        UseShippedLanguage(port.all, QStringLiteral("English"));
+        LoadMessages(port.ws->Language, port.all.AppFolder, port.all.LanguageName);
+        port.present = Ports(lines);
+        port.click("btnRefresh");
+        port.click("btnFind");
+        QTRY_VERIFY_WITH_TIMEOUT(!port.box.shown.isEmpty(), 30000);
+        QCOMPARE(port.box.texts(), QStringList{message});
+        QCOMPARE(port.cbCom->currentText(), radios.front()->DevicePath());
     }
 
     // Not a check: pictures of the dialog in both languages.

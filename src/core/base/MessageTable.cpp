@@ -19,7 +19,7 @@ const TMessageKey kKeys[] = {
     {"Modforce", &TLanguage::Modforce, u"是否强制改写？"},
     // "The radio is an %1, %2; this data is for an %3, %4."
     {"ModelDiffers", &TLanguage::ModelDiffers, u"电台是 %1，%2；此数据用于 %3，%4。"},
-    // "The radio reports the model %1, which this program does not know; this data is for an %2, %3."
+    // "The radio reports the model %1 (a model this program does not know); this data is for an %2, %3."
     {"RadioUnknownModel", &TLanguage::RadioUnknownModel, u"电台报告的机型为 %1，本程序不认识该机型；此数据用于 %2，%3。"},
     // "The radio cannot hold these values of the data:"
     {"RadioCannotHold", &TLanguage::RadioCannotHold, u"电台无法容纳数据中的以下数值："},
@@ -64,6 +64,10 @@ const TMessageKey kKeys[] = {
     {"FindNoRadio", &TLanguage::FindNoRadio, u"列表中的端口都没有电台应答。请检查电台已开机、写频线已插好。"},
     // "Radios answered on several ports: %1. The first of them is chosen."
     {"FindSeveral", &TLanguage::FindSeveral, u"多个端口上有电台应答：%1。已选择其中第一个。"},
+    // "A radio of the model %1 answered on %2: that port is chosen."
+    {"FindFound", &TLanguage::FindFound, u"端口 %2 上有电台应答，机型为 %1：已选择该端口。"},
+    // "%1 (a model this program does not know)"
+    {"FindModelUnknown", &TLanguage::FindModelUnknown, u"%1（本程序不认识该机型）"},
     // "Cancelled"
     {"ManyCancelled", &TLanguage::ManyCancelled, u"已取消"},
     // "Tick the ports of the radios to write."

@@ -46,6 +46,8 @@ struct TLanguage {
     QString NoSuchPort;   // a typed port is neither in the port list nor a device; %1 is the text
     QString FindNoRadio;  // Find Radio: no port of the list answered
     QString FindSeveral;  // Find Radio: radios on several ports; %1 names them, the first is chosen
+    QString FindFound;    // Find Radio: one radio; %1 its model, %2 the port chosen
+    QString FindModelUnknown; // the model of a radio the catalogue lacks; %1 its code
     QString ManyCancelled; // Program Many Radios: the result of a write cancelled
     QString ManyNoPorts;  // Program Many Radios: Start with no ticked port that has a radio
     QString ManyNoMaster; // Program Many Radios: Read Master with no row chosen

@@ -246,26 +246,43 @@ void TfSetPort::btnFindClick()
     m_survey->Start(ports);
 }
 
+QString TfSetPort::modelOf(const TProbeResult &result) const
+{
+    if (result.modelName.isEmpty())
+        return m_messages.FindModelUnknown.arg(result.modelCode);
+    return result.modelName + QStringLiteral(", ") + result.modelCode;
+}
+
 void TfSetPort::surveyFinished()
 {
-    QStringList answered;
+    QList<TProbeResult> answered;
     for (const TProbeResult &result : m_survey->Results())
         if (result.kind == TProbeResult::Answered)
-            answered.append(result.port);
+            answered.append(result);
     m_survey.reset();
     btnFind->setEnabled(true);
     btnRefresh->setEnabled(true);
+    // The dealer learns which radio answered before its port is taken: a
+    // radio of another model on the bench is seen here, not at the write.
     if (answered.isEmpty()) {
         m_box.MsgBox(m_messages.Confirmation, m_messages.FindNoRadio, MsgInformation);
+    } else if (answered.size() == 1) {
+        m_box.MsgBox(m_messages.Confirmation, m_messages.FindFound.arg(modelOf(answered.first()), answered.first().port),
+                     MsgInformation);
     } else {
-        const int index = cbCom->findText(answered.first(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QStringList named;
+        for (const TProbeResult &result : answered)
+            named.append(result.port + QStringLiteral(" (") + modelOf(result) + u')');
+        m_box.MsgBox(m_messages.Confirmation, m_messages.FindSeveral.arg(named.join(QStringLiteral(", "))),
+                     MsgInformation);
+    }
+    if (!answered.isEmpty()) {
+        const QString port = answered.first().port;
+        const int index = cbCom->findText(port, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0)
             cbCom->setCurrentIndex(index);
         else
-            cbCom->setEditText(answered.first());
-        if (answered.size() > 1)
-            m_box.MsgBox(m_messages.Confirmation, m_messages.FindSeveral.arg(answered.join(QStringLiteral(", "))),
-                         MsgInformation);
+            cbCom->setEditText(port);
     }
     cbCom->setFocus();
     cbCom->lineEdit()->selectAll();

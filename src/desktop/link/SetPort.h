@@ -27,10 +27,11 @@
 // first one. Cancel changes nothing.
 //
 // Find Radio asks every listed port whether a radio answers there (nothing
-// is written; TPortSurvey) and chooses the port that answered. When none
+// is written; TPortSurvey) and chooses the port that answered, once a
+// message has named the radio's model and the port (FindFound). When none
 // did, message FindNoRadio says so and the choice stays; when several did,
-// the first is chosen and FindSeveral names them all. The button is off
-// while the ports are asked.
+// the first is chosen and FindSeveral names them all with their models. The
+// button is off while the ports are asked.
 
 #include "core/link/PortList.h"
 
@@ -44,6 +45,7 @@ class QLabel;
 class QPushButton;
 class TMsgBox;
 class TPortSurvey;
+struct TProbeResult;
 class TMacList;
 struct TALL;
 struct TLanguage;
@@ -72,6 +74,8 @@ private:
     void cbComChange();
     void btnRefreshClick();
     void btnFindClick();
+    // "Orvel(UHF), 6842", or the code with FindModelUnknown.
+    QString modelOf(const TProbeResult &result) const;
     void surveyFinished();
     void btnOKClick();
     void btnCancelClick();
