@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -126,6 +128,15 @@ void TestMainWindow::startUpWithoutFiles()
 
     QVERIFY(f.window->ChInfo());
     QVERIFY(f.window->ChInfo()->isVisible());
+    // The table fills the client area, and goes on filling it as the window
+    // grows.
+    auto *mdi = f.window->findChild<QMdiArea *>();
+    auto *child = qobject_cast<QMdiSubWindow *>(f.window->ChInfo()->parentWidget());
+    QVERIFY(mdi && child);
+    QVERIFY(child->isMaximized());
+    QCOMPARE(child->geometry(), mdi->viewport()->rect());
+    f.window->resize(f.window->size() + QSize(200, 100));
+    QTRY_COMPARE(child->geometry(), mdi->viewport()->rect());
     QCOMPARE(f.ws->Channels.RowCount(), 18);
     QCOMPARE(f.window->FileCommands().FileName(), QString());
 }

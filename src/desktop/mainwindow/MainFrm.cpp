@@ -331,11 +331,15 @@ void TfMainFrm::ShowChannelTable()
         QMdiSubWindow *child = m_mdi->AddPermanentChild(m_chInfo);
         child->setWindowIcon(windowIcon());
         m_chInfo->show();
-        child->adjustSize();
+        // The table is the program's work: it fills the client area and
+        // follows the main window's size; Window's arrangements still
+        // place it otherwise.
+        child->adjustSize(); // its size when restored
+        child->showMaximized();
         return;
     }
     if (QWidget *child = m_chInfo->parentWidget())
-        child->showNormal();
+        child->showMaximized();
     m_chInfo->show();
 }
 

@@ -5,11 +5,27 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QSvgRenderer>
 
 namespace {
 constexpr QSize TileSize{200, 150};
 constexpr char PictureResource[] = ":/mainwindow/icons/background.svg";
+
+// A child maximised keeps its own title bar inside the client area. Without
+// it the toolkit moves the child's title into the main window's ("Orvel -
+// [Channel Information]"), where the file name and the unsaved mark are
+// read, and the child's buttons into the menu bar.
+class TChildFrameStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QList<QMdiSubWindow *> ShownChildren(const QMdiArea &area)
 {
@@ -45,6 +61,9 @@ QMdiSubWindow *TMainMdiArea::AddPermanentChild(QWidget *widget)
 {
     QMdiSubWindow *child = addSubWindow(widget);
     child->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *frameStyle = new TChildFrameStyle;
+    frameStyle->setParent(child);
+    child->setStyle(frameStyle);
     // The child's system menu closes it with the platform's Close keys,
     // Ctrl+W among them: the same key as Write To Radio, which then would
     // do nothing at all while the channel table has the focus.

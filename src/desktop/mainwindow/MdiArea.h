@@ -12,7 +12,8 @@ public:
 
     // Tiles the background with the picture "PIC" (200 x 150).
     void LoadBackground();
-    // Wraps widget in a sub-window that minimises instead of closing.
+    // Wraps widget in a sub-window that minimises instead of closing and,
+    // maximised, keeps its title bar (the main window's title stays its own).
     QMdiSubWindow *AddPermanentChild(QWidget *widget);
 
     // Children one above the other, full width.
