@@ -23,6 +23,7 @@
 #include "desktop/link/SetPort.h"
 #include "desktop/link/WriteRadio.h"
 #include "desktop/mainwindow/AboutBox.h"
+#include "desktop/mainwindow/HelpWindow.h"
 #include "desktop/mainwindow/MainFrm.h"
 #include "desktop/mainwindow/ReportPreview.h"
 #include "support/Fixtures.h"
@@ -118,6 +119,7 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fFrmAbout",
          Captions({"fFrmAbout", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                    "Label8", "Label9", "btnClose"})},
+        {"fHelp", Captions({"fHelp", "lbFind", "btnFindNext", "lbNotFound", "btnBack", "btnContents"})},
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fProgramMany",
@@ -281,12 +283,13 @@ private slots:
         TfWriteRadio writeRadio(*ws, box);
         TfReportPreview preview(ws->Report, QDateTime(), chooser, box);
         TfBackups backups(*ws, {});
+        TfHelp help(ws->All);
 
         const auto shipped = KeysOfFile(LanguagePath("English"));
         for (QWidget *window : std::initializer_list<QWidget *>{&main, &channels, &tones, &about, &model,
                                                                 &language, &funSet, &testFrequency,
                                                                 &messages, &channelEdit, &batchEdit, &port,
-                                                                &readRadio, &writeRadio, &preview, &backups}) {
+                                                                &readRadio, &writeRadio, &preview, &backups, &help}) {
             const QString section = window->objectName();
             const QStringList read = TranslationKeys(window, true);
             for (const QString &key : shipped.at(section))
@@ -294,7 +297,7 @@ private slots:
             if (window == &model || window == &language || window == &funSet
                 || window == &testFrequency || window == &messages || window == &channelEdit
                 || window == &batchEdit || window == &port || window == &readRadio
-                || window == &writeRadio || window == &backups)
+                || window == &writeRadio || window == &backups || window == &help)
                 QCOMPARE(QSet<QString>(read.cbegin(), read.cend()),
                          QSet<QString>(shipped.at(section).cbegin(), shipped.at(section).cend()));
         }

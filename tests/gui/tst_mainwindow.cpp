@@ -11,6 +11,7 @@
 #include "core/link/TransferPlan.h"
 #include "desktop/localisation/Translate.h"
 #include "desktop/mainwindow/AboutBox.h"
+#include "desktop/mainwindow/HelpWindow.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "desktop/mainwindow/Help.h"
 #include "desktop/mainwindow/MainFrm.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,8 +33,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -84,6 +88,8 @@ private slots:
     void helpRefusedNamesFile_data();
     void helpRefusedNamesFile();
     void helpOnF1();
+    void helpWindow_data();
+    void helpWindow();
 };
 
 // No settings file, no language file, no port: the defaults, then the first
@@ -783,12 +789,19 @@ void TestMainWindow::helpFile()
     if (opened.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No help file"));
     f.action("tbHelp")->trigger();
-    if (opened.isEmpty()) {
+    // The HTML manual is shown by the program; only a compiled help file
+    // goes to the desktop.
+    const bool manual = opened.endsWith(QStringLiteral(".html"));
+    if (opened.isEmpty() || manual) {
         QVERIFY(f.launched.isEmpty());
     } else {
         QCOMPARE(f.launched.size(), 1);
         QCOMPARE(f.launched.first().toLocalFile(), f.folder() + opened);
     }
+    TfHelp *help = f.window->HelpWindow();
+    QCOMPARE(help && help->isVisible(), manual);
+    if (manual)
+        QCOMPARE(help->ManualPath(), f.folder() + opened);
     QVERIFY(f.box.shown.isEmpty());
 }
 
@@ -797,8 +810,8 @@ void TestMainWindow::helpRefusedNamesFile_data()
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("manual") << "QN_English.html" << "English";
     QTest::newRow("compiled help") << "QN_Chinese.chm" << "Chinese";
+    QTest::newRow("compiled help, English") << "QN_English.chm" << "English";
 }
 
 // A desktop without a browser takes no help file: the user is told which
@@ -841,9 +854,74 @@ void TestMainWindow::helpOnF1()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.window->ChInfo()->Grid()->setFocus();
     QTest::keyClick(f.window->ChInfo()->Grid(), Qt::Key_F1);
-    QTRY_COMPARE(f.launched.size(), 1);
-    QCOMPARE(f.launched.first().toLocalFile(), f.folder() + QStringLiteral("QN_English.html"));
+    QTRY_VERIFY(f.window->HelpWindow() && f.window->HelpWindow()->isVisible());
+    QCOMPARE(f.window->HelpWindow()->ManualPath(), f.folder() + QStringLiteral("QN_English.html"));
+    QVERIFY(f.launched.isEmpty());
     QVERIFY(f.box.shown.isEmpty());
+}
+
+// The shipped manual in the program's window, read as a user does: its
+// links move within it and Back returns, the search finds a text and says
+// when there is none, Esc closes, and each language has its own manual.
+void TestMainWindow::helpWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("word"); // a word of that manual
+    QTest::newRow("English") << "English" << "Orvel Help" << "CTCSS";
+    QTest::newRow("Chinese") << "Chinese" << QStringLiteral("Orvel 帮助") << QStringLiteral("信道");
+}
+
+void TestMainWindow::helpWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, word);
+    Frame f;
+    f.show();
+    for (const QString &file : {language + QStringLiteral(".Ini"), QStringLiteral("QN_") + language + QStringLiteral(".html")})
+        QVERIFY(QFile::copy(QStringLiteral(ORVEL_SHARE_DIR "/") + file, f.dir.filePath(file)));
+    f.ws->All.LanguageName = language;
+    f.ws->All.LanguageIndex = language == u"Chinese" ? 1 : 0;
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    TfHelp *help = f.window->HelpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(help->windowTitle(), title);
+    auto *manual = help->findChild<QTextBrowser *>(QStringLiteral("tbManual"));
+    QTRY_COMPARE(QApplication::focusWidget(), manual);
+    QVERIFY(manual->toPlainText().contains(word));
+
+    // Tab reaches the first link of the contents, Enter follows it.
+    QScrollBar *scroll = manual->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+    QTest::keyClick(manual, Qt::Key_Tab);
+    QVERIFY(manual->textCursor().hasSelection());
+    QTest::keyClick(manual, Qt::Key_Return);
+    QTRY_VERIFY(scroll->value() > 0);
+    auto *back = help->findChild<QPushButton *>(QStringLiteral("btnBack"));
+    QVERIFY(back->isEnabled());
+    back->click();
+    QTRY_COMPARE(scroll->value(), 0);
+
+    // Ctrl+F, a word, Enter: found and selected; a word that is not there.
+    QTest::keyClick(manual, Qt::Key_F, Qt::ControlModifier);
+    auto *find = help->findChild<QLineEdit *>(QStringLiteral("edFind"));
+    QCOMPARE(QApplication::focusWidget(), find);
+    find->insert(word); // as an input method puts it in (the test's keys are ASCII)
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(manual->textCursor().selectedText(), word);
+    QVERIFY(!help->findChild<QLabel *>(QStringLiteral("lbNotFound"))->isVisible());
+    QVERIFY(help->isVisible()); // Enter found, it pressed no button
+    find->selectAll();
+    QTest::keyClicks(find, QStringLiteral("qqxqq"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(help->findChild<QLabel *>(QStringLiteral("lbNotFound"))->isVisible());
+
+    QTest::keyClick(find, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(f.launched.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

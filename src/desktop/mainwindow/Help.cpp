@@ -29,6 +29,11 @@ QString HelpFilePath(const TALL &all)
     return {};
 }
 
+bool IsHtmlManual(const QString &path)
+{
+    return path.endsWith(ManualSuffix, Qt::CaseInsensitive);
+}
+
 THelpOpening OpenHelp(const TALL &all, const TUrlLauncher &launch)
 {
     THelpOpening result{HelpFilePath(all)};

@@ -1,8 +1,9 @@
 #pragma once
 // The help command: the help file of the current language beside the
 // program. A compiled help file (HelpPrefix_Language.chm) is preferred where
-// one is installed; otherwise the HTML manual (HelpPrefix_Language.html),
-// falling back to the English manual, opened in the desktop's browser.
+// one is installed, handed to the desktop; otherwise the HTML manual
+// (HelpPrefix_Language.html), falling back to the English manual, which the
+// program shows in its own window (HelpWindow.h).
 
 #include <QString>
 #include <QUrl>
@@ -18,6 +19,10 @@ using TUrlLauncher = std::function<bool(const QUrl &)>;
 // <AppFolder><prefix>_<language>.chm, .html, then <prefix>_English.html.
 // Empty when there is none.
 QString HelpFilePath(const TALL &all);
+
+// Whether path is an HTML manual (shown by the program) rather than a
+// compiled help file (handed to the desktop).
+bool IsHtmlManual(const QString &path);
 
 // What OpenHelp did: the help file it chose (empty when there is none) and
 // whether the desktop took it.

@@ -287,8 +287,15 @@ void TMainCommands::ApplyLanguage()
 void TMainCommands::Help()
 {
     TMainServices &s = m_frame.Services();
-    // Where the desktop has no browser the user is told where the manual is,
-    // to open it some other way.
+    // The HTML manual is shown by the program itself: a desktop without a
+    // browser may hand it to a text editor.
+    const QString manual = HelpFilePath(s.ws.All);
+    if (IsHtmlManual(manual)) {
+        m_frame.ShowManual(manual);
+        return;
+    }
+    // Where the desktop cannot open a compiled help file the user is told
+    // where it is, to open it some other way.
     const THelpOpening help = OpenHelp(s.ws.All, s.openUrl);
     if (!help.path.isEmpty() && !help.opened)
         s.box.MsgBox(s.ws.Language.Confirmation, s.ws.Language.NoHelp.arg(QDir::toNativeSeparators(help.path)),

@@ -9,6 +9,7 @@
 #include "desktop/localisation/Translate.h"
 #include "core/base/RecentFiles.h"
 #include "desktop/mainwindow/FileDrop.h"
+#include "desktop/mainwindow/HelpWindow.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "desktop/mainwindow/MainCommands.h"
 #include "desktop/mainwindow/MainMenu.h"
@@ -341,6 +342,18 @@ void TfMainFrm::ShowChannelTable()
     if (QWidget *child = m_chInfo->parentWidget())
         child->showMaximized();
     m_chInfo->show();
+}
+
+TfHelp *TfMainFrm::HelpWindow() const
+{
+    return m_help;
+}
+
+void TfMainFrm::ShowManual(const QString &path)
+{
+    if (!m_help)
+        m_help = new TfHelp(m_services.ws.All, this);
+    m_help->ShowManual(path);
 }
 
 void TfMainFrm::LoadReadResult(const TReadResult &result)

@@ -29,6 +29,7 @@ class TMainMdiArea;
 class TMsgBox;
 class TStatusPanels;
 class TfChInfo;
+class TfHelp;
 struct TReadResult;
 struct TWorkspace;
 
@@ -60,6 +61,9 @@ public:
     void RefreshStatus();
     // Creates the channel table window once and shows it.
     void ShowChannelTable();
+    // Shows the HTML manual at path in the manual's window (created once).
+    void ShowManual(const QString &path);
+    TfHelp *HelpWindow() const; // none before the first ShowManual
     // Moves the channels of a successful read into the channel table (the
     // read's model, band, settings and messages are taken by
     // ApplyReadResult when the read ends): Modified set, no file name.
@@ -110,6 +114,7 @@ private:
     QLabel *m_portCaption = nullptr; // lCom, hidden
     QComboBox *m_ports = nullptr;   // cbCom, hidden
     QPointer<TfChInfo> m_chInfo;
+    QPointer<TfHelp> m_help;
     QTimer m_timer;
     bool m_started = false;
 };
