@@ -7,8 +7,8 @@
 #include <QtTest>
 
 // Gives widget the focus, replaces its text by typing and commits it with
-// Enter.
-inline void TypeAndEnter(QWidget *widget, const QString &text)
+// the key commit (Enter, or Tab to leave the field).
+inline void TypeAndCommit(QWidget *widget, const QString &text, Qt::Key commit)
 {
     widget->setFocus();
     QWidget *field = QApplication::focusWidget();
@@ -16,17 +16,15 @@ inline void TypeAndEnter(QWidget *widget, const QString &text)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Enter);
+    QTest::keyClick(field, commit);
 }
 
-// The same, committed by leaving the field with Tab.
+inline void TypeAndEnter(QWidget *widget, const QString &text)
+{
+    TypeAndCommit(widget, text, Qt::Key_Enter);
+}
+
 inline void TypeAndLeave(QWidget *widget, const QString &text)
 {
-    widget->setFocus();
-    QWidget *field = QApplication::focusWidget();
-    QVERIFY(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
+    TypeAndCommit(widget, text, Qt::Key_Tab);
 }

@@ -921,6 +921,18 @@ void TestMainWindow::helpWindow()
 
     QTest::keyClick(find, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
+
+    // Another language's manual: Back and Contents stay within it.
+    const QString other = QStringLiteral("QN_") + (language == u"English" ? "Chinese" : "English") + ".html";
+    QVERIFY(QFile::copy(QStringLiteral(ORVEL_SHARE_DIR "/") + other, f.dir.filePath(other)));
+    f.ws->All.LanguageName = other.mid(3).chopped(5);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    QCOMPARE(help->ManualPath(), f.folder() + other);
+    QVERIFY(!back->isEnabled());
+    help->findChild<QPushButton *>(QStringLiteral("btnContents"))->click();
+    QCOMPARE(manual->source().toLocalFile(), f.folder() + other);
     QVERIFY(f.launched.isEmpty());
 }
 

@@ -142,6 +142,7 @@ private slots:
     void addPortByPath_data();
     void addPortByPath();
     void readMasterWithoutRowSaysWhat();
+    void logRowsOfEarlierRuns_data();
     void logRowsOfEarlierRuns();
     void failedResultShownWhole();
     void findRadio_data();
@@ -310,21 +311,28 @@ void TestProgramMany::ownPortsListed()
 // no device is named and added nowhere.
 void TestProgramMany::addPortByPath_data()
 {
-    QTest::addColumn<bool>("real");
+    QTest::addColumn<QString>("kind"); // pty: the radio's pseudo-terminal; link: a path of it; none
     QTest::addColumn<bool>("enter");
-    QTest::newRow("a device, Enter") << true << true;
-    QTest::newRow("a device, Add Port") << true << false;
-    QTest::newRow("no device, Enter") << false << true;
+    QTest::newRow("a pseudo-terminal, Enter") << "pty" << true;
+    QTest::newRow("a pseudo-terminal, Add Port") << "pty" << false;
+    QTest::newRow("another device path, Enter") << "link" << true;
+    QTest::newRow("no device, Enter") << "none" << true;
 }
 void TestProgramMany::addPortByPath()
 {
-    QFETCH(bool, real);
+    QFETCH(QString, kind);
     QFETCH(bool, enter);
     Radios radios(1);
     const QByteArray blank = radios.radios[0]->Memory();
     Window window(radios, FilledWorkspace(), false);
     QVERIFY(QTest::qWaitForWindowActive(&window.dialog));
-    const QString path = real ? radios.port(0) : QStringLiteral("/dev/no-such-adapter");
+    QString path = QStringLiteral("/dev/no-such-adapter");
+    if (kind == u"pty")
+        path = radios.port(0);
+    if (kind == u"link") {
+        path = window.dir.filePath(QStringLiteral("ttyADAPTER"));
+        QVERIFY(QFile::link(radios.port(0), path));
+    }
     auto *field = window.dialog.findChild<QLineEdit *>(QStringLiteral("edAddPort"));
     QTest::keyClick(&window.dialog, Qt::Key_D, Qt::AltModifier); // the caption's shortcut
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
@@ -333,12 +341,16 @@ void TestProgramMany::addPortByPath()
         QTest::keyClick(field, Qt::Key_Return);
     else
         window.click("btnAddPort");
-    if (real) {
+    if (kind != u"none") {
         QVERIFY(window.box.shown.isEmpty());
-        QCOMPARE(window.ws->All.ManyPorts, QStringList{path});
+        // A pseudo-terminal's number goes to another terminal later: it is
+        // listed for this run only; another path is kept in the settings.
+        QCOMPARE(window.ws->All.ManyPorts, kind == u"pty" ? QStringList() : QStringList{path});
+        QCOMPARE(window.ws->All.StartPorts.contains(path), kind == u"pty");
         QCOMPARE(field->text(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
-        QCOMPARE(window.ports->item(0, 1)->text(), path);
+        if (kind == u"pty")
+            QCOMPARE(window.ports->item(0, 1)->text(), path);
     } else {
         QCOMPARE(window.box.texts(), QStringList{window.ws->Language.NoSuchPort.arg(path)});
         QVERIFY(window.ws->All.ManyPorts.isEmpty());
@@ -360,21 +372,34 @@ void TestProgramMany::readMasterWithoutRowSaysWhat()
     QVERIFY(!window.dialog.findChild<QAbstractButton *>(QStringLiteral("rbMaster"))->isEnabled());
 }
 
-// On opening, the log pane shows the last rows the log holds already.
+// On opening, the log pane shows the last rows the log holds already, also
+// of a log a spreadsheet saved again (CR LF line ends, a byte order mark).
+void TestProgramMany::logRowsOfEarlierRuns_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("as written") << QString() << "\n";
+    QTest::newRow("saved by a spreadsheet") << QStringLiteral("\uFEFF") << "\r\n";
+}
+
 void TestProgramMany::logRowsOfEarlierRuns()
 {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
     Radios none(0);
-    QStringList rows;
-    for (int i = 1; i <= 12; ++i)
-        rows << QStringLiteral("2026-12-13 08:00:%1,/dev/pts/%2,/dev/pts/%2,Orvel(UHF),written,passed,3.1")
-                    .arg(i, 2, 10, QChar(u'0'))
-                    .arg(i);
-    Window window(none, FilledWorkspace(), true, [&](Window &w) {
-        QFile log(w.dir.filePath(QStringLiteral("fleet_production.csv")));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write((TProductionLog::HeaderLine() + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
-    });
-    QCOMPARE(window.log(), rows.mid(4));
+    for (const int count : {3, 12}) {
+        QStringList rows;
+        for (int i = 1; i <= count; ++i)
+            rows << QStringLiteral("2026-12-13 08:00:%1,/dev/pts/%2,/dev/pts/%2,Orvel(UHF),written,passed,3.1")
+                        .arg(i, 2, 10, QChar(u'0'))
+                        .arg(i);
+        Window window(none, FilledWorkspace(), true, [&](Window &w) {
+            QFile log(w.dir.filePath(QStringLiteral("fleet_production.csv")));
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write((start + TProductionLog::HeaderLine() + end + rows.join(end) + end).toUtf8());
+        });
+        QCOMPARE(window.log(), rows.mid(std::max(0, count - 8)));
+    }
 }
 
 // A write that fails after frames went out: the cell holds the whole
@@ -399,8 +424,8 @@ void TestProgramMany::findRadio_data()
     QTest::addColumn<int>("answering");
     QTest::addColumn<int>("silent");
     QTest::addColumn<int>("chosen");     // index of the port chosen; -1: the choice stays
-    QTest::addColumn<QString>("message"); // "none", "several" or empty
-    QTest::newRow("one of two answers") << 1 << 1 << 0 << "";
+    QTest::addColumn<QString>("message"); // "one", "none" or "several"
+    QTest::newRow("one of two answers") << 1 << 1 << 0 << "one";
     QTest::newRow("none answers") << 0 << 2 << -1 << "none";
     QTest::newRow("two answer: the first, and a word") << 2 << 0 << 0 << "several";
 }
@@ -427,11 +452,15 @@ void TestProgramMany::findRadio()
     QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), kWriteMs);
 
     QCOMPARE(field->currentText(), chosen >= 0 ? radios.port(chosen) : before);
+    // The radio's model is named before its port is taken.
+    const QString model = QStringLiteral("Orvel(UHF), 6842");
     QStringList expected;
-    if (message == u"none")
+    if (message == u"one")
+        expected << ws->Language.FindFound.arg(model, radios.port(0));
+    else if (message == u"none")
         expected << ws->Language.FindNoRadio;
-    else if (message == u"several")
-        expected << ws->Language.FindSeveral.arg(radios.port(0) + QStringLiteral(", ") + radios.port(1));
+    else
+        expected << ws->Language.FindSeveral.arg(radios.port(0) + " (" + model + "), " + radios.port(1) + " (" + model + ")");
     QCOMPARE(box.texts(), expected);
 }
 
@@ -449,7 +478,7 @@ void TestProgramMany::findRadioAsksTypedDevice()
     QTest::mouseClick(find, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), kWriteMs);
     QCOMPARE(field->currentText(), radios.port(0));
-    QCOMPARE(box.texts(), QStringList{});
+    QCOMPARE(box.texts(), QStringList{ws->Language.FindFound.arg(QStringLiteral("Orvel(UHF), 6842"), radios.port(0))});
 }
 
 // Not a check: pictures of the window with a row written, in both languages.

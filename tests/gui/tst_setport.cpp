@@ -303,17 +303,17 @@ private slots:
         QCOMPARE(port.all.PortName, QStringLiteral("COM33"));
     }
 
-    // Find Radio names the model of what answered, then takes its port.
+    // Find Radio names the model of what answered, then takes its port: the
+    // English texts, a model the program does not know, two models (the
+    // port choice itself is tested with the many-radio window).
     void findRadioNamesTheModel_data()
     {
         QTest::addColumn<QStringList>("codes"); // one simulated radio each
         QTest::addColumn<QString>("message");    // "{0}", "{1}": the radios' ports
-        QTest::newRow("one UHF radio") << QStringList{"6842"}
-                                       << "A radio of the model Orvel(UHF), 6842 answered on {0}: that port is chosen.";
         QTest::newRow("a model the program does not know")
             << QStringList{"7001"}
             << "A radio of the model 7001 (a model this program does not know) answered on {0}: that port is chosen.";
-        QTest::newRow("two radios") << QStringList{"6841", "6842"}
+        QTest::newRow("two radios of two models") << QStringList{"6841", "6842"}
                                     << "Radios answered on several ports: {0} (Orvel(VHF), 6841), "
                                        "{1} (Orvel(UHF), 6842). The first of them is chosen.";
     }

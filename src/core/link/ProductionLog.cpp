@@ -59,13 +59,17 @@ QStringList TProductionLog::LastLines(const QString &path, int count)
     if (!file.seek(start))
         return {};
     QStringList lines = QString::fromUtf8(file.read(TailBytes)).split(u'\n', Qt::SkipEmptyParts);
+    // A log saved again by a spreadsheet may have gained CR LF line ends and
+    // a byte order mark.
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    if (start == 0 && !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        lines.first().remove(0, 1);
     if (start > 0 && !lines.isEmpty())
         lines.removeFirst(); // begins inside a row
     else if (!lines.isEmpty() && lines.first() == HeaderLine())
         lines.removeFirst();
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
     return lines.mid(std::max<qsizetype>(0, lines.size() - count));
 }
 

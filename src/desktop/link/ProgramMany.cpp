@@ -445,7 +445,9 @@ bool TfProgramMany::eventFilter(QObject *watched, QEvent *event)
 }
 
 // A device the system does not list, such as an adapter without a driver's
-// name or a simulated radio: kept in the settings and looked at from now on.
+// name or a simulated radio: looked at from now on, and kept in the
+// settings unless it is a pseudo-terminal, whose number the system gives to
+// some other terminal later (a probe would write to it).
 void TfProgramMany::btnAddPortClick()
 {
     const QString path = edAddPort->text().trimmed();
@@ -457,8 +459,9 @@ void TfProgramMany::btnAddPortClick()
         edAddPort->selectAll();
         return;
     }
-    if (!m_ws.All.ManyPorts.contains(path))
-        m_ws.All.ManyPorts.append(path);
+    QStringList &kept = path.startsWith(QStringLiteral("/dev/pts/")) ? m_ws.All.StartPorts : m_ws.All.ManyPorts;
+    if (!kept.contains(path))
+        kept.append(path);
     edAddPort->clear();
     m_run->Refresh();
 }

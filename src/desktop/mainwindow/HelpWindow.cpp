@@ -86,8 +86,10 @@ void TfHelp::ShowManual(const QString &path)
     TranslateForLanguage(this, m_all, false);
     if (path != m_path) {
         m_path = path;
-        tbManual->clearHistory();
+        // History cleared after the new manual is shown, so that Back and
+        // Contents stay in it (another language's manual is another file).
         tbManual->setSource(QUrl::fromLocalFile(path));
+        tbManual->clearHistory();
         lbNotFound->hide();
     }
     show();
