@@ -83,6 +83,11 @@ fi
 mv "$scratch/Chinese.Ini" "$shipped/"
 
 
+# The licence, stated where a package manager and a software centre read it.
+grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/orvel/copyright" || fail "the copyright file does not state GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$unpacked/usr/share/metainfo/org.orvel.Orvel.metainfo.xml" \
+    || fail "the AppStream metadata does not state the licence"
+
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.orvel.Orvel.metainfo.xml" >/dev/null \
     || fail "the AppStream metadata does not validate"
 desktop-file-validate "$unpacked/usr/share/applications/org.orvel.Orvel.desktop" \
