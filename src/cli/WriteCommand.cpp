@@ -8,6 +8,7 @@
 #include "cli/FleetConsole.h"
 #include "cli/TransferConsole.h"
 #include "cli/UnknownValueLines.h"
+#include "core/link/PortList.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/QtSerialLine.h"
 #include "core/link/TraceStore.h"
@@ -124,6 +125,13 @@ int RunWrite(const QStringList &arguments)
             return ExitUsage;
         }
         portNames.append(name);
+    }
+    // Two names of one device (its COM name, a link to it) would open the
+    // line twice, and both writes would fail for want of an answer.
+    if (const QStringList shared = SharedDevice(portNames); !shared.isEmpty()) {
+        Err() << "orvel-cli write: ports \"" << Escaped(shared.first()) << "\" and \"" << Escaped(shared.last())
+              << "\" are one device" << Qt::endl;
+        return ExitUsage;
     }
     const QString portName = portNames.first();
     const bool many = portNames.size() > 1;

@@ -248,6 +248,10 @@ void TestFleetCli::writeManyUsage_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("--trace with many ports") << QStringList{"--trace", "t.txt"} << "--trace takes one port";
     QTest::newRow("a port twice") << QStringList{"--port", "/dev/pts/70"} << "is given twice";
+#ifdef Q_OS_LINUX
+    QTest::newRow("a COM name and its device") << QStringList{"--port", "COM33", "--port", "/dev/ttyUSB0"}
+                                               << "ports \"COM33\" and \"/dev/ttyUSB0\" are one device";
+#endif
 }
 
 void TestFleetCli::writeManyUsage()

@@ -251,6 +251,10 @@ void TestFleetWrite::refusedStarts_data()
     QTest::newRow("no port") << sampleImage() << QStringList{};
     QTest::newRow("a port twice") << sampleImage()
                                   << QStringList{QStringLiteral("/dev/pts/70"), QStringLiteral("/dev/pts/70")};
+#ifdef Q_OS_LINUX
+    QTest::newRow("a COM name and its device") << sampleImage()
+                                               << QStringList{QStringLiteral("COM33"), QStringLiteral("/dev/ttyUSB0")};
+#endif
     QTest::newRow("not a data image") << QByteArray(40, 'x') << QStringList{QStringLiteral("/dev/pts/70")};
 }
 

@@ -23,6 +23,8 @@ private slots:
     void deviceOfPortName_data();
     void deviceOfPortName();
     void numberingRoundTrips();
+    void sharedDevice_data();
+    void sharedDevice();
     void scanOrderAndStates();
     void stableNames();
     void deviceExists_data();
@@ -84,6 +86,39 @@ void TestPortList::deviceOfPortName()
     QFETCH(QString, comName);
     QCOMPARE(DeviceOfPortName(name), device);
     QCOMPARE(ComNameOfDevice(device), comName);
+}
+
+// Two names of one device are found whatever they look like; "{file}" is a
+// file of the test, "{link}" a link to it.
+void TestPortList::sharedDevice_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("shared");
+    QTest::newRow("each its own") << QStringList{"/dev/pts/70", "/dev/pts/71"} << QStringList{};
+    QTest::newRow("one name twice") << QStringList{"/dev/pts/70", "/dev/pts/71", "/dev/pts/70"}
+                                    << QStringList{"/dev/pts/70", "/dev/pts/70"};
+    QTest::newRow("a link and its device") << QStringList{"{file}", "/dev/pts/71", "{link}"}
+                                           << QStringList{"{file}", "{link}"};
+#ifdef Q_OS_LINUX
+    QTest::newRow("a COM name and its device") << QStringList{"/dev/ttyUSB0", "COM33"}
+                                               << QStringList{"/dev/ttyUSB0", "COM33"};
+    QTest::newRow("names of no device") << QStringList{"COM0", "COM999"} << QStringList{};
+#endif
+}
+
+void TestPortList::sharedDevice()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, shared);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ttyADAPTER"));
+    const QString link = dir.filePath(QStringLiteral("by-id-link"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(file, link));
+    for (QStringList *list : {&names, &shared})
+        for (QString &name : *list)
+            name.replace(QStringLiteral("{file}"), file).replace(QStringLiteral("{link}"), link);
+    QCOMPARE(SharedDevice(names), shared);
 }
 
 void TestPortList::numberingRoundTrips()

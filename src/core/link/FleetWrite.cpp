@@ -1,12 +1,12 @@
 #include "core/link/FleetWrite.h"
 
+#include "core/link/PortList.h"
 #include "core/link/QtSerialLine.h"
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/Workspace.h"
 
 #include <QElapsedTimer>
-#include <QSet>
 
 namespace {
 
@@ -98,8 +98,10 @@ bool TFleetWriter::Start(const QByteArray &image, const QStringList &ports, cons
         return refuse(QStringLiteral("the writes started before are still running"));
     if (ports.isEmpty())
         return refuse(QStringLiteral("no port given"));
-    if (QSet<QString>(ports.begin(), ports.end()).size() != ports.size())
-        return refuse(QStringLiteral("a port is given twice"));
+    if (const QStringList shared = SharedDevice(ports); !shared.isEmpty())
+        return refuse(shared.first() == shared.last()
+                          ? QStringLiteral("a port is given twice")
+                          : QStringLiteral("ports %1 and %2 are one device").arg(shared.first(), shared.last()));
 
     std::vector<std::unique_ptr<Job>> jobs;
     for (const QString &port : ports) {

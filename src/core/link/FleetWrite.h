@@ -64,7 +64,8 @@ public:
     // Starts one job per port with the data image (as a data file holds it,
     // EncodeDataFile). False, with *error set and nothing started, when the
     // image decodes into no workspace, when no port is given or a port comes
-    // twice, or while jobs of an earlier start are running.
+    // twice or two ports are one device (SharedDevice), or while jobs of an
+    // earlier start are running.
     bool Start(const QByteArray &image, const QStringList &ports, const Options &options, QString *error = nullptr);
     // Stops one job at once and closes its port; it ends as Closed (nothing
     // when it is at rest already). The other jobs go on.

@@ -166,6 +166,23 @@ QString DeviceOfPortName(const QString &portName)
 #endif
 }
 
+QStringList SharedDevice(const QStringList &portNames)
+{
+    QHash<QString, QString> seen; // device -> the first name that led to it
+    for (const QString &name : portNames) {
+        QString device = DeviceOfPortName(name);
+        if (device.isEmpty())
+            device = name;
+        const QString resolved = QFileInfo(device).canonicalFilePath();
+        if (!resolved.isEmpty())
+            device = resolved;
+        if (const auto first = seen.constFind(device); first != seen.cend())
+            return {first.value(), name};
+        seen.insert(device, name);
+    }
+    return {};
+}
+
 QString ComNameOfDevice(const QString &device)
 {
 #ifdef Q_OS_LINUX

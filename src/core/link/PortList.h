@@ -55,6 +55,13 @@ bool DeviceExists(const QString &portName);
 // "/dev/pts/4" -> "/dev/pts/4". Empty when the name gives no device.
 QString DeviceOfPortName(const QString &portName);
 
+// Two port names of ports that lead to one device: "COM33" and
+// "/dev/ttyUSB0", a link and the device it points to, or one name given
+// twice. Devices are compared as the system resolves them (links followed);
+// a name that gives no device is compared as it is. Empty when every port
+// has a device of its own.
+QStringList SharedDevice(const QStringList &portNames);
+
 // The COM name of a device ("/dev/ttyUSB0" -> "COM33"); empty when the device
 // has no number in the scheme.
 QString ComNameOfDevice(const QString &device);
