@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(r.line >= 1 && !r.fields.isEmpty());
 
     if (!list) {
-        const TImportReport report = ImportChannels(records, ws);
+        const TImportReport report = ImportChannels(records, ws.Channels, ws.All);
         if (!report.errors.isEmpty())
             return 0;
     }

@@ -119,7 +119,7 @@ int RunImport(const QStringList &arguments)
     }
     if (p.isSet(base))
         ws.Channels.ResetRows(); // the channels come from the CSV alone
-    const TImportReport report = ImportChannels(records, ws);
+    const TImportReport report = ImportChannels(records, ws.Channels, ws.All);
     const QString shownFile = Escaped(cmd.file());
     for (const TImportFinding &warning : report.warnings)
         Err() << "orvel-cli: warning: " << FileFindingText(shownFile, warning) << Qt::endl;

@@ -4,6 +4,7 @@
 // no column for.
 
 #include "core/interchange/ChannelFile.h"
+#include "core/workspace/ImportScratch.h"
 #include "core/workspace/Workspace.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
@@ -84,7 +85,7 @@ private slots:
 
         TWorkspace scratch;
         PrepareImport(scratch, *ws);
-        const TChannelFileImport result = ImportChannelFile(file, scratch);
+        const TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All);
 
         QVERIFY(result.errors.isEmpty());
         QCOMPARE(result.notes.size(), 3);
@@ -111,7 +112,7 @@ private slots:
         TWorkspace scratch;
         PrepareImport(scratch, *ws);
         QCOMPARE(scratch.Channels.Text(Rx, Row(5)), QStringLiteral("455.00000"));
-        const TChannelFileImport result = ImportChannelFile(ReadChannelFile(path), scratch);
+        const TChannelFileImport result = ImportChannelFile(ReadChannelFile(path), scratch.Channels, scratch.All);
         QCOMPARE(result.errors.size(), 1);
         QVERIFY(FindingText(result.errors.first()).startsWith(QStringLiteral("line 2: ")));
         QCOMPARE(scratch.Channels.Text(Rx, Row(5)), QString());

@@ -1,7 +1,6 @@
 #include "core/base/ShippedFiles.h"
 
 #include "core/base/Settings.h"
-#include "core/workspace/Maindb.h"
 
 #include <QDir>
 #include <QFileInfo>

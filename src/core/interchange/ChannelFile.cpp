@@ -3,7 +3,8 @@
 #include "core/base/BoundedRead.h"
 #include "core/interchange/ChannelImport.h"
 #include "core/interchange/ChannelList.h"
-#include "core/workspace/Workspace.h"
+#include "core/base/AppState.h"
+#include "core/editing/ChannelStore.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -69,33 +70,21 @@ QString ChannelFileText(const TChannelStore &store, TChannelLayout layout)
     return csv;
 }
 
-TChannelFileImport ImportChannelFile(const TChannelFile &file, TWorkspace &ws)
+TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all)
 {
     TChannelFileImport result;
     if (file.layout == TChannelLayout::Orvel) {
-        ws.Channels.ResetRows();
-        const TImportReport report = ImportChannels(file.records, ws);
+        store.ResetRows();
+        const TImportReport report = ImportChannels(file.records, store, all);
         result.errors = report.errors;
         result.notes = report.warnings;
         return result;
     }
-    const TChannelListImport list = ImportChannelList(file.records, ws.Channels, ws.All);
+    const TChannelListImport list = ImportChannelList(file.records, store, all);
     result.notes = list.notCarried + list.warnings;
     std::stable_sort(result.notes.begin(), result.notes.end(),
                      [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
     return result;
-}
-
-void PrepareImport(TWorkspace &scratch, const TWorkspace &ws)
-{
-    BuildWorkspace(scratch);
-    if (const TMacType *model = ws.All.CurrentModel ? scratch.Models.FindByCode(ws.All.CurrentModel->Code) : nullptr)
-        SelectModel(scratch.All, *model);
-    SelectBand(scratch.All, ws.All.BandText);
-    scratch.Channels.SetColumnDefinitions(ws.Channels.ColumnDefinitions());
-    scratch.Channels.SetTexts(ws.Channels.Texts());
-    scratch.Channels.ResetRows();
-    CopyChannels(ws.Channels, scratch.Channels);
 }
 
 void CopyChannels(const TChannelStore &from, TChannelStore &to)

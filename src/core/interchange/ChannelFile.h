@@ -18,7 +18,7 @@
 #include <optional>
 
 class TChannelStore;
-struct TWorkspace;
+struct TALL;
 
 enum class TChannelLayout { Orvel, Interchange };
 
@@ -47,15 +47,11 @@ struct TChannelFileImport {
     QList<TImportFinding> notes;
 };
 
-// Replaces the channel table of ws with the file's channels, checked as
-// typing them would be; model, band, settings and messages stay. In our
-// layout the channels come from the file alone; in the interchange layout a
-// row keeps Beat Shift and Busy Lockout of the channel it replaces.
-TChannelFileImport ImportChannelFile(const TChannelFile &file, TWorkspace &ws);
-
-// Makes scratch a workspace to import into: ws's model, band, channel
-// table texts and channels (settings and messages are not needed).
-void PrepareImport(TWorkspace &scratch, const TWorkspace &ws);
+// Replaces the channels of store with the file's channels, checked as
+// typing them would be against the model and band of all. In our layout the
+// channels come from the file alone; in the interchange layout a row keeps
+// Beat Shift and Busy Lockout of the channel it replaces.
+TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all);
 // Makes every channel row of to hold what the same row of from holds (both
 // of the same model), with direct writes: Modified is left alone.
 void CopyChannels(const TChannelStore &from, TChannelStore &to);

@@ -2,7 +2,8 @@
 
 #include "core/base/ShownText.h"
 
-#include "core/workspace/Workspace.h"
+#include "core/base/AppState.h"
+#include "core/editing/ChannelStore.h"
 #include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
 
@@ -27,9 +28,9 @@ bool isInteger(const QString &text)
 
 class RowImporter {
 public:
-    RowImporter(TWorkspace &ws, const ColumnMap &map, TImportReport &report)
-        : m_ws(ws), m_store(ws.Channels), m_map(map), m_report(report),
-          m_limits(TFrequencyLimits::Of(ws.All))
+    RowImporter(TChannelStore &store, const TALL &all, const ColumnMap &map, TImportReport &report)
+        : m_all(all), m_store(store), m_map(map), m_report(report),
+          m_limits(TFrequencyLimits::Of(all))
     {
     }
 
@@ -57,7 +58,7 @@ private:
     bool toneText(const TCsvRecord &record, int col, QString &tone);
     bool optionIndex(const TCsvRecord &record, int col, int &index);
 
-    TWorkspace &m_ws;
+    const TALL &m_all;
     TChannelStore &m_store;
     const ColumnMap &m_map;
     TImportReport &m_report;
@@ -75,11 +76,11 @@ bool RowImporter::checkFrequency(const TCsvRecord &record, int col, const QStrin
         return false;
     case TRangeVerdict::OutOfModel:
         error(record, TImportFindingKind::OutsideModel,
-              {what, Shown(text), m_ws.All.ModelName, MhzText(m_limits.modelLower), MhzText(m_limits.modelUpper)});
+              {what, Shown(text), m_all.ModelName, MhzText(m_limits.modelLower), MhzText(m_limits.modelUpper)});
         return false;
     case TRangeVerdict::OutOfBand:
         m_report.warnings.append(
-            {record.line, TImportFindingKind::OutsideBand, {what, commit.text, m_ws.All.BandText.trimmed()}});
+            {record.line, TImportFindingKind::OutsideBand, {what, commit.text, m_all.BandText.trimmed()}});
         return true;
     case TRangeVerdict::Inside:
         return true;
@@ -128,7 +129,7 @@ void RowImporter::import(const TCsvRecord &record, int position)
             return;
         }
     } else if (channel > count) {
-        error(record, TImportFindingKind::TooManyRows, {QString::number(count), m_ws.All.ModelName});
+        error(record, TImportFindingKind::TooManyRows, {QString::number(count), m_all.ModelName});
         return;
     }
     if (m_lineOfChannel.contains(channel)) {
@@ -178,7 +179,7 @@ bool IsChannelTableHeader(const TCsvRecord &record)
     return !isInteger(record.fields.value(0));
 }
 
-TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
+TImportReport ImportChannels(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all)
 {
     TImportReport report;
     ColumnMap map;
@@ -193,7 +194,7 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
             const QString title = header.fields[i].trimmed();
             int found = kAbsent;
             for (int col = kFirst; col <= kLast; ++col)
-                if (title.compare(ws.Channels.ColumnTitle(col), Qt::CaseInsensitive) == 0)
+                if (title.compare(store.ColumnTitle(col), Qt::CaseInsensitive) == 0)
                     found = col;
             if (found == kAbsent) {
                 report.errors.append({header.line, TImportFindingKind::UnknownColumn, {Shown(title)}});
@@ -205,7 +206,7 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
         }
         if (map[TChannelStore::ColRx] == kAbsent)
             report.errors.append(
-                {header.line, TImportFindingKind::NoRxColumn, {ws.Channels.ColumnTitle(TChannelStore::ColRx)}});
+                {header.line, TImportFindingKind::NoRxColumn, {store.ColumnTitle(TChannelStore::ColRx)}});
         if (!report.errors.isEmpty()) {
             report.refusedLines.append(header.line);
             return report;
@@ -213,10 +214,10 @@ TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws)
         first = 1;
     }
 
-    RowImporter importer(ws, map, report);
-    ws.Channels.BeginUpdate();
+    RowImporter importer(store, all, map, report);
+    store.BeginUpdate();
     for (qsizetype i = first; i < records.size(); ++i)
         importer.import(records[i], int(i - first + 1));
-    ws.Channels.EndUpdate();
+    store.EndUpdate();
     return report;
 }

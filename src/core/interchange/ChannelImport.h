@@ -17,7 +17,8 @@
 
 #include <QList>
 
-struct TWorkspace;
+class TChannelStore;
+struct TALL;
 
 struct TImportReport {
     QList<TImportFinding> errors;   // any error means nothing may be written
@@ -29,5 +30,5 @@ struct TImportReport {
 // number.
 bool IsChannelTableHeader(const TCsvRecord &record);
 
-// Fills ws.Channels (already reset for the current model) from records.
-TImportReport ImportChannels(const QList<TCsvRecord> &records, TWorkspace &ws);
+// Fills store (already reset for the current model of all) from records.
+TImportReport ImportChannels(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all);

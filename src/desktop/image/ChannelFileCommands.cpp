@@ -4,6 +4,7 @@
 #include "core/interchange/ChannelFile.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
+#include "core/workspace/ImportScratch.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/FileChooser.h"
 
@@ -108,7 +109,7 @@ bool TChannelFileCommands::ImportFile(const QString &path)
     }
     TWorkspace scratch;
     PrepareImport(scratch, m_ws);
-    const TChannelFileImport result = ImportChannelFile(file, scratch);
+    const TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All);
     if (!result.errors.isEmpty()) {
         show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
         return false;
