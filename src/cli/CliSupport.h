@@ -24,8 +24,6 @@ QTextStream &Err();
 // Prints "orvel-cli: message" on stderr and returns ExitFailed.
 int Fail(const QString &message);
 
-// How many of a command's row errors are printed before "... and N more".
-inline constexpr int kErrorsShown = 20;
 
 // Parses a command's arguments: -1 when the command goes on; else the status
 // to stop with: ExitOk after printing the help (its usage line naming the

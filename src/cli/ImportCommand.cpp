@@ -10,6 +10,7 @@
 #include "core/workspace/DataFile.h"
 #include "core/interchange/ChannelFile.h"
 #include "core/interchange/ChannelList.h"
+#include "core/localisation/Messages.h"
 
 namespace {
 
@@ -124,11 +125,12 @@ int RunImport(const QStringList &arguments)
     for (const TImportFinding &warning : report.warnings)
         Err() << "orvel-cli: warning: " << FileFindingText(shownFile, warning) << Qt::endl;
     if (!report.errors.isEmpty()) {
-        for (const TImportFinding &error : report.errors.first(qMin(report.errors.size(), qsizetype(kErrorsShown))))
-            Err() << "orvel-cli: " << FileFindingText(shownFile, error) << Qt::endl;
-        if (report.errors.size() > kErrorsShown)
-            Err() << "orvel-cli: " << shownFile << " ... and " << report.errors.size() - kErrorsShown
-                  << " more" << Qt::endl;
+        QStringList errors;
+        for (const TImportFinding &error : report.errors)
+            errors.append(FileFindingText(shownFile, error));
+        const auto more = [&shownFile](qsizetype count) { return shownFile + QStringLiteral(" ... and %1 more").arg(count); };
+        for (const QString &line : ShownLines(errors, more))
+            Err() << "orvel-cli: " << line << Qt::endl;
         const qsizetype refused = report.refusedLines.size();
         return Fail(QStringLiteral("nothing written: %1 %2 could not be taken")
                         .arg(refused)

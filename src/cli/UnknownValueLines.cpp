@@ -2,6 +2,7 @@
 
 #include "cli/CliSupport.h"
 #include "core/base/MacType.h"
+#include "core/localisation/Messages.h"
 #include "core/workspace/Workspace.h"
 
 namespace {
@@ -53,10 +54,9 @@ void PrintUnknownValues(const QString &lead, const QList<TImageFinding> &finding
     Out().flush();
     QTextStream &err = Err();
     err << "orvel-cli: " << lead << "\n";
-    const QStringList lines = UnknownValueLines(findings, ws);
-    for (qsizetype i = 0; i < lines.size() && i < kFindingsShown; ++i)
-        err << "  " << lines[i] << "\n";
-    if (lines.size() > kFindingsShown)
-        err << "  and " << lines.size() - kFindingsShown << " more\n";
+    const QStringList lines = ShownLines(UnknownValueLines(findings, ws),
+                                         [](qsizetype more) { return QStringLiteral("and %1 more").arg(more); });
+    for (const QString &line : lines)
+        err << "  " << line << "\n";
     err.flush();
 }

@@ -14,6 +14,7 @@
 // The desktop program and orvel-cli drive it alike: Start, then the signals,
 // then Result per port once Finished has come.
 
+#include "core/link/SerialLine.h"
 #include "core/link/TransferFlow.h"
 
 #include <QByteArray>
@@ -24,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-class TSerialLine;
 struct TWorkspace;
 
 struct TFleetResult {
@@ -49,8 +49,7 @@ public:
     // A ready workspace for one job (catalogue, message table; the image
     // is decoded into it). The program's and the command line's start-up.
     using WorkspaceMaker = std::function<std::unique_ptr<TWorkspace>()>;
-    // A line for one port; the default opens the serial port.
-    using LineMaker = std::function<std::unique_ptr<TSerialLine>(const QString &port)>;
+    using LineMaker = TLineMaker;
     struct Options {
         bool verify = false; // every block read back after writing
         bool force = false;  // a radio of another model is written

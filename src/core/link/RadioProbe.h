@@ -9,6 +9,7 @@
 // TPortSurvey probes a list of ports side by side on the calling thread,
 // each with its own line and link, and says when all have come to rest.
 
+#include "core/link/SerialLine.h"
 #include "core/link/StepTimer.h"
 
 #include <QList>
@@ -20,7 +21,6 @@
 #include <vector>
 
 class TMacList;
-class TSerialLine;
 class TLinkEngine;
 
 struct TProbeResult {
@@ -71,7 +71,7 @@ private:
 class TPortSurvey : public QObject {
     Q_OBJECT
 public:
-    using LineMaker = std::function<std::unique_ptr<TSerialLine>(const QString &port)>;
+    using LineMaker = TLineMaker;
 
     // makeLine gives each port a line of its own (the default: the serial
     // port). catalogue may be null; it must outlive the survey.

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 // The line settings of the radio link: 9600 baud, 8 data bits, no parity,
 // 2 stop bits, no flow control. Kept as values so that a test line can check
@@ -72,3 +74,8 @@ signals:
     // closed). The line has already closed itself; nothing more arrives.
     void Lost(const QString &detail);
 };
+
+// Makes the line for one port: the serial port itself in the programs, a
+// simulated or scripted line in tests. Those that take one open the serial
+// port when given none.
+using TLineMaker = std::function<std::unique_ptr<TSerialLine>(const QString &port)>;

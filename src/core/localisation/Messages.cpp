@@ -27,10 +27,16 @@ void LoadMessages(TLanguage &table, const QString &appFolder, const QString &lan
     LoadMessages(table, LanguageFilePath(appFolder, languageName));
 }
 
-QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages)
+QStringList ShownLines(const QStringList &lines, const std::function<QString(qsizetype)> &more)
 {
     QStringList shown = lines.mid(0, kFindingsShown);
     if (lines.size() > kFindingsShown)
-        shown.append(messages.MoreValues.arg(lines.size() - kFindingsShown));
+        shown.append(more(lines.size() - kFindingsShown));
+    return shown;
+}
+
+QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages)
+{
+    const QStringList shown = ShownLines(lines, [&messages](qsizetype more) { return messages.MoreValues.arg(more); });
     return lead + QStringLiteral("\n\n") + shown.join(u'\n');
 }
