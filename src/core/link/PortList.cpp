@@ -166,16 +166,18 @@ QString DeviceOfPortName(const QString &portName)
 #endif
 }
 
+QString DeviceIdentity(const QString &portName)
+{
+    const QString device = DeviceOfPortName(portName);
+    const QString resolved = QFileInfo(device.isEmpty() ? portName : device).canonicalFilePath();
+    return !resolved.isEmpty() ? resolved : !device.isEmpty() ? device : portName;
+}
+
 QStringList SharedDevice(const QStringList &portNames)
 {
     QHash<QString, QString> seen; // device -> the first name that led to it
     for (const QString &name : portNames) {
-        QString device = DeviceOfPortName(name);
-        if (device.isEmpty())
-            device = name;
-        const QString resolved = QFileInfo(device).canonicalFilePath();
-        if (!resolved.isEmpty())
-            device = resolved;
+        const QString device = DeviceIdentity(name);
         if (const auto first = seen.constFind(device); first != seen.cend())
             return {first.value(), name};
         seen.insert(device, name);

@@ -55,6 +55,10 @@ bool DeviceExists(const QString &portName);
 // "/dev/pts/4" -> "/dev/pts/4". Empty when the name gives no device.
 QString DeviceOfPortName(const QString &portName);
 
+// The device a port name leads to, as the system resolves it (links
+// followed): what tells whether two names are one port. A name that gives
+// no existing device stands for itself.
+QString DeviceIdentity(const QString &portName);
 // Two port names of ports that lead to one device: "COM33" and
 // "/dev/ttyUSB0", a link and the device it points to, or one name given
 // twice. Devices are compared as the system resolves them (links followed);

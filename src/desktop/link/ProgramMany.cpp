@@ -95,9 +95,9 @@ TProductionRun::PortLister WithOwnPorts(TProductionRun::PortLister lister, const
                 continue;
             // A device listed already (typed as /dev/ttyUSB0 or as a by-id
             // link) is one port: two slots would probe and write it twice.
-            const QString device = QFileInfo(name).canonicalFilePath();
+            const QString device = DeviceIdentity(name);
             const bool listed = std::any_of(ports.cbegin(), ports.cend(), [&](const TPortEntry &entry) {
-                return QFileInfo(entry.device).canonicalFilePath() == device;
+                return DeviceIdentity(entry.device) == device;
             });
             if (listed)
                 continue;
