@@ -85,7 +85,7 @@ int RunRead(const QStringList &arguments)
     TConsoleMsgBox console(Err(), IdNo, IdCancel);
     THoldReadOkBox box(console, ws.Language.ReadOk);
     TConsoleView view(QStringLiteral("Reading"));
-    TReadFlow flow(ws, line, box, view);
+    TReadFlow flow(LinkContextOf(ws), line, box, view);
     const TTransferOutcome outcome = RunToRest(flow);
     view.Finish();
     flow.Close();
@@ -93,7 +93,7 @@ int RunRead(const QStringList &arguments)
     if (outcome != TTransferOutcome::Success)
         return ExitFailed;
 
-    LoadReadChannels(ws, flow.Result());
+    TakeReadImage(ws, flow.Result());
     // The backup is the very file the command saves, kept even when that
     // save fails.
     const QDateTime readTime = QDateTime::currentDateTime();

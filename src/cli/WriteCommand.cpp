@@ -15,6 +15,7 @@
 #include "core/link/TracingLine.h"
 #include "core/link/WriteCheck.h"
 #include "core/workspace/DataFile.h"
+#include "core/workspace/ImageContent.h"
 
 #include <memory>
 
@@ -45,8 +46,8 @@ void keepPortTrace(const QString &port, const TTracingLine &line, const QDateTim
               << " was not kept: " << Escaped(error) << Qt::endl;
 }
 
-// Every radio written at once from ws's image; ws is the caller's and is
-// not touched. Each port keeps its own serial trace.
+// Every radio written at once from ws's image, with ws's catalogue and
+// texts; ws is not touched. Each port keeps its own serial trace.
 int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
 {
     const QDateTime start = QDateTime::currentDateTime();
@@ -55,11 +56,7 @@ int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
     const QByteArray image = EncodeDataFile(ws, start);
     QList<const TTracingLine *> traces;
     TFleetWriter writer(
-        [] {
-            auto portWs = std::make_unique<TWorkspace>();
-            PrepareWorkspace(*portWs);
-            return portWs;
-        },
+        LinkContextOf(ws),
         [&traces](const QString &) {
             auto line = std::make_unique<TTracedPort>();
             traces.append(line.get());
@@ -153,7 +150,7 @@ int RunWrite(const QStringList &arguments)
     // What the write sends, as the desktop Write To Radio checks it: a slot
     // whose bytes are no channel goes as a blank one, so only the loading
     // warning names it.
-    if (const QList<TImageFinding> unknown = CheckWrite(ws); !unknown.isEmpty()) {
+    if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(ws)); !unknown.isEmpty()) {
         if (!cmd.parser().isSet(force)) {
             PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(Escaped(cmd.file())),
                                unknown, ws);
@@ -174,7 +171,7 @@ int RunWrite(const QStringList &arguments)
     TTracingLine line(device);
     TConsoleMsgBox box(Err(), cmd.parser().isSet(force) ? IdYes : IdNo, IdCancel);
     TConsoleView view(QStringLiteral("Writing"));
-    TWriteFlow flow(ws, line, box, view);
+    TWriteFlow flow(ImageOf(ws), LinkContextOf(ws), line, box, view);
     flow.SetVerify(cmd.parser().isSet(verify));
     flow.SetFindingLines([&ws](const QList<TImageFinding> &findings, const TMacType &model) {
         return UnknownValueLines(findings, ws, model);

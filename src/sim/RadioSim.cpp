@@ -1,5 +1,7 @@
 #include "sim/RadioSim.h"
 
+#include "core/workspace/ImageContent.h"
+
 #include "core/base/AppState.h"
 #include "core/base/MacType.h"
 #include "core/workspace/Workspace.h"
@@ -394,7 +396,7 @@ QByteArray MemoryFromWorkspace(const TWorkspace &ws)
     QByteArray memory(TRadioSim::MemorySize, char(0xFF));
     if (!ws.All.CurrentModel)
         return memory;
-    for (const TPlannedBlock &planned : BuildWritePlan(ws).blocks)
+    for (const TPlannedBlock &planned : BuildWritePlan(ImageOf(ws), ws.Bands).blocks)
         putBlock(memory, planned.slot.address, planned.bytes);
     // A write sends 0xFF in place of the header; a radio that was loaded from
     // a data file still holds the file's own header there.
@@ -415,10 +417,9 @@ bool WorkspaceFromMemory(const QByteArray &memory, const QString &modelCode, TWo
     blocks.reserve(size_t(map.size()));
     for (const TBlockSlot &slot : map)
         blocks.push_back(blockAt(memory, slot.address));
-    TReadResult result;
+    TImageValues result;
     if (!DecodeReadBlocks(*model, map, blocks, ws.Bands, result))
         return false;
-    ApplyReadResult(ws, result);
-    LoadReadChannels(ws, result);
+    TakeReadImage(ws, result);
     return true;
 }

@@ -55,8 +55,6 @@ struct TALL {
     double BandUpperLimit = 0; // band group, MHz
     double BandLowerLimit = 0; // band group, MHz
     QString ModelCode;         // model group; a read or an opened file may overwrite it alone
-    QString ChannelUsedFlags;  // "1"/"0" per channel row, rebuilt by each save and write
-    QString ScanAddFlags;      // likewise, "1" where Scan Add is index 1
     int PicId = 0;             // picture number + 1, only written back
     TModifiedFlag Modified;    // unsaved changes of channels or settings
     bool Refreshing = false;   // the channel table is re-mapping its texts

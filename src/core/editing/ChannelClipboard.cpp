@@ -199,7 +199,7 @@ bool TChannelClipboard::putCell(int col, int row, const QString &text, TPasteFau
             fault = TPasteFault::NotTone;
             return false;
         }
-        m_store.SetText(col, row, tone->isEmpty() ? m_store.Texts().None : *tone);
+        m_store.SetTone(col, row, *tone);
         return true;
     }
     if (isOptionColumn(col)) {
@@ -208,8 +208,7 @@ bool TChannelClipboard::putCell(int col, int row, const QString &text, TPasteFau
             fault = TPasteFault::NotOption;
             return false;
         }
-        m_store.SetHidden(col, row, QString::number(index));
-        m_store.SetText(col, row, m_store.Texts().OptionText(col, index));
+        m_store.SetOption(col, row, index);
         return true;
     }
     return true;

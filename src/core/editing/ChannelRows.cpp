@@ -6,8 +6,6 @@
 
 namespace {
 constexpr int kFirstRow = TChannelStore::RowOfChannel(1);
-constexpr int kNumber = TChannelStore::ColNumber;
-constexpr int kLastColumn = TChannelStore::ColBusyLockout;
 } // namespace
 
 bool TChannelRows::validRun(int row, int count) const
@@ -17,30 +15,17 @@ bool TChannelRows::validRun(int row, int count) const
 
 bool TChannelRows::inUse(int row) const
 {
-    return !m_store.Hidden(kNumber, row).isEmpty() ||
-           !m_store.Text(TChannelStore::ColRx, row).trimmed().isEmpty();
+    return m_store.HasChannel(row);
 }
 
-TChannelRows::RowCells TChannelRows::take(int row) const
+std::optional<TChannelValues> TChannelRows::take(int row) const
 {
-    RowCells cells;
-    cells.marker = m_store.Hidden(kNumber, row);
-    for (int col = TChannelStore::ColRx; col <= kLastColumn; ++col) {
-        cells.texts[col] = m_store.Text(col, row);
-        cells.hiddens[col] = m_store.Hidden(col, row);
-        cells.readOnly[col] = m_store.ReadOnly(col, row);
-    }
-    return cells;
+    return m_store.ReadChannelRow(row);
 }
 
-void TChannelRows::give(int row, const RowCells &cells)
+void TChannelRows::give(int row, const std::optional<TChannelValues> &channel)
 {
-    m_store.SetHidden(kNumber, row, cells.marker);
-    for (int col = TChannelStore::ColRx; col <= kLastColumn; ++col) {
-        m_store.SetText(col, row, cells.texts[col]);
-        m_store.SetHidden(col, row, cells.hiddens[col]);
-        m_store.SetReadOnly(col, row, cells.readOnly[col]);
-    }
+    m_store.SetChannel(row, channel);
 }
 
 TRowCommandResult TChannelRows::Insert(int row, int count)
@@ -83,7 +68,7 @@ TRowCommandResult TChannelRows::Move(int row, int count, int delta)
     // The neighbour the run passes takes the place the run leaves.
     const int neighbour = delta < 0 ? row - 1 : row + count;
     const int left = delta < 0 ? row + count - 1 : row;
-    const RowCells passed = take(neighbour);
+    const std::optional<TChannelValues> passed = take(neighbour);
     m_store.BeginUpdate();
     if (delta < 0) {
         for (int r = row - 1; r < row + count - 1; ++r)

@@ -7,8 +7,7 @@
 
 #include "core/editing/ChannelStore.h"
 
-#include <QString>
-#include <array>
+#include <optional>
 
 enum class TRowCommandResult {
     Done,
@@ -34,16 +33,10 @@ public:
     TRowCommandResult Clear(int row, int count = 1);
 
 private:
-    // Everything a channel row holds but its number.
-    struct RowCells {
-        QString marker;
-        std::array<QString, TChannelStore::ColumnCount> texts, hiddens; // by grid column
-        std::array<bool, TChannelStore::ColumnCount> readOnly{};
-    };
     bool validRun(int row, int count) const;
     bool inUse(int row) const;
-    RowCells take(int row) const;
-    void give(int row, const RowCells &cells);
+    std::optional<TChannelValues> take(int row) const;
+    void give(int row, const std::optional<TChannelValues> &channel);
 
     TChannelStore &m_store;
 };

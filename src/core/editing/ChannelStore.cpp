@@ -64,21 +64,62 @@ void TChannelStore::SetMessageBox(TMsgBox *box, const TLanguage *messages)
 
 // ---- cells ------------------------------------------------------------------
 
-TChannelStore::Cell *TChannelStore::cellAt(int col, int row)
+namespace {
+
+// A frequency as the table keeps it: its five-decimal text read back, so
+// that what is stored, shown and encoded agree to the digit; none when it
+// does not fit the field.
+std::optional<double> KeptFrequency(double mhz)
 {
-    if (col < 0 || col >= ColumnCount || row < 0 || row >= m_rows)
-        return nullptr;
-    return &m_cells[size_t(row) * ColumnCount + size_t(col)];
+    return EncodableFrequency(FrequencyText(mhz));
 }
 
-const TChannelStore::Cell *TChannelStore::cellAt(int col, int row) const
+int KeptOption(int index)
 {
-    return const_cast<TChannelStore *>(this)->cellAt(col, row);
+    return index == 0 || index == 1 ? index : 0;
+}
+
+bool IsToneColumn(int col)
+{
+    return col == TChannelStore::ColDec || col == TChannelStore::ColEnc;
+}
+
+bool IsOptionColumn(int col)
+{
+    return col >= kFirstOptionColumn && col <= kLastColumn;
+}
+
+int &OptionOf(TChannelValues &channel, int col)
+{
+    switch (col) {
+    case TChannelStore::ColPower: return channel.TxPower;
+    case TChannelStore::ColWideNarrow: return channel.WideNarrow;
+    case TChannelStore::ColScanAdd: return channel.ScanAdd;
+    case TChannelStore::ColBeatShift: return channel.BeatShift;
+    default: return channel.BusyLockout;
+    }
+}
+
+int OptionOf(const TChannelValues &channel, int col)
+{
+    return OptionOf(const_cast<TChannelValues &>(channel), col);
+}
+
+} // namespace
+
+bool TChannelStore::isCell(int col, int row) const
+{
+    return col >= 0 && col < ColumnCount && row >= 0 && row < m_rows;
 }
 
 bool TChannelStore::isChannelRow(int row) const
 {
     return row >= kFirstChannelRow && row < m_rows;
+}
+
+std::optional<TChannelValues> *TChannelStore::channelAt(int row)
+{
+    return isChannelRow(row) ? &m_channels[size_t(ChannelOfRow(row) - 1)] : nullptr;
 }
 
 int TChannelStore::RowCount() const
@@ -108,57 +149,106 @@ QModelIndex TChannelStore::IndexOfCell(int col, int row) const
 
 QString TChannelStore::Text(int col, int row) const
 {
-    const Cell *c = cellAt(col, row);
-    return c ? c->text : QString();
+    if (!isCell(col, row) || col == 0)
+        return {};
+    if (row == HeaderRow)
+        return m_titles[size_t(col)];
+    if (!isChannelRow(row))
+        return {};
+    if (col == ColNumber)
+        return QString::number(ChannelOfRow(row));
+    const std::optional<TChannelValues> channel = ReadChannelRow(row);
+    if (!channel)
+        return {};
+    switch (col) {
+    case ColRx:
+        return FrequencyText(channel->Rx);
+    case ColTx:
+        return channel->Tx > -1.0 ? FrequencyText(channel->Tx) : QString();
+    case ColDec:
+        return channel->DecTone.isEmpty() ? m_texts.None : channel->DecTone;
+    case ColEnc:
+        return channel->EncTone.isEmpty() ? m_texts.None : channel->EncTone;
+    default:
+        return m_texts.OptionText(col, OptionOf(*channel, col));
+    }
 }
 
 void TChannelStore::SetText(int col, int row, const QString &text)
 {
-    Cell *c = cellAt(col, row);
-    if (!c || c->text == text)
+    if (row == HeaderRow && col >= ColNumber && col <= kLastColumn) {
+        if (m_titles[size_t(col)] != text) {
+            m_titles[size_t(col)] = text;
+            changed(col, row);
+        }
         return;
-    c->text = text;
-    changed(col, row);
+    }
+    std::optional<TChannelValues> *slot = channelAt(row);
+    if (!slot)
+        return;
+    if (col == ColRx) {
+        const std::optional<double> rx = EncodableFrequency(text);
+        if (!rx) {
+            ClearChannelRow(row);
+            return;
+        }
+        TChannelValues channel = slot->value_or(TChannelValues{});
+        channel.Rx = *rx;
+        SetChannel(row, channel);
+        return;
+    }
+    if (!*slot)
+        return;
+    if (col == ColTx) {
+        TChannelValues channel = **slot;
+        channel.Tx = EncodableFrequency(text).value_or(-1.0);
+        SetChannel(row, channel);
+    } else if (IsToneColumn(col)) {
+        SetTone(col, row, text == m_texts.None ? QString() : text.trimmed());
+    } else if (IsOptionColumn(col)) {
+        if (const int index = m_texts.OptionIndexOf(col, text); index >= 0)
+            SetOption(col, row, index);
+    }
 }
 
 QString TChannelStore::Hidden(int col, int row) const
 {
-    const Cell *c = cellAt(col, row);
-    return c ? c->hidden : QString();
+    const std::optional<TChannelValues> channel = ReadChannelRow(row);
+    if (!channel)
+        return {};
+    if (col == ColNumber)
+        return kInUse;
+    if (IsOptionColumn(col))
+        return QString::number(OptionOf(*channel, col));
+    return {};
 }
 
 void TChannelStore::SetHidden(int col, int row, const QString &value)
 {
-    Cell *c = cellAt(col, row);
-    if (!c || c->hidden == value)
+    if (!IsOptionColumn(col))
         return;
-    c->hidden = value;
-    changed(col, row);
+    bool ok = false;
+    const int index = value.trimmed().toInt(&ok);
+    SetOption(col, row, ok ? index : 0);
 }
 
 bool TChannelStore::ReadOnly(int col, int row) const
 {
-    const Cell *c = cellAt(col, row);
-    return !c || c->readOnly;
-}
-
-void TChannelStore::SetReadOnly(int col, int row, bool readOnly)
-{
-    Cell *c = cellAt(col, row);
-    if (!c || c->readOnly == readOnly)
-        return;
-    c->readOnly = readOnly;
-    changed(col, row);
+    if (!isChannelRow(row))
+        return true;
+    if (col == ColRx)
+        return false;
+    return col != ColTx || !HasChannel(row);
 }
 
 // ---- the commit -------------------------------------------------------------
 
 void TChannelStore::SetForeText(int col, int row, const QString &value)
 {
-    if (!cellAt(col, row))
+    if (!isCell(col, row))
         return;
-    // An RX that brings the new-channel defaults sets those cells through
-    // here too; the notice comes once, for the whole commit.
+    // An RX that brings the new-channel defaults stores them here too; the
+    // notice comes once, for the whole commit.
     ++m_commitDepth;
     if ((col != ColRx && col != ColTx) || !isChannelRow(row)) {
         m_all.Modified = true;
@@ -193,20 +283,20 @@ void TChannelStore::StoreFrequency(int col, int row, const TFrequencyCommit &com
 {
     if (!isChannelRow(row) || (col != ColRx && col != ColTx) || commit.refused())
         return;
-    BeginUpdate();
+    const std::optional<TChannelValues> channel = ReadChannelRow(row);
     if (commit.empty) {
-        // Blanks are stored as nothing, so that no cell looks filled but
-        // reads as empty.
         if (col == ColRx)
             ClearChannelRow(row);
         else
             SetText(ColTx, row, QString());
-    } else {
-        SetText(col, row, commit.text);
-        if (col == ColRx && Hidden(ColNumber, row).isEmpty())
-            ApplyNewChannelDefaults(row);
+        return;
     }
-    EndUpdate();
+    if (col == ColRx && !channel) {
+        if (const std::optional<double> rx = EncodableFrequency(commit.text))
+            SetChannel(row, NewChannel(*rx));
+        return;
+    }
+    SetText(col, row, commit.text);
 }
 
 // ---- row operations ---------------------------------------------------------
@@ -228,20 +318,14 @@ void TChannelStore::rebuildRows(int channelCount)
 {
     beginResetModel();
     m_rows = channelCount + kFirstChannelRow;
-    m_cells.assign(size_t(m_rows) * ColumnCount, Cell{});
-    for (Cell &c : m_cells)
-        c.readOnly = true;
+    m_channels.assign(size_t(channelCount), std::nullopt);
     for (int col = ColNumber; col <= kLastColumn; ++col) {
-        cellAt(col, HeaderRow)->text = ColumnTitle(col);
+        m_titles[size_t(col)] = ColumnTitle(col);
         // An unknown code keeps the alignment the column had.
         const Qt::Alignment alignment =
             AlignmentOfCode(m_columnDefinitions.value(2 * kGridColumns + col - 1));
         if (alignment)
             m_alignment[size_t(col)] = alignment;
-    }
-    for (int row = kFirstChannelRow; row < m_rows; ++row) {
-        cellAt(ColNumber, row)->text = QString::number(ChannelOfRow(row));
-        cellAt(ColRx, row)->readOnly = false;
     }
     m_pending = {}; // the reset announces everything
     endResetModel();
@@ -249,113 +333,86 @@ void TChannelStore::rebuildRows(int channelCount)
 
 void TChannelStore::ClearChannelRow(int row)
 {
-    if (!isChannelRow(row))
-        return;
-    BeginUpdate();
-    SetHidden(ColNumber, row, QString());
-    for (int col = ColRx; col <= kLastColumn; ++col) {
-        SetText(col, row, QString());
-        SetHidden(col, row, QString());
-    }
-    SetReadOnly(ColTx, row, true);
-    EndUpdate();
+    SetChannel(row, std::nullopt);
+}
+
+TChannelValues TChannelStore::NewChannel(double rx)
+{
+    TChannelValues channel;
+    channel.Rx = rx;
+    channel.Tx = rx;
+    for (int col = kFirstOptionColumn; col <= kLastColumn; ++col)
+        OptionOf(channel, col) = NewChannelOption(col);
+    return channel;
 }
 
 void TChannelStore::ApplyNewChannelDefaults(int row)
 {
-    if (!isChannelRow(row))
+    const std::optional<TChannelValues> channel = ReadChannelRow(row);
+    if (!channel)
         return;
-    BeginUpdate();
-    SetHidden(ColNumber, row, kInUse);
-    if (Text(ColTx, row).trimmed().isEmpty())
-        SetText(ColTx, row, Text(ColRx, row));
-    for (int col : {ColDec, ColEnc}) {
-        SetForeText(col, row, m_texts.None);
-        SetHidden(col, row, QStringLiteral("0"));
-    }
-    for (int col = kFirstOptionColumn; col <= kLastColumn; ++col) {
-        const int index = NewChannelOption(col);
-        SetForeText(col, row, m_texts.OptionText(col, index));
-        SetHidden(col, row, QString::number(index));
-    }
-    SetReadOnly(ColTx, row, false);
-    EndUpdate();
+    TChannelValues fresh = NewChannel(channel->Rx);
+    if (channel->Tx > -1.0)
+        fresh.Tx = channel->Tx;
+    SetChannel(row, fresh);
 }
 
 // ---- writer and reader contracts ---------------------------------------------
 
-void TChannelStore::FillChannelRow(int row, const TChannelValues &channel)
+void TChannelStore::SetChannel(int row, const std::optional<TChannelValues> &channel)
 {
-    if (!isChannelRow(row))
+    std::optional<TChannelValues> *slot = channelAt(row);
+    if (!slot)
         return;
-    BeginUpdate();
-    SetReadOnly(ColTx, row, false);
-    SetText(ColRx, row, FrequencyText(channel.Rx));
-    SetText(ColTx, row, channel.Tx > -1.0 ? FrequencyText(channel.Tx) : QString());
-    SetText(ColDec, row, channel.DecTone.isEmpty() ? m_texts.None : channel.DecTone);
-    SetText(ColEnc, row, channel.EncTone.isEmpty() ? m_texts.None : channel.EncTone);
-    const int indexes[] = {channel.TxPower, channel.WideNarrow, channel.ScanAdd,
-                           channel.BeatShift, channel.BusyLockout};
-    for (int col = kFirstOptionColumn; col <= kLastColumn; ++col) {
-        const int index = indexes[col - kFirstOptionColumn];
-        SetHidden(col, row, QString::number(index));
-        SetText(col, row, m_texts.OptionText(col, index));
+    std::optional<TChannelValues> kept;
+    if (channel) {
+        if (const std::optional<double> rx = KeptFrequency(channel->Rx)) {
+            kept = *channel;
+            kept->Rx = *rx;
+            kept->Tx = channel->Tx > -1.0 ? KeptFrequency(channel->Tx).value_or(-1.0) : -1.0;
+            for (int col = kFirstOptionColumn; col <= kLastColumn; ++col)
+                OptionOf(*kept, col) = KeptOption(OptionOf(*channel, col));
+        }
     }
-    SetHidden(ColNumber, row, kInUse);
-    EndUpdate();
+    if (*slot == kept)
+        return;
+    *slot = kept;
+    changeRow(row);
 }
 
-int TChannelStore::optionIndex(int col, int row) const
+void TChannelStore::SetTone(int col, int row, const QString &tone)
 {
-    bool ok = false;
-    const int index = Hidden(col, row).trimmed().toInt(&ok);
-    return ok && (index == 0 || index == 1) ? index : 0;
+    std::optional<TChannelValues> channel = ReadChannelRow(row);
+    if (!channel || !IsToneColumn(col))
+        return;
+    (col == ColDec ? channel->DecTone : channel->EncTone) = tone;
+    SetChannel(row, channel);
 }
 
-QString TChannelStore::toneOf(int col, int row) const
+void TChannelStore::SetOption(int col, int row, int index)
 {
-    const QString text = Text(col, row);
-    return text == m_texts.None ? QString() : text;
+    std::optional<TChannelValues> channel = ReadChannelRow(row);
+    if (!channel || !IsOptionColumn(col))
+        return;
+    OptionOf(*channel, col) = index;
+    SetChannel(row, channel);
 }
 
 std::optional<TChannelValues> TChannelStore::ReadChannelRow(int row) const
 {
     if (!isChannelRow(row))
         return std::nullopt;
-    const std::optional<double> rx = EncodableFrequency(Text(ColRx, row));
-    if (!rx)
-        return std::nullopt;
-    TChannelValues channel;
-    channel.Rx = *rx;
-    channel.Tx = EncodableFrequency(Text(ColTx, row)).value_or(-1.0);
-    channel.DecTone = toneOf(ColDec, row);
-    channel.EncTone = toneOf(ColEnc, row);
-    channel.TxPower = optionIndex(ColPower, row);
-    channel.WideNarrow = optionIndex(ColWideNarrow, row);
-    channel.ScanAdd = optionIndex(ColScanAdd, row);
-    channel.BeatShift = optionIndex(ColBeatShift, row);
-    channel.BusyLockout = optionIndex(ColBusyLockout, row);
-    return channel;
+    return m_channels[size_t(ChannelOfRow(row) - 1)];
 }
 
 // ---- texts ------------------------------------------------------------------
 
 void TChannelStore::SetTexts(const TChannelTexts &texts)
 {
-    const TChannelTexts previous = m_texts;
     m_texts = texts;
-    BeginUpdate();
-    for (int row = kFirstChannelRow; row < m_rows; ++row) {
-        if (Text(ColRx, row).trimmed().isEmpty())
-            continue;
-        for (int col : {ColDec, ColEnc}) {
-            if (Text(col, row) == previous.None)
-                SetText(col, row, m_texts.None);
-        }
-        for (int col = kFirstOptionColumn; col <= kLastColumn; ++col)
-            SetText(col, row, m_texts.OptionText(col, optionIndex(col, row)));
-    }
-    EndUpdate();
+    // Only what the cells show changes.
+    if (ChannelCount() > 0)
+        emit dataChanged(IndexOfCell(ColNumber, kFirstChannelRow), IndexOfCell(kLastColumn, m_rows - 1));
 }
 
 void TChannelStore::SetColumnDefinitions(const QStringList &definitions)
@@ -388,6 +445,14 @@ void TChannelStore::EndUpdate()
     const Span span = m_pending;
     m_pending = {};
     announce(span);
+}
+
+void TChannelStore::changeRow(int row)
+{
+    BeginUpdate();
+    changed(ColRx, row);
+    changed(kLastColumn, row);
+    EndUpdate();
 }
 
 void TChannelStore::changed(int col, int row)
@@ -445,13 +510,13 @@ QVariant TChannelStore::data(const QModelIndex &index, int role) const
     if (!isCellIndex(index))
         return {};
     const int col = ColumnOfIndex(index);
-    const Cell *c = cellAt(col, RowOfIndex(index));
+    const int row = RowOfIndex(index);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return c->text;
+        return Text(col, row);
     case HiddenRole:
-        return c->hidden;
+        return Hidden(col, row);
     case Qt::TextAlignmentRole:
         if (const Qt::Alignment alignment = m_alignment[size_t(col)])
             return int(alignment);

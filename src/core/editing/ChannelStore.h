@@ -1,15 +1,21 @@
 #pragma once
-// The channel table: the single store of the channels being edited. Cells
-// are addressed in grid coordinates: columns 1..10, row 1 the header, channel
-// k in row k + 1, so a model with N channels has N + 2 rows (row 0 and
-// column 0 exist but stay empty). Every cell holds a display text, a hidden
-// value and a read-only flag.
+// The channel table: the single store of the channels being edited. It
+// holds each channel as typed values (TChannelValues, or none for an empty
+// row); the texts a cell shows are made from them in the language shown, and
+// a typed text is parsed back into them, so a language switch changes no
+// stored value. Cells are addressed in grid coordinates: columns 1..10, row 1
+// the header, channel k in row k + 1, so a model with N channels has N + 2
+// rows (row 0 and column 0 exist but stay empty).
 //
-//   col 1 channel number (hidden: in-use marker "1" or empty)
-//   col 2 RX frequency   col 3 TX frequency      (display text only)
+//   col 1 channel number (hidden: in-use marker "1" for a row with a channel)
+//   col 2 RX frequency   col 3 TX frequency      ("0.00000", TX empty for none)
 //   col 4 Dec tone       col 5 Enc tone          (none text or tone text)
 //   col 6 TX Power, 7 W/N, 8 Scan Add, 9 Beat Shift, 10 Busy Lockout
 //         (display: item text; hidden: option index "0" or "1")
+//
+// A row without a channel shows its number only. Only the RX cells, and the
+// TX cells of rows with a channel, are editable in the grid; the other cells
+// change through the selectors and the writers below.
 //
 // As a Qt model it shows the channel rows only: model row i is grid row
 // i + 2, model column j is grid column j + 1; the header row becomes the
@@ -66,11 +72,20 @@ public:
     // Coordinates outside the table read as an empty, read-only cell and
     // ignore writes.
     QString Text(int col, int row) const;
-    void SetText(int col, int row, const QString &text); // direct write: no commit
+    // Direct write of a shown text, parsed as the column takes it (no range
+    // check, no Modified, no commit): an RX that is blank or no frequency of
+    // eight 10 Hz digits leaves the row without a channel, any other RX
+    // gives the row a channel (with no TX, no tones and every option index 0
+    // when it had none); a TX likewise, blank or unreadable being no TX; a
+    // tone text as it is, the none text being no tone; an option item text
+    // or index as its index. The header row takes a column title. Cells of a
+    // row without a channel, and texts a column cannot take, are ignored.
+    void SetText(int col, int row, const QString &text);
     QString Hidden(int col, int row) const;
+    // The option index of columns 6..10 as a text: "0" or "1", anything else
+    // read as 0. Ignored in other columns and in rows without a channel.
     void SetHidden(int col, int row, const QString &value);
     bool ReadOnly(int col, int row) const;
-    void SetReadOnly(int col, int row, bool readOnly);
     // The set-text path: sets Modified for any cell, then commits an RX or TX
     // text of a channel row: blank RX empties the row (ClearChannelRow), blank
     // TX is stored empty (no TX frequency); anything else goes through the
@@ -100,40 +115,37 @@ public:
     // when the row count no longer fits all.ChannelCount: numbers 1..N in
     // column 1, the titles in row 1, every cell read-only but the RX cells.
     void ResetRows();
-    // Empty row: marker and columns 2..10 cleared, TX read-only.
+    // Empty row: no channel.
     void ClearChannelRow(int row);
-    // Marker "1"; an empty TX takes the RX text; no tones, High, Wide, and No
-    // for Scan Add, Beat Shift and Busy Lockout; TX editable.
+    // For a row with a channel: no TX takes the RX; no tones, High, Wide, and
+    // No for Scan Add, Beat Shift and Busy Lockout.
     void ApplyNewChannelDefaults(int row);
+    // The channel of a new RX: TX the same, and the defaults above.
+    static TChannelValues NewChannel(double rx);
     // The option index a new channel takes in an option column (6..10):
     // Wide, and High and No elsewhere.
     static int NewChannelOption(int col) { return col == ColWideNarrow ? 0 : 1; }
 
-    // Writer contract: fills a row from a decoded channel with direct writes
-    // (Modified is left alone): TX editable, RX and TX frequency texts (TX
-    // emptied when channel.Tx <= -1), the tone texts or the none text, the
-    // option indexes as hidden values with their item texts, marker "1".
-    void FillChannelRow(int row, const TChannelValues &channel);
-    // Reader contract: the channel of a row, ready for the codec. Whatever it
-    // returns is encodable, so a cell that something wrote badly can never
-    // corrupt a data file or the radio:
-    // - none when the trimmed RX text is empty, is not a number or is not a
-    //   frequency of eight 10 Hz digits (below 0 or from 1000 MHz on): the
-    //   row is saved as having no channel;
-    // - Tx -1.0 when the trimmed TX text is empty or, likewise, unreadable;
-    // - a tone cell showing the none text reads as no tone (empty), any other
-    //   tone text as it is;
-    // - an option index (hidden value of columns 6..10) that is not 0 or 1
-    //   reads as 0.
+    // Writer contract: a row takes a channel, or none (Modified is left
+    // alone). What is stored is encodable, so nothing written badly can
+    // corrupt a data file or the radio: an RX that is no frequency of eight
+    // 10 Hz digits (below 0 or from 1000 MHz on) stores no channel, such a TX
+    // stores no TX (-1), an option index that is not 0 or 1 stores 0, and
+    // frequencies are kept as their five-decimal texts read back.
+    void SetChannel(int row, const std::optional<TChannelValues> &channel);
+    void FillChannelRow(int row, const TChannelValues &channel) { SetChannel(row, channel); }
+    // A tone (empty: none) or an option index of a row with a channel.
+    void SetTone(int col, int row, const QString &tone);
+    void SetOption(int col, int row, int index);
+    // Reader contract: the channel of a row, ready for the codec; none for a
+    // row without one or a row outside the table.
     std::optional<TChannelValues> ReadChannelRow(int row) const;
+    bool HasChannel(int row) const { return ReadChannelRow(row).has_value(); }
 
     // ---- texts -----------------------------------------------------------
     const TChannelTexts &Texts() const { return m_texts; }
-    // A language change: takes the new lists and re-maps the rows holding a
-    // channel (direct writes, Modified untouched). A tone cell showing the
-    // previous none text shows the new one, option cells show the item of
-    // their index (an unreadable index as 0, as the reader sees it), tone
-    // texts stay. Rows without RX are left alone.
+    // A language change: the cells show the new lists' texts. No stored
+    // value changes, nor Modified.
     void SetTexts(const TChannelTexts &texts);
     // BColText; the titles become the header row at once. Alignment codes
     // take effect when ResetRows rebuilds the rows, as the widths do when the
@@ -144,7 +156,7 @@ public:
     QString ColumnTitle(int col) const;
 
     // ---- QAbstractTableModel ---------------------------------------------
-    // Display and edit role: the display text; HiddenRole: the hidden value.
+    // Display and edit role: the shown text; HiddenRole: the hidden value.
     // setData commits through SetForeText, and only a text that differs from
     // the cell's, as the grid's in-place editor does; read-only cells refuse.
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -160,23 +172,17 @@ signals:
     void TextCommitted();
 
 private:
-    struct Cell {
-        QString text;
-        QString hidden;
-        bool readOnly = false;
-    };
     // A rectangle of grid cells whose change is still to be announced.
     struct Span {
         int firstCol = 0, lastCol = -1, firstRow = 0, lastRow = -1;
         bool isEmpty() const { return lastCol < firstCol || lastRow < firstRow; }
     };
-    Cell *cellAt(int col, int row);
-    const Cell *cellAt(int col, int row) const;
+    bool isCell(int col, int row) const;
     bool isChannelRow(int row) const;
     bool isCellIndex(const QModelIndex &index) const;
-    int optionIndex(int col, int row) const;
-    QString toneOf(int col, int row) const;
+    std::optional<TChannelValues> *channelAt(int row);
     bool commitFrequency(int col, int row, const QString &value); // false: refused
+    void changeRow(int row); // announces columns 2..10 of row
     void rebuildRows(int channelCount);
     void changed(int col, int row);
     void announce(const Span &span);
@@ -186,7 +192,8 @@ private:
     const TLanguage *m_messages = nullptr;
     TChannelTexts m_texts;
     QStringList m_columnDefinitions;
-    std::vector<Cell> m_cells; // row-major, ColumnCount per row
+    std::vector<std::optional<TChannelValues>> m_channels; // channel k at index k - 1
+    std::array<QString, ColumnCount> m_titles; // the header row, by grid column
     std::array<Qt::Alignment, ColumnCount> m_alignment{}; // none set: the view's default
     int m_rows = 0;
     int m_updateDepth = 0;

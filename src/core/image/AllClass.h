@@ -46,6 +46,7 @@ struct TEnMsg {
     QString MessageA;
     QString MessageB;
     void Clear();
+    bool operator==(const TEnMsg &) const = default;
 };
 
 // Sixteen test frequency pairs, indexed 1..16 (index 0 is unused).

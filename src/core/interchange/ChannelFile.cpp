@@ -92,11 +92,7 @@ void CopyChannels(const TChannelStore &from, TChannelStore &to)
     to.BeginUpdate();
     for (int k = 1; k <= std::min(from.ChannelCount(), to.ChannelCount()); ++k) {
         const int row = TChannelStore::RowOfChannel(k);
-        for (int col = TChannelStore::ColNumber; col < TChannelStore::ColumnCount; ++col) {
-            to.SetText(col, row, from.Text(col, row));
-            to.SetHidden(col, row, from.Hidden(col, row));
-            to.SetReadOnly(col, row, from.ReadOnly(col, row));
-        }
+        to.SetChannel(row, from.ReadChannelRow(row));
     }
     to.EndUpdate();
 }

@@ -162,13 +162,12 @@ void RowImporter::import(const TCsvRecord &record, int position)
         m_store.SetForeText(TChannelStore::ColTx, row, tx);
     for (int col : {int(TChannelStore::ColDec), int(TChannelStore::ColEnc)}) {
         if (!tone[col].isEmpty())
-            m_store.SetText(col, row, tone[col]);
+            m_store.SetTone(col, row, tone[col]);
     }
     for (int col = TChannelStore::ColPower; col <= kLast; ++col) {
         if (option[col] == kAbsent)
             continue;
-        m_store.SetHidden(col, row, QString::number(option[col]));
-        m_store.SetText(col, row, m_store.Texts().OptionText(col, option[col]));
+        m_store.SetOption(col, row, option[col]);
     }
 }
 

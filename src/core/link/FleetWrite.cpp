@@ -4,7 +4,7 @@
 #include "core/link/QtSerialLine.h"
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/DataFile.h"
-#include "core/workspace/Workspace.h"
+#include "core/base/MessageTable.h"
 
 #include <QElapsedTimer>
 
@@ -64,7 +64,6 @@ private:
 // before it, and goes first.
 struct TFleetWriter::Job {
     TFleetResult result;
-    std::unique_ptr<TWorkspace> ws;
     std::unique_ptr<TSerialLine> line;
     std::unique_ptr<TFleetBox> box;
     std::unique_ptr<TFleetView> view;
@@ -72,8 +71,8 @@ struct TFleetWriter::Job {
     QElapsedTimer clock;
 };
 
-TFleetWriter::TFleetWriter(WorkspaceMaker makeWorkspace, LineMaker makeLine, QObject *parent)
-    : QObject(parent), m_makeWorkspace(std::move(makeWorkspace)), m_makeLine(std::move(makeLine))
+TFleetWriter::TFleetWriter(const TLinkContext &context, LineMaker makeLine, QObject *parent)
+    : QObject(parent), m_context(context), m_makeLine(std::move(makeLine))
 {
     if (!m_makeLine)
         m_makeLine = [](const QString &) { return std::make_unique<TQtSerialLine>(); };
@@ -103,19 +102,19 @@ bool TFleetWriter::Start(const QByteArray &image, const QStringList &ports, cons
                           ? QStringLiteral("a port is given twice")
                           : QStringLiteral("ports %1 and %2 are one device").arg(shared.first(), shared.last()));
 
-    std::vector<std::unique_ptr<Job>> jobs;
+    // One image for every job: decoded once, never changed while they run.
+    TImageValues decodedImage;
+    const TDataFileResult decoded = DecodeDataFile(image, *m_context.models, *m_context.bands, decodedImage);
+    if (!decoded.ok())
+        return refuse(QStringLiteral("the data image does not decode (%1)").arg(decoded.detail));
+    m_image = std::move(decodedImage);
+
+    m_jobs.clear();
     for (const QString &port : ports) {
         auto job = std::make_unique<Job>();
         job->result.port = port;
-        job->ws = m_makeWorkspace();
-        const TDataFileResult decoded = DecodeDataFile(image, *job->ws);
-        if (!decoded.ok())
-            return refuse(QStringLiteral("the data image does not decode (%1)").arg(decoded.detail));
-        job->ws->All.PortName = port;
-        jobs.push_back(std::move(job));
+        m_jobs.push_back(std::move(job));
     }
-
-    m_jobs = std::move(jobs);
     m_running = int(m_jobs.size());
     for (int index = 0; index < int(m_jobs.size()); ++index) {
         Job &job = *m_jobs[size_t(index)];
@@ -126,7 +125,9 @@ bool TFleetWriter::Start(const QByteArray &image, const QStringList &ports, cons
         });
         job.view = std::make_unique<TFleetView>(
             [this, index](int position, int maximum) { emit Progress(index, position, maximum); });
-        job.flow = std::make_unique<TWriteFlow>(*job.ws, *job.line, *job.box, *job.view);
+        TLinkContext link = m_context;
+        link.portName = job.result.port;
+        job.flow = std::make_unique<TWriteFlow>(m_image, link, *job.line, *job.box, *job.view);
         job.flow->SetVerify(options.verify);
         connect(job.flow.get(), &TWriteFlow::Settled, this,
                 [this, index](TTransferOutcome outcome) { settled(index, outcome); });
@@ -147,11 +148,11 @@ void TFleetWriter::settled(int index, TTransferOutcome outcome)
     job.result.outcome = outcome;
     job.result.seconds = double(job.clock.nsecsElapsed()) / 1e9;
     job.result.radioCode = job.flow->RadioCode();
-    if (const TMacType *model = job.ws->Models.FindByCode(job.result.radioCode))
+    if (const TMacType *model = m_context.models->FindByCode(job.result.radioCode))
         job.result.radioName = model->Name;
     job.result.mismatchAddress = job.flow->MismatchAddress();
     if (!job.result.ok() && job.flow->PartlyWritten())
-        job.result.partlyWritten = job.ws->Language.PartlyWritten;
+        job.result.partlyWritten = m_context.texts->PartlyWritten;
     // The port is let go at once: the radio on it may be swapped now.
     job.flow->Close();
     --m_running;

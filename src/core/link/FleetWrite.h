@@ -1,15 +1,16 @@
 #pragma once
-// Writes one data image into many radios at once: one job per port, each
-// with a workspace of its own decoded from the image, its own line and its
-// own write flow (TWriteFlow), all side by side on the calling thread. The
-// jobs share nothing but the image: a job that fails, is refused or is
-// cancelled leaves the others running, and none touches the caller's
+// Writes one data image into many radios at once: the image decoded once,
+// then one job per port with its own line and its own write flow
+// (TWriteFlow), all side by side on the calling thread. A job is its port's
+// line, box, view, flow and result, nothing more: the jobs share the image
+// and the caller's catalogue and texts, read-only. A job that fails, is
+// refused or is cancelled leaves the others running, and none touches a
 // workspace.
 //
 // Nobody is there to answer a job's questions. The radio of another model is
 // written only with force (and never one of another channel count, which
 // the write refuses); a time-out is not retried. Every message a job shows
-// comes out as Message, in the language of its workspace.
+// comes out as Message, in the language of the context's texts.
 //
 // The desktop program and orvel-cli drive it alike: Start, then the signals,
 // then Result per port once Finished has come.
@@ -25,7 +26,6 @@
 #include <memory>
 #include <vector>
 
-struct TWorkspace;
 
 struct TFleetResult {
     QString port;      // as given: "COM33" or "/dev/pts/4"
@@ -46,23 +46,22 @@ struct TFleetResult {
 class TFleetWriter : public QObject {
     Q_OBJECT
 public:
-    // A ready workspace for one job (catalogue, message table; the image
-    // is decoded into it). The program's and the command line's start-up.
-    using WorkspaceMaker = std::function<std::unique_ptr<TWorkspace>()>;
     using LineMaker = TLineMaker;
     struct Options {
         bool verify = false; // every block read back after writing
         bool force = false;  // a radio of another model is written
     };
 
-    explicit TFleetWriter(WorkspaceMaker makeWorkspace, LineMaker makeLine = {}, QObject *parent = nullptr);
+    // context: the catalogue, band list and texts of every job (its port
+    // name is not used); they must outlive the writer.
+    explicit TFleetWriter(const TLinkContext &context, LineMaker makeLine = {}, QObject *parent = nullptr);
     // Closes every job's port at once (those still running end as Closed
     // without a signal).
     ~TFleetWriter() override;
 
     // Starts one job per port with the data image (as a data file holds it,
     // EncodeDataFile). False, with *error set and nothing started, when the
-    // image decodes into no workspace, when no port is given or a port comes
+    // image does not decode with the context's catalogue, when no port is given or a port comes
     // twice or two ports are one device (SharedDevice), or while jobs of an
     // earlier start are running.
     bool Start(const QByteArray &image, const QStringList &ports, const Options &options, QString *error = nullptr);
@@ -93,7 +92,8 @@ private:
     struct Job;
     void settled(int index, TTransferOutcome outcome);
 
-    WorkspaceMaker m_makeWorkspace;
+    TLinkContext m_context;
+    TImageValues m_image; // of the last Start, shared by its jobs
     LineMaker m_makeLine;
     std::vector<std::unique_ptr<Job>> m_jobs;
     int m_running = 0;

@@ -45,9 +45,8 @@ QString ProductionResultText(TTransferOutcome outcome)
     return {};
 }
 
-TProductionRun::TProductionRun(const TMacList *catalogue, TFleetWriter::WorkspaceMaker makeWorkspace,
-                               PortLister lister, LineMaker makeLine, QObject *parent)
-    : QObject(parent), m_catalogue(catalogue), m_makeWorkspace(std::move(makeWorkspace)),
+TProductionRun::TProductionRun(const TLinkContext &context, PortLister lister, LineMaker makeLine, QObject *parent)
+    : QObject(parent), m_context(context),
       m_lister(lister ? std::move(lister) : PortLister(ScanPorts)), m_makeLine(std::move(makeLine))
 {
     connect(&m_refresh, &QTimer::timeout, this, &TProductionRun::Refresh);
@@ -176,7 +175,7 @@ void TProductionRun::probe(Slot &slot)
 {
     if (!slot.probe) {
         slot.probeLine = m_makeLine ? m_makeLine(slot.info.port) : std::make_unique<TQtSerialLine>();
-        slot.probe = std::make_unique<TRadioProbe>(*slot.probeLine, m_catalogue);
+        slot.probe = std::make_unique<TRadioProbe>(*slot.probeLine, m_context.models);
         connect(slot.probe.get(), &TRadioProbe::Finished, this, [this, s = &slot] { probed(*s); });
     }
     slot.probing = true;
@@ -234,7 +233,7 @@ bool TProductionRun::startWrite(Slot &slot, QString *error)
         return true;
     }
     if (!slot.writer) {
-        slot.writer = std::make_unique<TFleetWriter>(m_makeWorkspace, m_makeLine);
+        slot.writer = std::make_unique<TFleetWriter>(m_context, m_makeLine);
         connect(slot.writer.get(), &TFleetWriter::Progress, this, [this, s = &slot](int, int position, int maximum) {
             s->info.position = position;
             s->info.maximum = maximum;

@@ -70,10 +70,11 @@ public:
 
     // lister: the ports to look at (none: ScanPorts, only free ports and
     // the run's own are probed); makeLine: a line per probe and per write
-    // (none: the serial port). catalogue names the models; it must outlive
+    // (none: the serial port). context: the catalogue that names the
+    // models, the band list and the texts of the writes; they must outlive
     // the run.
-    TProductionRun(const TMacList *catalogue, TFleetWriter::WorkspaceMaker makeWorkspace, PortLister lister = {},
-                   LineMaker makeLine = {}, QObject *parent = nullptr);
+    TProductionRun(const TLinkContext &context, PortLister lister = {}, LineMaker makeLine = {},
+                   QObject *parent = nullptr);
     // Stops refreshing, cancels every write and closes every port.
     ~TProductionRun() override;
 
@@ -140,8 +141,7 @@ private:
     void written(Slot &slot);
     void logResult(const Slot &slot);
 
-    const TMacList *m_catalogue;
-    TFleetWriter::WorkspaceMaker m_makeWorkspace;
+    TLinkContext m_context;
     PortLister m_lister;
     LineMaker m_makeLine;
     std::vector<std::unique_ptr<Slot>> m_slots;

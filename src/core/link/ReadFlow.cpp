@@ -1,11 +1,11 @@
-// The read transfer: the radio's memory into a staging result, taken into
-// the workspace only when the whole read succeeded.
+// The read transfer: the radio's memory into an image, which the caller
+// takes only when the whole read succeeded.
 #include "core/link/BlockSequence.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/SerialLine.h"
 #include "core/link/TransferFlowPrivate.h"
 
-#include "core/workspace/Workspace.h"
+#include "core/base/MessageTable.h"
 #include "core/localisation/MsgBox.h"
 
 using namespace LinkTimings;
@@ -14,8 +14,8 @@ namespace {
 
 class TReadFlowPrivate : public TTransferFlowPrivate {
 public:
-    TReadFlowPrivate(QObject &owner, TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view)
-        : TTransferFlowPrivate(owner, ws, line, box, view, TLinkEngine::Side::Read)
+    TReadFlowPrivate(QObject &owner, const TLinkContext &link, TSerialLine &line, TMsgBox &box, TTransferView &view)
+        : TTransferFlowPrivate(owner, link, line, box, view, TLinkEngine::Side::Read)
     {
     }
 
@@ -25,7 +25,7 @@ public:
 
     // The first line error of a dialog life restarts the attempt without a word.
     bool firstFault = true;
-    TReadResult result;
+    TImageValues result;
 
 private:
     void identified(const QString &code) override;
@@ -67,10 +67,10 @@ void TReadFlowPrivate::Ok()
 
 void TReadFlowPrivate::identified(const QString &code)
 {
-    m_model = ws.Models.FindByCode(code);
+    m_model = link.models->FindByCode(code);
     if (!m_model) {
         // Nothing more is sent; the user can only close the dialog.
-        ask(ws.Language.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
+        ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
         return;
     }
     engine.BeginTransfer([this] { startRead(); });
@@ -97,16 +97,15 @@ void TReadFlowPrivate::startRead()
 
 void TReadFlowPrivate::readFinished(bool ok, const QList<TBlockSlot> &map, const std::vector<TBlock> &blocks)
 {
-    TReadResult staged;
-    if (!ok || !DecodeReadBlocks(*m_model, map, blocks, ws.Bands, staged))
+    TImageValues staged;
+    if (!ok || !DecodeReadBlocks(*m_model, map, blocks, *link.bands, staged))
         return failed();
     engine.EndAttempt();
     setProgress(ReadProgressMaximum(*m_model));
-    // Only a whole read reaches the workspace.
+    // Only a whole read is handed on.
     result = std::move(staged);
-    ApplyReadResult(ws, result);
     attempt.readDone = true;
-    ask(ws.Language.ReadOk, MsgInformation, [this](int) {
+    ask(texts.ReadOk, MsgInformation, [this](int) {
         settle(TTransferOutcome::Success);
         closeTime.Start(CloseTime, [this] {
             if (engine.LineFault())
@@ -166,8 +165,9 @@ void TReadFlowPrivate::lineError()
 
 } // namespace
 
-TReadFlow::TReadFlow(TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view, QObject *parent)
-    : QObject(parent), d(std::make_unique<TReadFlowPrivate>(*this, ws, line, box, view))
+TReadFlow::TReadFlow(const TLinkContext &link, TSerialLine &line, TMsgBox &box, TTransferView &view,
+                     QObject *parent)
+    : QObject(parent), d(std::make_unique<TReadFlowPrivate>(*this, link, line, box, view))
 {
     d->emitSettled = [this](TTransferOutcome outcome) { emit Settled(outcome); };
 }
@@ -197,7 +197,7 @@ bool TReadFlow::ReadDone() const
     return static_cast<const TReadFlowPrivate &>(*d).ReadDone();
 }
 
-const TReadResult &TReadFlow::Result() const
+const TImageValues &TReadFlow::Result() const
 {
     return static_cast<const TReadFlowPrivate &>(*d).result;
 }

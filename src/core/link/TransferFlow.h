@@ -21,9 +21,24 @@
 #include <functional>
 #include <memory>
 
+class TFrqList;
+class TMacList;
 class TMsgBox;
 class TSerialLine;
+struct TLanguage;
 struct TWorkspace;
+
+// What a transfer needs to know besides the image: the catalogue that names
+// the radio's model, the band list, the message texts it shows, and the port
+// it opens. The objects pointed to must outlive the flow.
+struct TLinkContext {
+    const TMacList *models = nullptr;
+    const TFrqList *bands = nullptr;
+    const TLanguage *texts = nullptr;
+    QString portName;
+};
+// A workspace's catalogue, band list, message table and PortName.
+TLinkContext LinkContextOf(const TWorkspace &ws);
 
 class TTransferView {
 public:
@@ -55,9 +70,9 @@ class TTransferFlowPrivate;
 class TReadFlow : public QObject {
     Q_OBJECT
 public:
-    // line is opened on the device of ws.All.PortName. The flow keeps
+    // line is opened on the device of link.portName. The flow keeps
     // references to everything; they must outlive it.
-    TReadFlow(TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view,
+    TReadFlow(const TLinkContext &link, TSerialLine &line, TMsgBox &box, TTransferView &view,
               QObject *parent = nullptr);
     // Closes the port and stops every timer; nothing is touched afterwards.
     ~TReadFlow() override;
@@ -66,11 +81,10 @@ public:
     void Ok();    // the Ok button
     void Close(); // the dialog closes: stops at once, closes the port
 
-    // The read completed: ws holds the radio's model, band, messages and
-    // settings; Result() holds its channels for LoadReadChannels. A read
-    // that did not complete changed nothing in ws.
+    // The read completed: Result() holds the radio's image as read, for
+    // TakeReadImage. The flow itself changes no workspace.
     bool ReadDone() const;
-    const TReadResult &Result() const;
+    const TImageValues &Result() const;
     TTransferOutcome Outcome() const;
 
 signals:
@@ -85,9 +99,10 @@ private:
 class TWriteFlow : public QObject {
     Q_OBJECT
 public:
-    // Writes ws's channel table, messages and settings for ws's CurrentModel.
-    TWriteFlow(TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view,
-               QObject *parent = nullptr);
+    // Writes image (its channels, messages and settings, laid out for its
+    // model); the flow keeps its own copy.
+    TWriteFlow(TImageValues image, const TLinkContext &link, TSerialLine &line, TMsgBox &box,
+               TTransferView &view, QObject *parent = nullptr);
     ~TWriteFlow() override;
 
     // With verify on, a successful write is read back block by block before

@@ -1,5 +1,6 @@
 #include "core/link/TransferFlowPrivate.h"
 
+#include "core/base/MessageTable.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/PortList.h"
@@ -10,9 +11,9 @@
 
 using namespace LinkTimings;
 
-TTransferFlowPrivate::TTransferFlowPrivate(QObject &owner, TWorkspace &ws_, TSerialLine &line_, TMsgBox &box_,
+TTransferFlowPrivate::TTransferFlowPrivate(QObject &owner, const TLinkContext &link_, TSerialLine &line_, TMsgBox &box_,
                                            TTransferView &view_, TLinkEngine::Side side)
-    : ws(ws_), line(line_), box(box_), view(view_), engine(line_, side), m_owner(&owner)
+    : link(link_), texts(*link_.texts), line(line_), box(box_), view(view_), engine(line_, side), m_owner(&owner)
 {
     engine.onIdentified = [this](const QString &code) {
         radioCode = code;
@@ -46,7 +47,7 @@ void TTransferFlowPrivate::headTimedOut()
 
 QString TTransferFlowPrivate::failureText()
 {
-    return ws.Language.ComError;
+    return texts.ComError;
 }
 
 void TTransferFlowPrivate::lost()
@@ -83,7 +84,7 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
 {
     line.Close();
     reopen.Start(ReopenPause, [this, then = std::move(then)] {
-        const QString device = DeviceOfPortName(ws.All.PortName);
+        const QString device = DeviceOfPortName(link.portName);
         const TOpenResult result = device.isEmpty() ? TOpenResult{TOpenError::BadName, {}}
                                                     : line.Open(device, TLineSettings());
         m_openError = result.error;
@@ -114,8 +115,8 @@ void TTransferFlowPrivate::portError(bool closeView)
     if (!attempt.errShown) {
         attempt.errShown = true;
         // A port another program holds is named so: the dealer closes it there.
-        const QString text = m_openError == TOpenError::Busy ? ws.Language.LPortError + u'\n' + ws.Language.PortBusy
-                                                             : ws.Language.LPortError;
+        const QString text = m_openError == TOpenError::Busy ? texts.LPortError + u'\n' + texts.PortBusy
+                                                             : texts.LPortError;
         ask(text, MsgInformation, [settled](int) { settled(); });
     } else {
         settled();
@@ -141,7 +142,7 @@ void TTransferFlowPrivate::ask(const QString &text, int kind, std::function<void
     post([this, text, kind, then = std::move(then)] {
         const QPointer<QObject> owner = m_owner;
         const int generation = m_generation;
-        const int answer = box.MsgBox(ws.Language.Confirmation, text, kind);
+        const int answer = box.MsgBox(texts.Confirmation, text, kind);
         // The box's own event loop may have closed or destroyed the flow.
         if (!owner || generation != m_generation)
             return;
@@ -221,4 +222,9 @@ void TTransferFlowPrivate::stepProgress()
 {
     if (m_position < m_maximum)
         setProgress(m_position + 1);
+}
+
+TLinkContext LinkContextOf(const TWorkspace &ws)
+{
+    return {&ws.Models, &ws.Bands, &ws.Language, ws.All.PortName};
 }

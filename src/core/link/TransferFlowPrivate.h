@@ -14,7 +14,7 @@
 
 class TTransferFlowPrivate {
 public:
-    TTransferFlowPrivate(QObject &owner, TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view,
+    TTransferFlowPrivate(QObject &owner, const TLinkContext &link, TSerialLine &line, TMsgBox &box, TTransferView &view,
                          TLinkEngine::Side side);
     virtual ~TTransferFlowPrivate();
 
@@ -83,7 +83,8 @@ protected:
     int progressMaximum() const;
     int progress() const;
 
-    TWorkspace &ws;
+    const TLinkContext link;
+    const TLanguage &texts; // *link.texts
     TSerialLine &line;
     TMsgBox &box;
     TTransferView &view;

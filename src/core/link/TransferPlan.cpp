@@ -69,13 +69,12 @@ int WriteProgressMaximum(const TMacType &model)
     return model.ChannelCount + (ImageContent::HasBitmaps(model) ? 10 : 6);
 }
 
-TWritePlan BuildWritePlan(const TWorkspace &ws)
+TWritePlan BuildWritePlan(const TImageValues &image, const TFrqList &bands)
 {
     TWritePlan plan;
-    const TALL &all = ws.All;
-    if (!all.CurrentModel)
+    if (!image.model)
         return plan;
-    const QList<TBlockSlot> map = WriteMap(*all.CurrentModel);
+    const QList<TBlockSlot> map = WriteMap(*image.model);
     // Channels come before the bitmaps in the map, so the flags are complete
     // by the time a bitmap block is encoded.
     for (const TBlockSlot &slot : map) {
@@ -86,25 +85,25 @@ TWritePlan BuildWritePlan(const TWorkspace &ws)
             TBWriteRead::FillBlank(b);
             break;
         case TBlockKind::Channel:
-            ImageContent::EncodeChannelRow(ws.Channels, slot.channel, b, plan.channelUsedFlags,
-                                           plan.scanAddFlags);
+            ImageContent::EncodeChannelSlot(image.Channel(slot.channel), b, plan.channelUsedFlags,
+                                            plan.scanAddFlags);
             break;
         case TBlockKind::MessageA1:
         case TBlockKind::MessageA2:
-            ImageContent::EncodeMessageHalf(b, ws.EnMsg.MessageA, slot.kind == TBlockKind::MessageA2);
+            ImageContent::EncodeMessageHalf(b, image.messages.MessageA, slot.kind == TBlockKind::MessageA2);
             break;
         case TBlockKind::MessageB1:
         case TBlockKind::MessageB2:
-            ImageContent::EncodeMessageHalf(b, ws.EnMsg.MessageB, slot.kind == TBlockKind::MessageB2);
+            ImageContent::EncodeMessageHalf(b, image.messages.MessageB, slot.kind == TBlockKind::MessageB2);
             break;
         case TBlockKind::BasicSettings:
-            TBWriteRead::EncodeBasicSettings(b, ws.Fun);
+            TBWriteRead::EncodeBasicSettings(b, image.fun);
             break;
         case TBlockKind::ModelBand:
-            TBWriteRead::EncodeModelBand(b, all.ModelCode, ws.Bands.CodeOf(all.BandText));
+            TBWriteRead::EncodeModelBand(b, image.modelCode, bands.CodeOf(image.bandText));
             break;
         case TBlockKind::ExtendedSettings:
-            TBWriteRead::EncodeExtendedSettings(b, ws.Fun);
+            TBWriteRead::EncodeExtendedSettings(b, image.fun);
             break;
         case TBlockKind::UsedBitmap1:
         case TBlockKind::UsedBitmap2:
@@ -121,11 +120,11 @@ TWritePlan BuildWritePlan(const TWorkspace &ws)
 }
 
 bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map, const std::vector<TBlock> &blocks,
-                      const TFrqList &bands, TReadResult &result)
+                      const TFrqList &bands, TImageValues &result)
 {
     if (size_t(map.size()) != blocks.size())
         return false;
-    TReadResult decoded;
+    TImageValues decoded;
     decoded.model = &model;
     decoded.channels.resize(size_t(model.ChannelCount));
     // Message halves arrive one block at a time; join them once all are in.
@@ -177,24 +176,12 @@ bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map, const
     return true;
 }
 
-void ApplyReadResult(TWorkspace &ws, const TReadResult &result)
+void TakeReadImage(TWorkspace &ws, const TImageValues &image)
 {
-    if (!result.model)
+    if (!image.model)
         return;
-    ImageContent::TImageValues values;
-    values.model = result.model;
-    values.modelCode = result.modelCode;
-    values.bandText = result.bandText;
-    values.messages = result.messages;
-    values.fun = result.fun;
-    ImageContent::ApplyImageValues(ws, values);
-    NormalizeSettings(ws.Fun);
+    TImageValues normalised = image;
+    NormalizeSettings(normalised.fun);
+    TakeImage(ws, normalised);
     ws.All.Modified = true;
-}
-
-void LoadReadChannels(TWorkspace &ws, const TReadResult &result)
-{
-    if (!result.model)
-        return;
-    ImageContent::FillChannelRows(ws.Channels, result.channels);
 }

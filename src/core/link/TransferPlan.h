@@ -1,8 +1,8 @@
 #pragma once
 // What a transfer moves: the address map of a model, the blocks a write
-// sends (encoded from the workspace) and what a read's blocks become
-// (decoded into a staging result that is applied only when the whole read
-// succeeded). No I/O here; the link and the simulated radio both use it.
+// sends (encoded from an image) and what a read's blocks become (an image,
+// taken into a workspace only when the whole read succeeded). No I/O here;
+// the link and the simulated radio both use it.
 //
 // For the catalogue models (16 channels, 39 extra blocks) the order is
 //   0 (header), 16..256 (channels 1..16), 896, 912 (message A),
@@ -11,9 +11,8 @@
 // and, for a model of more than 16 channels, the write adds the bitmap
 // blocks 704, 720, 736, 752.
 
-#include "core/image/WriteRead.h"
 #include "core/base/MacType.h"
-#include "core/image/AllClass.h"
+#include "core/image/ImageValues.h"
 
 #include <QList>
 #include <QString>
@@ -55,34 +54,18 @@ struct TWritePlan {
     QString scanAddFlags;
 };
 
-// Encodes every block of a write of ws's CurrentModel from the channel store,
-// the messages, the settings, ModelCode and BandText. The header goes as
-// sixteen 0xFF. Nothing is sent; ws is not changed.
-TWritePlan BuildWritePlan(const TWorkspace &ws);
+// Encodes every block of a write of image (its model's layout): the
+// channels, the messages, the settings, modelCode and the band code of
+// bandText. The header goes as sixteen 0xFF. Nothing is sent.
+TWritePlan BuildWritePlan(const TImageValues &image, const TFrqList &bands);
 
-// A read's result, kept apart from the workspace until it is complete.
-struct TReadResult {
-    const TMacType *model = nullptr;   // the identified model
-    QString modelCode;                 // from the model and band block
-    QString bandText;                  // band list text of the block's band code
-    std::vector<std::optional<TChannelValues>> channels; // index k-1 for channel k
-    TEnMsg messages;
-    TFun fun;                          // as decoded, not yet normalised
-};
-
-// Decodes the blocks of a read (in ReadMap order, one per slot) of model.
-// False when blocks does not match the map.
+// Decodes the blocks of a read (in ReadMap order, one per slot) of model
+// into result; the settings as read, not yet normalised. False, result
+// untouched, when blocks does not match the map.
 bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map,
                       const std::vector<TBlock> &blocks, const TFrqList &bands,
-                      TReadResult &result);
+                      TImageValues &result);
 
-// Takes a complete read into the workspace: SelectModel, ModelCode, the band
-// through SelectBand, the messages and settings (then NormalizeSettings),
-// Modified set. The channels are not touched: LoadReadChannels moves them into
-// the channel table.
-void ApplyReadResult(TWorkspace &ws, const TReadResult &result);
-
-// Moves a read's channels into the channel table: ResetRows, then each
-// channel row filled by the writer contract; rows without a channel stay
-// empty.
-void LoadReadChannels(TWorkspace &ws, const TReadResult &result);
+// Takes a complete read into the workspace: the image with its settings
+// normalised (TakeImage), Modified set.
+void TakeReadImage(TWorkspace &ws, const TImageValues &image);

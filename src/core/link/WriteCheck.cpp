@@ -1,48 +1,35 @@
 #include "core/link/WriteCheck.h"
 
-#include "core/workspace/Workspace.h"
-#include "core/link/TransferPlan.h"
+#include "core/base/MacType.h"
+#include "core/workspace/ImageContent.h"
 
 namespace {
 
-// The blocks a write sends that carry values, laid out for the check.
-TImageBlocks WrittenBlocks(const TWorkspace &ws, const TMacType &model)
+// The blocks a write sends that carry values, laid out for the check: the
+// channels and the two settings blocks, by the write's own encoders.
+TImageBlocks WrittenBlocks(const TImageValues &image)
 {
     TImageBlocks blocks;
-    TBlock blank;
-    TBWriteRead::FillBlank(blank);
-    blocks.channels.assign(size_t(model.ChannelCount), blank);
-    for (const TPlannedBlock &planned : BuildWritePlan(ws).blocks) {
-        switch (planned.slot.kind) {
-        case TBlockKind::Channel:
-            if (planned.slot.channel >= 1 && planned.slot.channel <= model.ChannelCount)
-                blocks.channels[size_t(planned.slot.channel - 1)] = planned.bytes;
-            break;
-        case TBlockKind::BasicSettings:
-            blocks.basicSettings = planned.bytes;
-            break;
-        case TBlockKind::ExtendedSettings:
-            blocks.extendedSettings = planned.bytes;
-            break;
-        default: // header, model and band, messages and bitmaps: nothing the check looks at
-            break;
-        }
-    }
+    QString used, scan;
+    const int channels = image.model->ChannelCount;
+    blocks.channels.resize(size_t(channels));
+    for (int k = 1; k <= channels; ++k)
+        ImageContent::EncodeChannelSlot(image.Channel(k), blocks.channels[size_t(k - 1)], used, scan);
+    TBWriteRead::EncodeBasicSettings(blocks.basicSettings, image.fun);
+    TBWriteRead::EncodeExtendedSettings(blocks.extendedSettings, image.fun);
     return blocks;
 }
 
 } // namespace
 
-QList<TImageFinding> CheckWrite(const TWorkspace &ws)
+QList<TImageFinding> CheckWrite(const TImageValues &image)
 {
-    const TMacType *model = ws.All.CurrentModel;
-    return model ? CheckWrite(ws, *model) : QList<TImageFinding>{};
+    return image.model ? CheckWrite(image, *image.model) : QList<TImageFinding>{};
 }
 
-QList<TImageFinding> CheckWrite(const TWorkspace &ws, const TMacType &radio)
+QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio)
 {
-    const TMacType *model = ws.All.CurrentModel;
-    if (!model)
+    if (!image.model)
         return {};
-    return CheckImageBlocks(WrittenBlocks(ws, *model), radio);
+    return CheckImageBlocks(WrittenBlocks(image), radio);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The values a write would send that the radio does not know: the image
-// check run over the very blocks BuildWritePlan encodes, before anything
-// is sent. What the channel table cannot encode never reaches the plan, so
-// a row the reader contract drops counts as a blank block.
+// check run over the blocks a write encodes from the image, before anything
+// is sent. What the channel table cannot encode never reaches the image, so
+// a row without a channel counts as a blank block.
 
+#include "core/image/ImageValues.h"
 #include "core/workspace/ImageCheck.h"
 
 class TMacType;
-struct TWorkspace;
 
-// None without a current model (a write would send nothing either).
-QList<TImageFinding> CheckWrite(const TWorkspace &ws);
+// Held to the image's own model; none without a model (a write would send
+// nothing either).
+QList<TImageFinding> CheckWrite(const TImageValues &image);
 // The same blocks held to another model's limits: what a radio of that
-// model (with as many channels as the current one) cannot hold.
-QList<TImageFinding> CheckWrite(const TWorkspace &ws, const TMacType &radio);
+// model (with as many channels as the image's) cannot hold.
+QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio);

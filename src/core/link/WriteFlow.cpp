@@ -6,7 +6,7 @@
 #include "core/link/TransferFlowPrivate.h"
 #include "core/link/WriteCheck.h"
 
-#include "core/workspace/Workspace.h"
+#include "core/base/MessageTable.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
 
@@ -16,10 +16,13 @@ namespace {
 
 class TWriteFlowPrivate : public TTransferFlowPrivate {
 public:
-    TWriteFlowPrivate(QObject &owner, TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view)
-        : TTransferFlowPrivate(owner, ws, line, box, view, TLinkEngine::Side::Write)
+    TWriteFlowPrivate(QObject &owner, TImageValues image_, const TLinkContext &link, TSerialLine &line, TMsgBox &box,
+                      TTransferView &view)
+        : TTransferFlowPrivate(owner, link, line, box, view, TLinkEngine::Side::Write), image(std::move(image_))
     {
     }
+
+    const TImageValues image; // what is written
 
     void Show() override;
     void Ok() override;
@@ -67,8 +70,8 @@ void TWriteFlowPrivate::attemptFailing()
 QString TWriteFlowPrivate::failureText()
 {
     if (!partlyWritten)
-        return ws.Language.ComError;
-    return ws.Language.ComError + u'\n' + ws.Language.PartlyWritten;
+        return texts.ComError;
+    return texts.ComError + u'\n' + texts.PartlyWritten;
 }
 
 void TWriteFlowPrivate::Ok()
@@ -98,22 +101,22 @@ void TWriteFlowPrivate::startAttempt()
     });
 }
 
-// CheckModel: the radio's model against the current one. What is written
-// follows the current model whatever the radio said.
+// CheckModel: the radio's model against the image's. What is written
+// follows the image's model whatever the radio said.
 void TWriteFlowPrivate::identified(const QString &code)
 {
     if (attempt.readingBack) {
         engine.BeginTransfer([this] { startReadBack(); });
         return;
     }
-    const TMacType *current = ws.All.CurrentModel;
-    const TMacType *radio = ws.Models.FindByCode(code);
+    const TMacType *current = image.model;
+    const TMacType *radio = link.models->FindByCode(code);
     if (current && code == current->Code) {
         engine.BeginTransfer([this] { startWrite(); });
         return;
     }
     if (!current || (radio && radio->ChannelCount != current->ChannelCount)) {
-        ask(ws.Language.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
+        ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
         return;
     }
     // Yes overwrites a radio of another model: a hasty Enter must not.
@@ -129,11 +132,10 @@ void TWriteFlowPrivate::identified(const QString &code)
 // cannot hold (the data checked against that model's limits), then Modforce.
 QString TWriteFlowPrivate::modelQuestion(const QString &code, const TMacType &current, const TMacType *radio) const
 {
-    const TLanguage &texts = ws.Language;
     QString text = radio ? texts.ModelDiffers.arg(radio->Name, radio->Code, current.Name, current.Code)
                          : texts.RadioUnknownModel.arg(code, current.Name, current.Code);
     if (radio && findingLines) {
-        if (const QList<TImageFinding> findings = CheckWrite(ws, *radio); !findings.isEmpty())
+        if (const QList<TImageFinding> findings = CheckWrite(image, *radio); !findings.isEmpty())
             text = ListMessage(text + u'\n' + texts.RadioCannotHold, findingLines(findings, *radio), texts);
     }
     return text + QStringLiteral("\n\n") + texts.Modforce;
@@ -145,10 +147,8 @@ void TWriteFlowPrivate::startWrite()
     engine.SendAck([this](bool acknowledged) {
         if (!acknowledged)
             return failed();
-        const TMacType &model = *ws.All.CurrentModel;
-        m_plan = BuildWritePlan(ws);
-        ws.All.ChannelUsedFlags = m_plan.channelUsedFlags;
-        ws.All.ScanAddFlags = m_plan.scanAddFlags;
+        const TMacType &model = *image.model;
+        m_plan = BuildWritePlan(image, *link.bands);
         setProgressMaximum(WriteProgressMaximum(model));
         setProgress(0);
         partlyWritten = true; // from the first frame on
@@ -163,7 +163,7 @@ void TWriteFlowPrivate::writeFinished(bool ok)
     if (!ok)
         return failed();
     partlyWritten = false;
-    setProgress(WriteProgressMaximum(*ws.All.CurrentModel));
+    setProgress(WriteProgressMaximum(*image.model));
     if (!verify)
         return succeeded();
     // A second session reads back every block written, as a read does.
@@ -193,7 +193,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
 {
     if (!ok)
         return failed();
-    setProgress(WriteProgressMaximum(*ws.All.CurrentModel));
+    setProgress(WriteProgressMaximum(*image.model));
     for (size_t i = 0; i < m_plan.blocks.size(); ++i) {
         if (blocks[i] == m_plan.blocks[i].bytes)
             continue;
@@ -201,7 +201,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
         engine.EndAttempt();
         attemptFailing();
         attempt.errShown = true;
-        ask(ws.Language.VerifyError.arg(LinkFrames::AddressText(mismatchAddress)), MsgInformation, [this](int) {
+        ask(texts.VerifyError.arg(LinkFrames::AddressText(mismatchAddress)), MsgInformation, [this](int) {
             setProgress(0);
             view.SetOkEnabled(true);
             settle(TTransferOutcome::VerifyFailed);
@@ -217,7 +217,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
 void TWriteFlowPrivate::succeeded()
 {
     engine.EndAttempt();
-    ask(ws.Language.WriteOk, MsgInformation, [this](int) {
+    ask(texts.WriteOk, MsgInformation, [this](int) {
         settle(TTransferOutcome::Success);
         closeTime.Start(CloseTime, [this] {
             line.Close();
@@ -270,8 +270,9 @@ void TWriteFlowPrivate::lineError()
 
 } // namespace
 
-TWriteFlow::TWriteFlow(TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view, QObject *parent)
-    : QObject(parent), d(std::make_unique<TWriteFlowPrivate>(*this, ws, line, box, view))
+TWriteFlow::TWriteFlow(TImageValues image, const TLinkContext &link, TSerialLine &line, TMsgBox &box,
+                       TTransferView &view, QObject *parent)
+    : QObject(parent), d(std::make_unique<TWriteFlowPrivate>(*this, std::move(image), link, line, box, view))
 {
     d->emitSettled = [this](TTransferOutcome outcome) { emit Settled(outcome); };
 }

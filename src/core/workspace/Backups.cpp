@@ -5,6 +5,7 @@
 #include "core/base/UserData.h"
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/DataFile.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 
 #include <QDir>
@@ -52,9 +53,15 @@ bool TBackups::ParseName(const QString &name, TBackupEntry &entry)
     return true;
 }
 
-QString TBackups::Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, QString *error) const
+QString TBackups::Save(TBackupKind kind, const TWorkspace &ws, const QDateTime &time, QString *error) const
 {
-    if (!ws.All.CurrentModel) {
+    return Save(kind, ImageOf(ws), ws.Bands, time, error);
+}
+
+QString TBackups::Save(TBackupKind kind, const TImageValues &image, const TFrqList &bands, const QDateTime &time,
+                       QString *error) const
+{
+    if (!image.model) {
         if (error)
             *error = QStringLiteral("no model to save");
         return {};
@@ -64,8 +71,8 @@ QString TBackups::Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, 
             *error = QDir::toNativeSeparators(m_folder); // reads the same in every language
         return {};
     }
-    const QString path = QDir(m_folder).filePath(FileName(kind, ws.All.CurrentModel->Code, time));
-    if (!SaveWholeFile(path, EncodeDataFile(ws, time), error))
+    const QString path = QDir(m_folder).filePath(FileName(kind, image.model->Code, time));
+    if (!SaveWholeFile(path, EncodeDataFile(image, bands, time), error))
         return {};
     KeepNewest(m_folder, NameFilter, m_limit);
     return path;
@@ -86,9 +93,14 @@ QList<TBackupEntry> TBackups::List() const
     return entries;
 }
 
-void KeepBackup(TBackupKind kind, TWorkspace &ws, TMsgBox &box)
+void KeepBackup(TBackupKind kind, const TWorkspace &ws, TMsgBox &box)
+{
+    KeepBackup(kind, ImageOf(ws), ws, box);
+}
+
+void KeepBackup(TBackupKind kind, const TImageValues &image, const TWorkspace &ws, TMsgBox &box)
 {
     QString error;
-    if (TBackups().Save(kind, ws, QDateTime::currentDateTime(), &error).isEmpty())
+    if (TBackups().Save(kind, image, ws.Bands, QDateTime::currentDateTime(), &error).isEmpty())
         box.MsgBox(ws.Language.Confirmation, ws.Language.BackupFailed.arg(error), MsgInformation);
 }

@@ -15,6 +15,8 @@
 #include <QString>
 
 class TMsgBox;
+struct TImageValues;
+class TFrqList;
 struct TWorkspace;
 
 enum class TBackupKind { Read, Write };
@@ -44,7 +46,10 @@ public:
     // model is replaced. The path saved, or empty with *error the reason
     // (no current model, the folder's path when it cannot be made, or the
     // system's text). ws's Modified is untouched.
-    QString Save(TBackupKind kind, TWorkspace &ws, const QDateTime &time, QString *error) const;
+    QString Save(TBackupKind kind, const TWorkspace &ws, const QDateTime &time, QString *error) const;
+    // The same for an image (its band code from bands).
+    QString Save(TBackupKind kind, const TImageValues &image, const TFrqList &bands, const QDateTime &time,
+                 QString *error) const;
 
     // The backups in the folder, newest first. Files whose names are not
     // backup names are left out.
@@ -61,4 +66,6 @@ private:
 
 // A backup is a convenience: one that cannot be saved (in the default
 // folder, now) is said in box with BackupFailed and changes nothing else.
-void KeepBackup(TBackupKind kind, TWorkspace &ws, TMsgBox &box);
+void KeepBackup(TBackupKind kind, const TWorkspace &ws, TMsgBox &box);
+// The same for an image; ws gives the band list and the message texts.
+void KeepBackup(TBackupKind kind, const TImageValues &image, const TWorkspace &ws, TMsgBox &box);

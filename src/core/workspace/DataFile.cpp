@@ -101,46 +101,45 @@ int DataFileSize(const TMacType &model)
     return readLayoutSize(model) + bitmaps * kBlockSize;
 }
 
-QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime)
+QByteArray EncodeDataFile(const TImageValues &image, const TFrqList &bands, const QDateTime &saveTime)
 {
-    TALL &all = ws.All;
-    const TMacType &model = *all.CurrentModel;
-    all.ChannelUsedFlags.clear();
-    all.ScanAddFlags.clear();
+    const TMacType &model = *image.model;
+    double lower = 0, upper = 0;
+    ParseBandText(image.bandText, lower, upper);
+    QString usedFlags, scanFlags;
 
     BlockWriter out;
     TBlock b;
-    // The header names the model the file opens as: the current model's own
-    // code. ModelCode may hold another code read from a radio or a file
-    // (the model and band block keeps it); in the header it would make the
-    // saved file open as another model, or not at all.
-    TBWriteRead::EncodeHeader(b, kIdentityMark + model.Code,
-                              bandDigits(all.BandLowerLimit, all.BandUpperLimit),
+    // The header names the model the file opens as: the model's own code.
+    // modelCode may hold another code read from a radio or a file (the model
+    // and band block keeps it); in the header it would make the saved file
+    // open as another model, or not at all.
+    TBWriteRead::EncodeHeader(b, kIdentityMark + model.Code, bandDigits(lower, upper),
                               saveTime.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     out.add(b);
 
     for (int k = 1; k <= model.ChannelCount; ++k) {
-        ImageContent::EncodeChannelRow(ws.Channels, k, b, all.ChannelUsedFlags, all.ScanAddFlags);
+        ImageContent::EncodeChannelSlot(image.Channel(k), b, usedFlags, scanFlags);
         out.add(b);
     }
     for (int i = 1; i < model.ExtraBlocks; ++i)
         out.addBlank();
 
-    TBWriteRead::EncodeExtendedSettings(b, ws.Fun);
+    TBWriteRead::EncodeExtendedSettings(b, image.fun);
     out.add(b);
-    for (const QString *message : {&ws.EnMsg.MessageA, &ws.EnMsg.MessageB}) {
+    for (const QString *message : {&image.messages.MessageA, &image.messages.MessageB}) {
         for (int half = 0; half < 2; ++half) {
             ImageContent::EncodeMessageHalf(b, *message, half);
             out.add(b);
         }
     }
-    TBWriteRead::EncodeBasicSettings(b, ws.Fun);
+    TBWriteRead::EncodeBasicSettings(b, image.fun);
     out.add(b);
-    TBWriteRead::EncodeModelBand(b, all.ModelCode, ws.Bands.CodeOf(all.BandText));
+    TBWriteRead::EncodeModelBand(b, image.modelCode, bands.CodeOf(image.bandText));
     out.add(b);
 
     if (ImageContent::HasBitmaps(model)) {
-        for (const QString *flags : {&all.ChannelUsedFlags, &all.ScanAddFlags}) {
+        for (const QString *flags : {&usedFlags, &scanFlags}) {
             for (int part = 0; part < 2; ++part) {
                 ImageContent::EncodeBitmapPart(b, *flags, part);
                 out.add(b);
@@ -150,44 +149,59 @@ QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime)
     return out.bytes();
 }
 
-TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws)
+QByteArray EncodeDataFile(const TWorkspace &ws, const QDateTime &saveTime)
 {
-    if (image.size() < shortestLayoutSize(ws.Models))
-        return {TDataFileResult::TooShort, QString::number(image.size())};
+    return EncodeDataFile(ImageOf(ws), ws.Bands, saveTime);
+}
+
+TDataFileResult DecodeDataFile(const QByteArray &bytes, const TMacList &models, const TFrqList &bands,
+                               TImageValues &image)
+{
+    if (bytes.size() < shortestLayoutSize(models))
+        return {TDataFileResult::TooShort, QString::number(bytes.size())};
 
     QString identity, digits, date;
-    TBWriteRead::DecodeHeader(blockAt(image, 0), identity, digits, date);
+    TBWriteRead::DecodeHeader(blockAt(bytes, 0), identity, digits, date);
     if (!identity.startsWith(kIdentityMark))
         return {TDataFileResult::NotDataFile, {}};
     const QString code = identity.mid(1).trimmed();
-    const TMacType *model = ws.Models.FindByCode(code);
+    const TMacType *model = models.FindByCode(code);
     if (!model)
         return {TDataFileResult::UnknownModel, code};
-    if (image.size() < readLayoutSize(*model))
-        return {TDataFileResult::TooShort, QString::number(image.size())};
+    if (bytes.size() < readLayoutSize(*model))
+        return {TDataFileResult::TooShort, QString::number(bytes.size())};
 
-    // Decode everything first, then apply: the workspace changes only with a
-    // whole file. Each channel starts from empty tone texts, so an invalid
-    // tone code gives that channel no tone rather than the previous one's.
-    ImageContent::TImageValues values;
+    // Each channel starts from empty tone texts, so an invalid tone code
+    // gives that channel no tone rather than the previous one's. Every
+    // setting is in the two settings blocks.
+    TImageValues values;
     values.model = model;
     for (int k = 1; k <= model->ChannelCount; ++k)
-        values.channels.push_back(ImageContent::DecodeChannelBlock(blockAt(image, k)));
+        values.channels.push_back(ImageContent::DecodeChannelBlock(blockAt(bytes, k)));
     const int tail = tailStart(*model);
-    values.fun = ws.Fun;
-    TBWriteRead::DecodeExtendedSettings(blockAt(image, tail + ExtendedSettingsAt), values.fun);
-    values.messages.MessageA = ImageContent::DecodeMessagePair(blockAt(image, tail + MessagesAt),
-                                                               blockAt(image, tail + MessagesAt + 1));
-    values.messages.MessageB = ImageContent::DecodeMessagePair(blockAt(image, tail + MessagesAt + 2),
-                                                               blockAt(image, tail + MessagesAt + 3));
-    TBWriteRead::DecodeBasicSettings(blockAt(image, tail + BasicSettingsAt), values.fun);
-    const int bandCode = TBWriteRead::DecodeModelBand(blockAt(image, tail + ModelBandAt), values.modelCode);
-    values.bandText = ws.Bands.TextOf(bandCode);
+    TBWriteRead::DecodeExtendedSettings(blockAt(bytes, tail + ExtendedSettingsAt), values.fun);
+    values.messages.MessageA = ImageContent::DecodeMessagePair(blockAt(bytes, tail + MessagesAt),
+                                                               blockAt(bytes, tail + MessagesAt + 1));
+    values.messages.MessageB = ImageContent::DecodeMessagePair(blockAt(bytes, tail + MessagesAt + 2),
+                                                               blockAt(bytes, tail + MessagesAt + 3));
+    TBWriteRead::DecodeBasicSettings(blockAt(bytes, tail + BasicSettingsAt), values.fun);
+    const int bandCode = TBWriteRead::DecodeModelBand(blockAt(bytes, tail + ModelBandAt), values.modelCode);
+    values.bandText = bands.TextOf(bandCode);
 
-    ImageContent::ApplyImageValues(ws, values);
-    ImageContent::FillChannelRows(ws.Channels, values.channels);
+    image = std::move(values);
     TDataFileResult result;
-    result.unknown = CheckImageBlocks(valueBlocks(image, *model), *model);
+    result.unknown = CheckImageBlocks(valueBlocks(bytes, *model), *model);
+    return result;
+}
+
+TDataFileResult DecodeDataFile(const QByteArray &bytes, TWorkspace &ws)
+{
+    // Decode everything first, then take it: the workspace changes only with
+    // a whole file.
+    TImageValues image;
+    TDataFileResult result = DecodeDataFile(bytes, ws.Models, ws.Bands, image);
+    if (result.ok())
+        TakeImage(ws, image);
     return result;
 }
 

@@ -20,12 +20,15 @@
 // Saving replaces the file only once the new one is complete; loading
 // changes nothing unless the whole file can be taken.
 
+#include "core/image/ImageValues.h"
 #include "core/workspace/ImageCheck.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+class TFrqList;
+class TMacList;
 class TMacType;
 struct TLanguage;
 struct TWorkspace;
@@ -54,17 +57,23 @@ struct TDataFileResult {
 // 16 * (N + M + 7) bytes, 64 more when N > 16.
 int DataFileSize(const TMacType &model);
 
-// The file image of the workspace's current model, band, channels, settings
-// and messages. Rebuilds ChannelUsedFlags and ScanAddFlags.
-QByteArray EncodeDataFile(TWorkspace &ws, const QDateTime &saveTime);
-// Takes an image into the workspace: model, band, channels, settings and
-// messages. Refused as a whole (the workspace untouched): TooShort when the
-// image is shorter than every model's layout, whatever its header says;
-// else NotDataFile when the header is no data file's (a random file named
-// .dat); else UnknownModel when the header's model is unknown; else TooShort when
-// it is shorter than that model's layout. A longer image is read as far as the layout goes. Values the radio does not
-// know are taken as stored and named in the result's unknown.
-TDataFileResult DecodeDataFile(const QByteArray &image, TWorkspace &ws);
+// The file of image in its model's layout; the band code from bands.
+QByteArray EncodeDataFile(const TImageValues &image, const TFrqList &bands, const QDateTime &saveTime);
+// The file of what the workspace holds (ImageOf).
+QByteArray EncodeDataFile(const TWorkspace &ws, const QDateTime &saveTime);
+// Decodes a file into image, the model found in models. Refused as a whole
+// (image untouched): TooShort when the file is shorter than every model's
+// layout, whatever its header says; else NotDataFile when the header is no
+// data file's (a random file named .dat); else UnknownModel when the
+// header's model is unknown; else TooShort when it is shorter than that
+// model's layout. A longer file is read as far as the layout goes. Values
+// the radio does not know are taken as stored and named in the result's
+// unknown.
+TDataFileResult DecodeDataFile(const QByteArray &bytes, const TMacList &models, const TFrqList &bands,
+                               TImageValues &image);
+// The same, the image then taken into the workspace (TakeImage); the
+// workspace is untouched unless the whole file decoded.
+TDataFileResult DecodeDataFile(const QByteArray &bytes, TWorkspace &ws);
 
 // Writes the image to path with SaveWholeFile (core/base/SafeSave.h): a failed
 // save leaves the old file byte for byte, CannotWrite with the reason.

@@ -1,33 +1,11 @@
 #include "core/workspace/EditHistory.h"
 
-#include "core/workspace/DataFile.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 
-#include <QTimeZone>
-
-namespace {
-
-// Any fixed time does: the header's save time is the only part of the image
-// that is not the workspace's content.
-const QDateTime &historyTime()
+TImageValues HistoryImage(const TWorkspace &ws)
 {
-    static const QDateTime time(QDate(2000, 1, 1), QTime(0, 0), QTimeZone::utc());
-    return time;
-}
-
-} // namespace
-
-QByteArray HistoryImage(TWorkspace &ws)
-{
-    if (!ws.All.CurrentModel)
-        return {};
-    // The encoder rebuilds the channel flags a save and a write leave
-    // behind; keeping a state is neither, so they stay as they were.
-    const QString used = ws.All.ChannelUsedFlags, scan = ws.All.ScanAddFlags;
-    QByteArray image = EncodeDataFile(ws, historyTime());
-    ws.All.ChannelUsedFlags = used;
-    ws.All.ScanAddFlags = scan;
-    return image;
+    return ImageOf(ws);
 }
 
 void TEditHistory::Reset(TWorkspace &ws)
@@ -56,7 +34,7 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
 {
     if (m_scopeDepth > 0 || m_current < 0 || !ws.All.CurrentModel)
         return false;
-    QByteArray image = HistoryImage(ws);
+    TImageValues image = HistoryImage(ws);
     const bool unchanged = image == m_states[m_current].image;
     if (unchanged && !always) {
         // Whatever flagged a change made none the file would show.
@@ -154,9 +132,8 @@ bool TEditHistory::Redo(TWorkspace &ws)
 
 void TEditHistory::restore(TWorkspace &ws, int index)
 {
-    // Every image here was made by the encoder from a workspace with a
-    // model, so it always decodes.
-    DecodeDataFile(m_states[index].image, ws);
+    // Every state here was taken from a workspace with a model.
+    TakeImage(ws, m_states[index].image);
     m_current = index;
     changed(ws);
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The undo history of everything a data file holds: the model and band, the
 // channel table, the function settings and the embedded messages. Each step
-// keeps the whole data file image after it (a kilobyte or a few), so undoing
-// a step gives back exactly the bytes the file had before it, whatever kind
-// of change the step was.
+// keeps the whole typed image after it (ImageOf: a few kilobytes), so undoing
+// a step gives back exactly what the data held before it, whatever kind of
+// change the step was.
 //
 // The history also owns the unsaved-changes flag: after every step, undo and
 // redo, Modified is set exactly when the current state is not the one last
 // saved or opened. Loading a file or starting empty begins a fresh history;
 // saving marks the current state as the saved one (DataFile does both).
 
-#include <QByteArray>
+#include "core/image/ImageValues.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -92,7 +93,7 @@ private:
     friend class TEditScope;
     struct State {
         TEditStep step = TEditStep::CellEdit; // the step that led here
-        QByteArray image;
+        TImageValues image;
         QString mergeKey;
         QString document; // see SetDocumentName
     };
@@ -131,6 +132,5 @@ QString EditStepName(const TLanguage &messages, TEditStep step);
 QString UndoCaption(const TLanguage &messages, const TEditHistory &history);
 QString RedoCaption(const TLanguage &messages, const TEditHistory &history);
 
-// The image a state is kept as: the data file of the workspace with a fixed
-// save time, so that equal contents give equal bytes.
-QByteArray HistoryImage(TWorkspace &ws);
+// The image a state is kept as (ImageOf): what a saved file would hold.
+TImageValues HistoryImage(const TWorkspace &ws);

@@ -9,10 +9,9 @@ bool HasBitmaps(const TMacType &model)
     return model.ChannelCount > BitmapChannels;
 }
 
-void EncodeChannelRow(const TChannelStore &store, int channel, TBlock &block, QString &usedFlags,
-                      QString &scanFlags)
+void EncodeChannelSlot(const std::optional<TChannelValues> &values, TBlock &block, QString &usedFlags,
+                       QString &scanFlags)
 {
-    const std::optional<TChannelValues> values = store.ReadChannelRow(TChannelStore::RowOfChannel(channel));
     if (!values) {
         usedFlags += u'0';
         scanFlags += u'0';
@@ -68,3 +67,27 @@ void FillChannelRows(TChannelStore &store, const std::vector<std::optional<TChan
 }
 
 } // namespace ImageContent
+
+TImageValues ImageOf(const TWorkspace &ws)
+{
+    TImageValues image;
+    const TALL &all = ws.All;
+    if (!all.CurrentModel)
+        return image;
+    image.model = all.CurrentModel;
+    image.modelCode = all.ModelCode;
+    image.bandText = all.BandText;
+    for (int k = 1; k <= all.CurrentModel->ChannelCount; ++k)
+        image.channels.push_back(ws.Channels.ReadChannelRow(TChannelStore::RowOfChannel(k)));
+    image.messages = ws.EnMsg;
+    image.fun = ws.Fun;
+    return image;
+}
+
+void TakeImage(TWorkspace &ws, const TImageValues &image)
+{
+    if (!image.model)
+        return;
+    ImageContent::ApplyImageValues(ws, image);
+    ImageContent::FillChannelRows(ws.Channels, image.channels);
+}

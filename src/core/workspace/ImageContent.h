@@ -1,11 +1,10 @@
 #pragma once
 // The content of a memory image apart from where its blocks lie: how a
 // channel row, a message half and a bitmap part become blocks, and how a
-// decoded image is taken into the workspace. The data file and the radio
+// decoded image is taken into the workspace and read back out of it. The data file and the radio
 // transfers lay the same blocks out differently; both build them here.
 
-#include "core/image/AllClass.h"
-#include "core/image/WriteRead.h"
+#include "core/image/ImageValues.h"
 
 #include <QString>
 #include <optional>
@@ -23,10 +22,10 @@ inline constexpr int BitmapChannels = 16;  // more channels than this add the bi
 
 bool HasBitmaps(const TMacType &model);
 
-// Channel k of the store as a block, a blank block for a row
-// without a channel; appends its "1"/"0" to usedFlags and scanFlags.
-void EncodeChannelRow(const TChannelStore &store, int channel, TBlock &block, QString &usedFlags,
-                      QString &scanFlags);
+// A channel as a block, a blank block for a row without a channel; appends
+// its "1"/"0" to usedFlags and scanFlags.
+void EncodeChannelSlot(const std::optional<TChannelValues> &channel, TBlock &block, QString &usedFlags,
+                       QString &scanFlags);
 // Characters 1..16 (half 0) or 17..32 (half 1) of message.
 void EncodeMessageHalf(TBlock &block, const QString &message, int half);
 // Flags 1..128 (part 0) or 129..256 (part 1).
@@ -38,16 +37,6 @@ std::optional<TChannelValues> DecodeChannelBlock(const TBlock &block);
 // A message from its two blocks.
 QString DecodeMessagePair(const TBlock &first, const TBlock &second);
 
-// What an image decodes into, before it is taken into the workspace.
-struct TImageValues {
-    const TMacType *model = nullptr;
-    QString modelCode; // from the model and band block
-    QString bandText;  // band list text of the block's band code
-    std::vector<std::optional<TChannelValues>> channels; // index k-1 for channel k
-    TEnMsg messages;
-    TFun fun;
-};
-
 // SelectModel, ModelCode from the block, the band through SelectBand, the
 // settings and the messages. Channels and Modified are left alone.
 void ApplyImageValues(TWorkspace &ws, const TImageValues &values);
@@ -55,3 +44,11 @@ void ApplyImageValues(TWorkspace &ws, const TImageValues &values);
 void FillChannelRows(TChannelStore &store, const std::vector<std::optional<TChannelValues>> &channels);
 
 } // namespace ImageContent
+
+// The image the workspace holds: its current model, ModelCode, BandText,
+// the channel table, the settings and the messages. Empty (no model) before
+// a model is chosen.
+TImageValues ImageOf(const TWorkspace &ws);
+// Takes a whole image into the workspace (ApplyImageValues, then
+// FillChannelRows). Modified and the history are left alone.
+void TakeImage(TWorkspace &ws, const TImageValues &image);

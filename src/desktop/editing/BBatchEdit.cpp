@@ -273,15 +273,13 @@ void TfBBatchEdit::FillRun()
         // The running values are carried on unrounded, limited as they go.
         *rx = std::clamp(*rx, lower, upper);
         *tx = std::clamp(*tx, lower, upper);
-        store.SetText(Col::ColRx, row, FrequencyText(RoundToStep(*rx)));
-        store.SetText(Col::ColTx, row, FrequencyText(RoundToStep(*tx)));
-        m_fields->WriteRow(store, row);
-        store.SetHidden(Col::ColNumber, row, QStringLiteral("1"));
+        TChannelValues values = m_fields->Values(store.Texts().None);
+        values.Rx = RoundToStep(*rx);
+        values.Tx = RoundToStep(*tx);
+        store.SetChannel(row, values);
         *rx += *step;
         *tx += *step;
     }
-    for (int channel = 1; channel <= channels; ++channel)
-        store.SetReadOnly(Col::ColTx, TChannelStore::RowOfChannel(channel), false);
     store.EndUpdate();
     m_ws.History.Record(m_ws, TEditStep::BatchEdit);
 }

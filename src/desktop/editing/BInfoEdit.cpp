@@ -184,12 +184,12 @@ void TfBInfoEdit::WriteBack()
     store.BeginUpdate();
     // The committed texts: a field still being typed into is not yet checked.
     const QString rx = eReceive->CommittedText();
-    if (!rx.trimmed().isEmpty()) {
-        store.SetText(Col::ColRx, row, rx);
-        store.SetText(Col::ColTx, row, eSend->CommittedText());
-        m_fields->WriteRow(store, row);
-        store.SetHidden(Col::ColNumber, row, QStringLiteral("1"));
-        store.SetReadOnly(Col::ColTx, row, false);
+    const std::optional<double> rxValue = ParseFrequency(rx);
+    if (rxValue) {
+        TChannelValues channel = m_fields->Values(store.Texts().None);
+        channel.Rx = *rxValue;
+        channel.Tx = ParseFrequency(eSend->CommittedText()).value_or(-1.0);
+        store.SetChannel(row, channel);
     } else {
         store.ClearChannelRow(row);
     }

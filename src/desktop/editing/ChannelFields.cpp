@@ -49,12 +49,6 @@ void ShowIndex(QComboBox *list, int index)
     list->setCurrentIndex(index);
 }
 
-void WriteOption(TChannelStore &store, int col, int row, const QComboBox *list)
-{
-    store.SetText(col, row, list->currentText());
-    store.SetHidden(col, row, QString::number(list->currentIndex()));
-}
-
 } // namespace
 
 TChannelFields::TChannelFields(const QString &decodeCaption, QWidget *parent) : QObject(parent)
@@ -116,16 +110,21 @@ void TChannelFields::LoadRow(const TChannelStore &store, int row)
     ShowOption(chfm, OptionIndex(store, Col::ColBusyLockout, row));
 }
 
-void TChannelFields::WriteRow(TChannelStore &store, int row) const
+TChannelValues TChannelFields::Values(const QString &noneText) const
 {
-    const QString none = store.Texts().None;
-    store.SetText(Col::ColDec, row, cbQT->CellText(none));
-    store.SetText(Col::ColEnc, row, cbDQT->CellText(none));
-    WriteOption(store, Col::ColPower, row, cbfsgl);
-    WriteOption(store, Col::ColWideNarrow, row, cbkz);
-    WriteOption(store, Col::ColScanAdd, row, cbsmtj);
-    WriteOption(store, Col::ColBeatShift, row, cbpppy);
-    WriteOption(store, Col::ColBusyLockout, row, cbfm);
+    auto tone = [&noneText](const TToneSelector *selector) {
+        const QString text = selector->CellText(noneText);
+        return text == noneText ? QString() : text;
+    };
+    TChannelValues channel;
+    channel.DecTone = tone(cbQT);
+    channel.EncTone = tone(cbDQT);
+    channel.TxPower = cbfsgl->currentIndex();
+    channel.WideNarrow = cbkz->currentIndex();
+    channel.ScanAdd = cbsmtj->currentIndex();
+    channel.BeatShift = cbpppy->currentIndex();
+    channel.BusyLockout = cbfm->currentIndex();
+    return channel;
 }
 
 void TChannelFields::Clear()

@@ -23,6 +23,7 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 class TChannelStore;
+struct TChannelValues;
 class TToneSelector;
 
 class TChannelFields : public QObject {
@@ -39,8 +40,9 @@ public:
     // Columns 4 to 10 of a row into the fields. An option index that is not
     // 0 or 1 shows as 0, as the table's readers take it.
     void LoadRow(const TChannelStore &store, int row);
-    // The fields into columns 4 to 10 of a row (direct writes).
-    void WriteRow(TChannelStore &store, int row) const;
+    // The fields as a channel's tones and options, its RX and TX as a fresh
+    // channel has them; noneText is the table's none text.
+    TChannelValues Values(const QString &noneText) const;
     // No tones, "Wide", the three check boxes unchecked ("No"). TX Power
     // keeps its value, so a channel created next starts with the one shown.
     void Clear();

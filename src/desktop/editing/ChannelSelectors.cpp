@@ -117,6 +117,7 @@ void TChannelSelectors::ShowFor(int col, int row)
     ++m_opened;
     m_openText = store.Text(col, row);
     m_openHidden = store.Hidden(col, row);
+    m_openChannel = store.ReadChannelRow(row);
     {
         const QSignalBlocker quiet(box); // showing a value is no change of it
         if (IsTone(box)) {
@@ -296,8 +297,7 @@ void TChannelSelectors::Cancel()
     if (!m_shown)
         return;
     TChannelStore &store = m_grid.Store();
-    store.SetText(m_col, m_row, m_openText);
-    store.SetHidden(m_col, m_row, m_openHidden);
+    store.SetChannel(m_row, m_openChannel);
     emit CellChanged(QStringLiteral("selector %1").arg(m_opened));
     Hide(false);
     m_grid.setFocus(Qt::OtherFocusReason);
@@ -331,9 +331,11 @@ void TChannelSelectors::ComBoxSetData(QComboBox *box)
     } else {
         if (box->currentIndex() < 0)
             return;
-        store.SetHidden(m_col, m_row, QString::number(box->currentIndex()));
     }
-    store.SetText(m_col, m_row, t);
+    if (IsTone(box))
+        store.SetTone(m_col, m_row, t == store.Texts().None ? QString() : t);
+    else
+        store.SetOption(m_col, m_row, box->currentIndex());
     m_all.Modified = true;
     emit CellChanged(QStringLiteral("selector %1").arg(m_opened));
     if (IsTone(box) && box->currentText() != t) {
@@ -373,7 +375,7 @@ void TChannelSelectors::ComBoxDblClick(QComboBox *box)
     if (picked.isEmpty())
         return;
     TChannelStore &store = m_grid.Store();
-    store.SetText(col, row, picked);
+    store.SetTone(col, row, picked);
     if (box == m_shown && col == m_col && row == m_row) {
         {
             const QSignalBlocker quiet(box);

@@ -22,6 +22,8 @@
 #include "desktop/editing/ChannelGrid.h"
 
 #include <QElapsedTimer>
+#include "core/image/WriteRead.h"
+
 #include <QObject>
 
 class QComboBox;
@@ -87,6 +89,7 @@ private:
     int m_opened = 0;     // counts the openings, for CellChanged's key
     QString m_openText;   // the cell as it was when the selector opened
     QString m_openHidden;
+    std::optional<TChannelValues> m_openChannel; // the row then, for Cancel
     QString m_syncedText; // the selector text that the cell holds already
     int m_refused = 0;    // counts the typed tones refused
     QElapsedTimer m_openedByMouse; // a second click soon after is a double click

@@ -6,6 +6,7 @@
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/FileChooser.h"
 #include "desktop/image/UnknownValuesText.h"
@@ -69,19 +70,6 @@ Button *NewChoice(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
-// A workspace for one port's write, in the program's language.
-std::unique_ptr<TWorkspace> PortWorkspace(const TALL &main)
-{
-    auto ws = std::make_unique<TWorkspace>();
-    BuildWorkspace(*ws);
-    ws->All.AppFolder = main.AppFolder;
-    ws->All.LanguageName = main.LanguageName;
-    ws->All.LanguageIndex = main.LanguageIndex;
-    LoadMessages(ws->Language, ws->All.AppFolder, ws->All.LanguageName);
-    StartWithModel(*ws, *ws->Models.Item(0));
-    return ws;
-}
-
 // The ports of lister, then the program's own devices that no list holds
 // (a simulated radio's pseudo-terminal, an adapter the system does not
 // list): the program's port, every port of the command line and those added
@@ -127,7 +115,7 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     setWindowTitle(QStringLiteral("Program Many Radios"));
     const TALL &all = ws.All;
     m_run = std::make_unique<TProductionRun>(
-        &ws.Models, [&all] { return PortWorkspace(all); },
+        LinkContextOf(ws),
         WithOwnPorts(lister ? std::move(lister) : [] { return ScanPorts(); }, all), std::move(makeLine));
 
     gbSource = new QGroupBox(QStringLiteral("Data to Write"), this);
@@ -348,7 +336,7 @@ QByteArray TfProgramMany::sourceImage()
 {
     switch (source()) {
     case Source::Table:
-        if (const QList<TImageFinding> unknown = CheckWrite(m_ws); !unknown.isEmpty()) {
+        if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(m_ws)); !unknown.isEmpty()) {
             const QString question = UnknownValuesMessage(m_ws.Language.WriteUnknown, unknown, m_ws);
             if (m_box.MsgBox(m_ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
                 return {};
@@ -359,9 +347,9 @@ QByteArray TfProgramMany::sourceImage()
         QByteArray image;
         if (file.open(QIODevice::ReadOnly))
             image = file.readAll();
-        // The image must decode as every port's write will decode it.
-        auto check = PortWorkspace(m_ws.All);
-        if (image.isEmpty() || !DecodeDataFile(image, *check).ok()) {
+        // The image must decode as the writes will decode it.
+        TImageValues decoded;
+        if (image.isEmpty() || !DecodeDataFile(image, m_ws.Models, m_ws.Bands, decoded).ok()) {
             m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.BadFile, MsgInformation);
             return {};
         }
@@ -376,9 +364,9 @@ QByteArray TfProgramMany::sourceImage()
 void TfProgramMany::keepBackup(const QByteArray &image)
 {
     // What the radios are about to hold, kept as a write to one radio keeps it.
-    auto written = PortWorkspace(m_ws.All);
-    if (DecodeDataFile(image, *written).ok())
-        KeepBackup(TBackupKind::Write, *written, m_box);
+    TImageValues written;
+    if (DecodeDataFile(image, m_ws.Models, m_ws.Bands, written).ok())
+        KeepBackup(TBackupKind::Write, written, m_ws, m_box);
 }
 
 void TfProgramMany::btnBrowseClick()
@@ -409,19 +397,20 @@ void TfProgramMany::btnReadMasterClick()
     }
     // The read needs the port to itself: nothing is probed meanwhile.
     m_run->Stop();
-    auto master = PortWorkspace(m_ws.All);
-    master->All.PortName = port;
-    bool read = false;
+    // The read leaves the open table alone: the master's image is kept
+    // apart, as a data file holds it.
+    std::optional<TImageValues> master;
     {
-        TfReadRadio dialog(*master, m_box, this);
+        TfReadRadio dialog(m_ws, m_box, this, nullptr, port);
         dialog.exec();
-        read = dialog.ReadDone();
-        if (read)
-            LoadReadChannels(*master, dialog.Result());
+        if (dialog.ReadDone()) {
+            master = dialog.Result();
+            NormalizeSettings(master->fun);
+        }
     }
-    if (read) {
-        m_masterImage = EncodeDataFile(*master, QDateTime::currentDateTime());
-        lbMasterName->setText(port + QStringLiteral("  ") + master->All.ModelName);
+    if (master) {
+        m_masterImage = EncodeDataFile(*master, m_ws.Bands, QDateTime::currentDateTime());
+        lbMasterName->setText(port + QStringLiteral("  ") + master->model->Name);
         rbMaster->setEnabled(true);
         m_run->KeepAsIs(port);
         if (rbMaster->isChecked())

@@ -1,8 +1,9 @@
 #include "desktop/link/ReadRadio.h"
 
-TfReadRadio::TfReadRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line)
-    : TTransferDialog(ws, "fReadRadio", QStringLiteral("read"), QStringLiteral("Read data From radio"), parent, line),
-      m_flow(std::make_unique<TReadFlow>(ws, Line(), box, *this))
+TfReadRadio::TfReadRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line, const QString &portName)
+    : TTransferDialog(ws, "fReadRadio", QStringLiteral("read"), QStringLiteral("Read data From radio"), parent, line,
+                      portName),
+      m_flow(std::make_unique<TReadFlow>(Link(), Line(), box, *this))
 {
     connect(m_flow.get(), &TReadFlow::Settled, this, &TTransferDialog::Settled);
 }
@@ -12,7 +13,7 @@ bool TfReadRadio::ReadDone() const
     return m_flow->ReadDone();
 }
 
-const TReadResult &TfReadRadio::Result() const
+const TImageValues &TfReadRadio::Result() const
 {
     return m_flow->Result();
 }

@@ -1,10 +1,8 @@
 #pragma once
 // The read dialog: reads the radio's memory into the program. Shown, it opens
-// the port; Ok starts the read. A read that completes has already taken the
-// radio's model, band, settings and messages into the workspace and closes
-// the dialog shortly after ReadOk; its channels wait in Result() for the main
-// window. A read that did not complete (failed, or the dialog closed in the
-// middle) changes nothing in the workspace.
+// the port; Ok starts the read. A read that completes closes the dialog
+// shortly after ReadOk; the radio's image waits in Result() for the main
+// window. The dialog changes nothing in the workspace.
 
 #include "desktop/link/TransferDialog.h"
 
@@ -14,10 +12,12 @@ class TfReadRadio : public TTransferDialog {
     Q_OBJECT
 public:
     // objectName "fReadRadio".
-    TfReadRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent = nullptr, TSerialLine *line = nullptr);
+    // Reads from portName, or from the workspace's port when it is empty.
+    TfReadRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent = nullptr, TSerialLine *line = nullptr,
+                const QString &portName = {});
 
     bool ReadDone() const;
-    const TReadResult &Result() const;
+    const TImageValues &Result() const;
     TTransferOutcome Outcome() const;
 
 protected:

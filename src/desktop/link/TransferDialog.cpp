@@ -17,11 +17,15 @@ constexpr int BarMinimumWidth = 320;
 } // namespace
 
 TTransferDialog::TTransferDialog(TWorkspace &ws, const char *formName, const QString &traceName,
-                                 const QString &caption, QWidget *parent, TSerialLine *line)
+                                 const QString &caption, QWidget *parent, TSerialLine *line,
+                                 const QString &portName)
     : QDialog(parent, FixedDialogFlags),
       m_ws(ws),
-      m_traceName(traceName)
+      m_traceName(traceName),
+      m_link(LinkContextOf(ws))
 {
+    if (!portName.isEmpty())
+        m_link.portName = portName;
     if (!line) {
         m_ownLine = std::make_unique<TQtSerialLine>();
         line = m_ownLine.get();
@@ -105,7 +109,7 @@ void TTransferDialog::FormClose()
     // kept changes nothing.
     if (!m_trace->IsEmpty())
         TTraceStore().Keep(m_traceName,
-                           TTraceStore::Heading(QStringLiteral("Orvel"), m_traceName, m_ws.All.PortName, m_traceStart) +
+                           TTraceStore::Heading(QStringLiteral("Orvel"), m_traceName, m_link.portName, m_traceStart) +
                                m_trace->Text(),
                            m_traceStart, nullptr);
     m_trace->Clear();

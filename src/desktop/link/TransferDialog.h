@@ -29,9 +29,10 @@ struct TWorkspace;
 class TTransferDialog : public QDialog, public TTransferView {
     Q_OBJECT
 public:
-    // With no line given the dialog owns a serial line of its own.
+    // With no line given the dialog owns a serial line of its own. The port
+    // is portName, or the workspace's PortName when that is empty.
     TTransferDialog(TWorkspace &ws, const char *formName, const QString &traceName, const QString &caption,
-                    QWidget *parent, TSerialLine *line);
+                    QWidget *parent, TSerialLine *line, const QString &portName = {});
     ~TTransferDialog() override;
 
     // The view, as the flow drives it.
@@ -58,6 +59,9 @@ protected:
     virtual void FlowOk() = 0;
     virtual void FlowClose() = 0;
 
+    // The catalogue, texts and port the flow works with.
+    const TLinkContext &Link() const { return m_link; }
+
     TWorkspace &m_ws;
 
     QProgressBar *pBar;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<TTracingLine> m_trace; // goes before the line it wraps
     TSerialLine *m_line;
     QString m_traceName;
+    TLinkContext m_link;
     QDateTime m_traceStart;
     QVBoxLayout *m_options;
 };

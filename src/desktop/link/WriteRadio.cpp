@@ -1,5 +1,6 @@
 #include "desktop/link/WriteRadio.h"
 
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/UnknownValuesText.h"
 
@@ -8,7 +9,7 @@
 
 TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSerialLine *line)
     : TTransferDialog(ws, "fWriteRadio", QStringLiteral("write"), QStringLiteral("Write data to radio"), parent, line),
-      m_flow(std::make_unique<TWriteFlow>(ws, Line(), box, *this))
+      m_flow(std::make_unique<TWriteFlow>(ImageOf(ws), Link(), Line(), box, *this))
 {
     chVerify = new QCheckBox(QStringLiteral("Verify after write"), this);
     chVerify->setObjectName(QStringLiteral("chVerify"));

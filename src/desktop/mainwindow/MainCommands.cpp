@@ -2,6 +2,7 @@
 
 #include "desktop/mainwindow/ModelDialog.h"
 #include "core/workspace/Backups.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/BBatchEdit.h"
@@ -232,7 +233,7 @@ void TMainCommands::WriteToRadio()
     TMainServices &s = m_frame.Services();
     // Asked before the port opens; the data cannot change while the modal
     // write dialog is up, so one answer covers every write made from it.
-    if (const QList<TImageFinding> unknown = CheckWrite(s.ws); !unknown.isEmpty()) {
+    if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(s.ws)); !unknown.isEmpty()) {
         const QString question = UnknownValuesMessage(s.ws.Language.WriteUnknown, unknown, s.ws);
         if (s.box.MsgBox(s.ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
             return;

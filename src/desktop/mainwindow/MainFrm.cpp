@@ -356,9 +356,9 @@ void TfMainFrm::ShowManual(const QString &path)
     m_help->ShowManual(path);
 }
 
-void TfMainFrm::LoadReadResult(const TReadResult &result)
+void TfMainFrm::LoadReadResult(const TImageValues &result)
 {
-    LoadReadChannels(m_services.ws, result);
+    TakeReadImage(m_services.ws, result);
     // A read is a step even when it brought what was there: it can be undone
     // and leaves the data unsaved.
     m_services.ws.History.RecordAlways(m_services.ws, TEditStep::Read);

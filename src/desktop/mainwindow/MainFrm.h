@@ -30,7 +30,7 @@ class TMsgBox;
 class TStatusPanels;
 class TfChInfo;
 class TfHelp;
-struct TReadResult;
+struct TImageValues;
 struct TWorkspace;
 
 // The free serial ports, "COM" + number in increasing order.
@@ -67,7 +67,7 @@ public:
     // Moves the channels of a successful read into the channel table (the
     // read's model, band, settings and messages are taken by
     // ApplyReadResult when the read ends): Modified set, no file name.
-    void LoadReadResult(const TReadResult &result);
+    void LoadReadResult(const TImageValues &result);
 
     // After the language dialog changed the language: the message table,
     // Qt's own texts, this window's texts (with lists), the status and the
