@@ -45,12 +45,9 @@ struct Run {
 
 Run writeFleet(const QByteArray &image, const QStringList &ports, bool verify)
 {
-    TFleetWriter writer([] {
-        auto ws = std::make_unique<TWorkspace>();
-        BuildWorkspace(*ws);
-        StartWithModel(*ws, *ws->Models.Item(0));
-        return ws;
-    });
+    TWorkspace catalogue;
+    BuildWorkspace(catalogue);
+    TFleetWriter writer(LinkContextOf(catalogue));
     QEventLoop loop;
     QObject::connect(&writer, &TFleetWriter::Finished, &loop, &QEventLoop::quit);
     QTimer bound; // a run that hangs is reported as failed

@@ -15,6 +15,7 @@
 // once (delay 0) a read and a write stay within 1.02 of the floor.
 
 #include "LinkFloor.h"
+#include "core/workspace/ImageContent.h"
 
 #include "core/link/FleetWrite.h"
 #include "core/link/TransferFlow.h"
@@ -87,12 +88,9 @@ template <class Flow> double transfer(TWorkspace &ws, const QString &port)
 
 bool fleetWrite(const QByteArray &image, const QStringList &ports)
 {
-    TFleetWriter writer([] {
-        auto ws = std::make_unique<TWorkspace>();
-        BuildWorkspace(*ws);
-        StartWithModel(*ws, *ws->Models.Item(0));
-        return ws;
-    });
+    TWorkspace catalogue;
+    BuildWorkspace(catalogue);
+    TFleetWriter writer(LinkContextOf(catalogue));
     QEventLoop loop;
     QObject::connect(&writer, &TFleetWriter::Finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(RunBoundMs, &loop, &QEventLoop::quit);
@@ -220,10 +218,10 @@ int main(int argc, char *argv[])
             }
             std::vector<double> reads, writes;
             for (int i = 0; i < runs; ++i)
-                if (const double span = transfer<TReadFlow>(ws, sim.ports[i % radios]); span > 0)
+                if (const double span = transfer<TReadFlow>(LinkContextOf(ws), sim.ports[i % radios]); span > 0)
                     reads.push_back(span);
             for (int i = 0; i < runs; ++i)
-                if (const double span = transfer<TWriteFlow>(ws, sim.ports[i % radios]); span > 0)
+                if (const double span = transfer<TWriteFlow>(ImageOf(ws), LinkContextOf(ws), sim.ports[i % radios]); span > 0)
                     writes.push_back(span);
             const bool many = fleetWrite(image, sim.ports);
             const double rFloor = readFloor(readBlocks) + readReplies(readBlocks) * delay;

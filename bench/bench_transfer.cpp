@@ -12,6 +12,7 @@
 // the program's thread alone. Targets: ratio <= 1.05, CPU <= 5 % of wall.
 
 #include "LinkFloor.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/LinkFrames.h"
 #include "core/link/LinkTimings.h"
@@ -140,14 +141,14 @@ int main(int argc, char *argv[])
         TimedLine line;
         SilentBox box;
         NoView view;
-        TReadFlow read(ws, line, box, view);
+        TReadFlow read(LinkContextOf(ws), line, box, view);
         met &= report("read", run(read, line), rFloor);
     }
     for (int i = 0; i < runs; ++i) {
         TimedLine line;
         SilentBox box;
         NoView view;
-        TWriteFlow write(ws, line, box, view);
+        TWriteFlow write(ImageOf(ws), LinkContextOf(ws), line, box, view);
         met &= report("write", run(write, line), wFloor);
     }
     std::printf("targets (ratio <= %.2f, CPU <= %.0f %%): %s\n", TargetRatio, 100 * TargetCpu,

@@ -48,13 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         blocks[block][size_t(i) % sizeof(TBlock)] = uint8_t(overlay[i]);
     }
 
-    TReadResult result;
+    TImageValues result;
     if (!DecodeReadBlocks(model, map, blocks, ws->Bands, result))
         return 0;
     FUZZ_CHECK(result.model == &model);
     FUZZ_CHECK(result.channels.size() == size_t(model.ChannelCount));
-    ApplyReadResult(*ws, result);
-    LoadReadChannels(*ws, result);
+    TakeReadImage(*ws, result);
 
     // A value the table does not hold as the radio had it (a DCS code with a
     // digit that is no octal digit) is written back as the table holds it, so

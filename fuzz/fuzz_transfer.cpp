@@ -17,6 +17,7 @@
 
 #include "sim/RadioSim.h"
 #include "core/link/TransferFlow.h"
+#include "core/workspace/ImageContent.h"
 #include "core/localisation/MsgBox.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void Read(TFuzzScript &script, const QString &radioCode, int radioPosition, int 
     TFuzzBox box(script);
     TNullView view;
     {
-        TReadFlow flow(*ws, line, box, view);
+        TReadFlow flow(LinkContextOf(*ws), line, box, view);
         line.onUserClose = [&flow] { flow.Close(); };
         flow.Show();
         flow.Ok();
@@ -118,7 +119,7 @@ void Read(TFuzzScript &script, const QString &radioCode, int radioPosition, int 
             FUZZ_CHECK(!(line.Untouched() && radioPosition >= 0));
             return;
         }
-        LoadReadChannels(*ws, flow.Result());
+        TakeReadImage(*ws, flow.Result());
     }
     FUZZ_CHECK(ReopenedAsDataFile(*ws));
     if (line.Untouched()) {
@@ -136,10 +137,10 @@ void Write(TFuzzScript &script, bool verify, const QString &radioCode, int wsPos
     TFuzzRadioLine line(radioCode, script);
     auto ws = FilledFuzzWorkspace(wsPosition);
     ws->All.PortName = QStringLiteral("/dev/ttyFUZZ");
-    const TWritePlan plan = BuildWritePlan(*ws);
+    const TWritePlan plan = BuildWritePlan(ImageOf(*ws), ws->Bands);
     TFuzzBox box(script);
     TNullView view;
-    TWriteFlow flow(*ws, line, box, view);
+    TWriteFlow flow(ImageOf(*ws), LinkContextOf(*ws), line, box, view);
     line.onUserClose = [&flow] { flow.Close(); };
     flow.SetVerify(verify);
     flow.Show();

@@ -97,7 +97,6 @@ void TestDataFile::emptyTableIs992BytesOfBlankChannels()
         QCOMPARE(block(file, i), QByteArray(16, char(0xFF)));
     QCOMPARE(block(file, 60), Hex("03 05 01 06 FF FF FF FF FF FF FF FF FF FF FF FF"));
     QCOMPARE(block(file, 61), Hex("00 00 F4 32 34 38 36 50 FF FF FF FF FF FF FF FF"));
-    QCOMPARE(ws->All.ChannelUsedFlags, QString(16, u'0'));
 }
 
 void TestDataFile::saveThenOpenRestoresEverything_data()
@@ -156,7 +155,6 @@ void TestDataFile::rowWithoutRxIsSavedBlank()
     ws->Channels.SetText(TChannelStore::ColRx, 5, QStringLiteral("   ")); // only blanks left
     const QByteArray file = EncodeDataFile(*ws, kSaveTime);
     QCOMPARE(block(file, 4), QByteArray(16, char(0xFF)));
-    QCOMPARE(ws->All.ChannelUsedFlags, QString(16, u'0'));
 
     auto back = NewWorkspace();
     QVERIFY(DecodeDataFile(file, *back).ok());
@@ -368,8 +366,6 @@ void TestDataFile::largerModelAddsBitmapBlocks()
     const QByteArray file = EncodeDataFile(*ws, kSaveTime);
     QCOMPARE(file.size(), 16 * (20 + 39 + 7) + 64);
     QCOMPARE(DataFileSize(*model), file.size());
-    QCOMPARE(ws->All.ChannelUsedFlags, QStringLiteral("10000000010000000001"));
-    QCOMPARE(ws->All.ScanAddFlags, QStringLiteral("10000000000000000001"));
     QCOMPARE(block(file, 66), Hex("01 02 08 00 00 00 00 00 00 00 00 00 00 00 00 00"));
     QCOMPARE(block(file, 67), QByteArray(16, 0));
     QCOMPARE(block(file, 68), Hex("01 00 08 00 00 00 00 00 00 00 00 00 00 00 00 00"));

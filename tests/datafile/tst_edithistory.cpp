@@ -155,7 +155,7 @@ private slots:
         auto ws = NewWorkspace();
         TypeChannel(*ws, 1, QStringLiteral("450"));
         ws->History.MarkSaved(*ws);
-        const QByteArray saved = HistoryImage(*ws);
+        const TImageValues saved = HistoryImage(*ws);
         const int row = TChannelStore::RowOfChannel(1);
 
         // A selector stepping through items on one cell: one step, and none
@@ -167,7 +167,7 @@ private slots:
             ws->History.Record(*ws, TEditStep::CellEdit, QStringLiteral("selector 1"));
         }
         ws->History.Undo(*ws);
-        QCOMPARE(HistoryImage(*ws), saved);
+        QVERIFY(HistoryImage(*ws) == saved);
         QVERIFY(!ws->History.CanUndo());
         ws->History.Redo(*ws);
         ws->Channels.SetHidden(Col::ColPower, row, first);
@@ -186,7 +186,7 @@ private slots:
         }
         QCOMPARE(ws->History.UndoStep(), TEditStep::Paste);
         ws->History.Undo(*ws);
-        QCOMPARE(HistoryImage(*ws), saved);
+        QVERIFY(HistoryImage(*ws) == saved);
         QVERIFY(!ws->History.CanUndo());
     }
 

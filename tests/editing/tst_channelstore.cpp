@@ -417,8 +417,6 @@ void TestChannelStore::modifiedOnlyThroughCommitPath()
 {
     ChannelFixture f;
     f.store.SetText(Col::ColRx, kRow, QStringLiteral("460.00000"));
-    f.store.SetHidden(Col::ColNumber, kRow, QStringLiteral("1"));
-    f.store.SetReadOnly(Col::ColTx, kRow, false);
     f.store.FillChannelRow(kRow + 1, SampleChannel());
     f.store.ClearChannelRow(kRow + 1);
     f.store.SetTexts(ChineseTexts());

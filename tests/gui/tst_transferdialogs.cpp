@@ -3,6 +3,7 @@
 // can do it), scripted message boxes, and what reaches the workspace.
 
 #include "DialogPictures.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Maindb.h"
 #include "core/base/Settings.h"
 #include "link/ReadHarness.h"
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(run.waitClosed());
         QVERIFY(!bench.line.IsOpen());
         QVERIFY(run.dialog->ReadDone());
-        LoadReadChannels(*run.ws, run.dialog->Result());
+        TakeReadImage(*run.ws, run.dialog->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
     }
 
@@ -300,7 +301,7 @@ private slots:
         const QStringList lines = run.box.shown.first().text.split(u'\n');
         QCOMPARE(lines.first(), texts.ModelDiffers.arg("Orvel(VHF)", "6841", "Orvel(UHF)", "6842"));
         QCOMPARE(lines.at(1), texts.RadioCannotHold);
-        const QList<TImageFinding> findings = CheckWrite(*run.ws, *run.ws->Models.FindByCode("6841"));
+        const QList<TImageFinding> findings = CheckWrite(ImageOf(*run.ws), *run.ws->Models.FindByCode("6841"));
         QVERIFY(!findings.isEmpty());
         QCOMPARE(lines.mid(3, findings.size()), UnknownValueTexts(findings, *run.ws));
         QVERIFY2(lines.at(3).startsWith(texts.Channel + "1 "), qPrintable(lines.at(3)));

@@ -3,6 +3,7 @@
 // that was saved, and the title's mark follows.
 
 #include "MainFrame.h"
+#include "core/workspace/ImageContent.h"
 #include "core/link/TransferPlan.h"
 #include "core/workspace/DataFile.h"
 #include "desktop/mainwindow/CommandTable.h"
@@ -66,8 +67,8 @@ private slots:
                                      f.ws->Models.FindByName(QStringLiteral("Orvel(VHF)"))->DefaultBand));
         }) << "StepModelChange" << false;
         QTest::newRow("read from the radio") << Change([](Frame &f) {
-            const TReadResult read = OneChannelRead(*f.ws);
-            ApplyReadResult(*f.ws, read);
+            const TImageValues read = OneChannelRead(*f.ws);
+            TakeReadImage(*f.ws, read);
             f.window->LoadReadResult(read);
         }) << "StepRead" << true;
     }

@@ -3,6 +3,7 @@
 // would send; and that an open keeps such values as stored.
 
 #include "support/Fixtures.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/DataFile.h"
 #include "core/link/WriteCheck.h"
 
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(Described(result.unknown),
                  (QStringList{"SquelchLevel=198", "5 NoChannel A7 13 5C 0E 99 F0 12 34 56 78 9A BC DE F0 01 02"}));
         QCOMPARE(ws->Fun.SquelchLevel, 198);
-        QCOMPARE(Described(CheckWrite(*ws)), QStringList{"SquelchLevel=198"});
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), QStringList{"SquelchLevel=198"});
     }
 
     // What the table holds now counts, not what was opened: a value set
@@ -153,14 +154,14 @@ private slots:
     void writeCheckFollowsEdits()
     {
         auto ws = NewWorkspace(0);
-        QVERIFY(CheckWrite(*ws).isEmpty());
+        QVERIFY(CheckWrite(ImageOf(*ws)).isEmpty());
         ws->Fun.VoxGainLevel = 7;
         ws->Channels.SetText(TChannelStore::ColEnc, 2, QStringLiteral("D999N")); // an empty row: not sent
         TypeChannel(*ws, 3, QStringLiteral("455"));
         ws->Channels.SetText(TChannelStore::ColDec, 4, QStringLiteral("12.5"));
-        QCOMPARE(Described(CheckWrite(*ws)), (QStringList{"VoxGainLevel=7", "3 Dec UnknownTone 12.5"}));
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), (QStringList{"VoxGainLevel=7", "3 Dec UnknownTone 12.5"}));
         ws->Fun.VoxGainLevel = 4;
-        QCOMPARE(Described(CheckWrite(*ws)), QStringList{"3 Dec UnknownTone 12.5"});
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), QStringList{"3 Dec UnknownTone 12.5"});
     }
 };
 

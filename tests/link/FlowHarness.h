@@ -4,6 +4,7 @@
 // see for a read or a write of a catalogue model.
 
 #include "sim/PtyRadio.h"
+#include "core/workspace/ImageContent.h"
 #include "core/link/QtSerialLine.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
@@ -153,7 +154,7 @@ inline QList<QByteArray> ExpectedReadFrames(const TMacType &model)
 inline QList<QByteArray> ExpectedWriteFrames(const TWorkspace &ws)
 {
     QList<QByteArray> frames = HandshakeFrames();
-    for (const TPlannedBlock &b : BuildWritePlan(ws).blocks)
+    for (const TPlannedBlock &b : BuildWritePlan(ImageOf(ws), (ws).Bands).blocks)
         for (int half = 0; half < 2; ++half)
             frames << LinkFrames::WriteFrame(b.slot.address, b.bytes, half, b.slot.frameY);
     frames << Hex("45");

@@ -3,6 +3,7 @@
 // numbers of a read, a snapshot of what a read may change.
 
 #include "FlowHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "sim/RadioSim.h"
 
 #include <QSignalSpy>
@@ -52,7 +53,7 @@ struct ReadRun {
     ReadRun(TSerialLine &line, const QString &port)
     {
         ws->All.PortName = port;
-        flow = std::make_unique<TReadFlow>(*ws, line, box, view);
+        flow = std::make_unique<TReadFlow>(LinkContextOf(*ws), line, box, view);
         settled = std::make_unique<QSignalSpy>(flow.get(), &TReadFlow::Settled);
     }
     void start()

@@ -3,6 +3,7 @@
 // radio holds, a write leaves in the radio exactly what was planned.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 
 inline QByteArray bytesOf(const TBlock &block)
 {
@@ -19,9 +20,9 @@ inline QString blockNotHeld(const QByteArray &memory, const TWritePlan &plan)
 }
 
 // What a read handed over against what the radio holds; "" when equal.
-inline QString readDiffers(TWorkspace &read, const TReadResult &result, const QByteArray &memory)
+inline QString readDiffers(TWorkspace &read, const TImageValues &result, const QByteArray &memory)
 {
-    LoadReadChannels(read, result);
+    TakeReadImage(read, result);
     auto held = NewWorkspace(1);
     if (!WorkspaceFromMemory(memory, QStringLiteral("6842"), *held))
         return QStringLiteral("the radio's memory does not decode");
@@ -34,8 +35,8 @@ inline QString readDiffers(TWorkspace &read, const TReadResult &result, const QB
     if (read.All.ModelName != held->All.ModelName || read.All.BandText != held->All.BandText)
         return QStringLiteral("model or band differs");
     // Every byte a later write would carry.
-    const TWritePlan a = BuildWritePlan(read);
-    const TWritePlan b = BuildWritePlan(*held);
+    const TWritePlan a = BuildWritePlan(ImageOf(read), (read).Bands);
+    const TWritePlan b = BuildWritePlan(ImageOf(*held), (*held).Bands);
     for (size_t i = 0; i < a.blocks.size() && i < b.blocks.size(); ++i)
         if (a.blocks[i].bytes != b.blocks[i].bytes)
             return QStringLiteral("block %1 differs").arg(LinkFrames::AddressText(a.blocks[i].slot.address));

@@ -3,6 +3,7 @@
 // then Ok) and run on the virtual clock until it comes to rest.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "virtual/VirtualClock.h"
 
 #include <chrono>
@@ -15,12 +16,12 @@ public:
     VirtualTransfer(TransferJob job, TWorkspace &ws, TSerialLine &line, TMsgBox &box, TTransferView &view)
     {
         if (job == TransferJob::Read) {
-            read = std::make_unique<TReadFlow>(ws, line, box, view);
+            read = std::make_unique<TReadFlow>(LinkContextOf(ws), line, box, view);
             QObject::connect(read.get(), &TReadFlow::Settled, [this] { ++settled; });
             read->Show();
             read->Ok();
         } else {
-            write = std::make_unique<TWriteFlow>(ws, line, box, view);
+            write = std::make_unique<TWriteFlow>(ImageOf(ws), LinkContextOf(ws), line, box, view);
             write->SetVerify(job == TransferJob::WriteVerify);
             QObject::connect(write.get(), &TWriteFlow::Settled, [this] { ++settled; });
             write->Show();

@@ -3,6 +3,7 @@
 // frame numbers of a write, a model of more than 16 channels.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 
 // Frame numbers of a write (1-based): 1 wake-up, 2 identification request,
 // 3 acknowledgement, then two write frames per block i (0-based).
@@ -21,7 +22,7 @@ struct WriteRun {
     WriteRun(TSerialLine &line, const QString &port)
     {
         ws->All.PortName = port;
-        flow = std::make_unique<TWriteFlow>(*ws, line, box, view);
+        flow = std::make_unique<TWriteFlow>(ImageOf(*ws), LinkContextOf(*ws), line, box, view);
         settled = std::make_unique<QSignalSpy>(flow.get(), &TWriteFlow::Settled);
     }
     void start()

@@ -8,6 +8,7 @@
 // otherwise; a read that fails changes nothing.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "TransferChecks.h"
 #include "VirtualTransfer.h"
 #include "virtual/VirtualLine.h"
@@ -120,7 +121,7 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         }
         return report;
     }
-    const TWritePlan plan = BuildWritePlan(*ws);
+    const TWritePlan plan = BuildWritePlan(ImageOf(*ws), (*ws).Bands);
     if (report.outcome == TTransferOutcome::Success) {
         if (const QString at = blockNotHeld(radio.Memory(), plan); !at.isEmpty())
             report.problem = QStringLiteral("success, yet the radio does not hold block ") + at;

@@ -47,14 +47,16 @@ QByteArray sampleImage()
     return EncodeDataFile(*ws, QDateTime::currentDateTime());
 }
 
-// The catalogue knows a model of 32 channels too.
-TFleetWriter::WorkspaceMaker newWorkspace()
+// The catalogue and texts of every writer: the catalogue knows a model of
+// 32 channels too.
+TLinkContext fleetContext()
 {
-    return [] {
+    static TWorkspace *const catalogue = [] {
         auto ws = NewWorkspace(0);
         AddLargeModel(*ws);
-        return ws;
-    };
+        return ws.release();
+    }();
+    return LinkContextOf(*catalogue);
 }
 
 // count radios of the first model, each with a memory of its own (copies
@@ -105,7 +107,7 @@ void TestFleetWrite::everyRadioWritten()
     QFETCH(bool, verify);
     QFETCH(int, count);
     Radios fleet(sameRadios(count));
-    TFleetWriter writer(newWorkspace());
+    TFleetWriter writer(fleetContext());
     QSignalSpy portFinished(&writer, &TFleetWriter::PortFinished);
     QSignalSpy finished(&writer, &TFleetWriter::Finished);
     QSignalSpy progress(&writer, &TFleetWriter::Progress);
@@ -165,7 +167,7 @@ void TestFleetWrite::oneRadioFailsOthersFinish()
     Radios fleet({TRadioSim(QStringLiteral("6842")),
                   radioWithFault(QStringLiteral("6842"), {fault(TRadioSim::FaultKind(kind), frame)}),
                   TRadioSim(QStringLiteral("6842"))});
-    TFleetWriter writer(newWorkspace());
+    TFleetWriter writer(fleetContext());
     QSignalSpy finished(&writer, &TFleetWriter::Finished);
     QVERIFY(writer.Start(sampleImage(), fleet.ports, {false, false}));
     QVERIFY(RunUntil([&] { return finished.count() > 0; }, kFleetMs));
@@ -175,7 +177,7 @@ void TestFleetWrite::oneRadioFailsOthersFinish()
     // Past the acknowledgement write frames went out: the radio may hold
     // part of the data, and its result says so.
     const bool partly = frame > 3 && outcome != TTransferOutcome::Success;
-    QCOMPARE(writer.Result(1).partlyWritten, partly ? newWorkspace()()->Language.PartlyWritten : QString());
+    QCOMPARE(writer.Result(1).partlyWritten, partly ? fleetContext().texts->PartlyWritten : QString());
     const QStringList expected = TableTexts(*FilledWorkspace());
     for (int i : {0, 2}) {
         QCOMPARE(writer.Result(i).outcome, TTransferOutcome::Success);
@@ -202,7 +204,7 @@ void TestFleetWrite::otherModelAmongThem()
     QFETCH(TTransferOutcome, outcome);
     Radios fleet({TRadioSim(QStringLiteral("6842")), TRadioSim(code), TRadioSim(QStringLiteral("6842"))});
     const QByteArray untouched = fleet.radios[1]->Memory();
-    TFleetWriter writer(newWorkspace());
+    TFleetWriter writer(fleetContext());
     QSignalSpy finished(&writer, &TFleetWriter::Finished);
     QVERIFY(writer.Start(sampleImage(), fleet.ports, {false, force}));
     QVERIFY(RunUntil([&] { return finished.count() > 0; }, kFleetMs));
@@ -223,7 +225,7 @@ void TestFleetWrite::otherModelAmongThem()
 void TestFleetWrite::cancelOnePortAlone()
 {
     Radios fleet(sameRadios(3), true);
-    TFleetWriter writer(newWorkspace());
+    TFleetWriter writer(fleetContext());
     QSignalSpy finished(&writer, &TFleetWriter::Finished);
     QSignalSpy portFinished(&writer, &TFleetWriter::PortFinished);
     int cancelled = 0;
@@ -263,7 +265,7 @@ void TestFleetWrite::refusedStarts()
     QFETCH(QByteArray, image);
     QFETCH(QStringList, ports);
     int lines = 0;
-    TFleetWriter writer(newWorkspace(), [&lines](const QString &) {
+    TFleetWriter writer(fleetContext(), [&lines](const QString &) {
         ++lines;
         return std::make_unique<TestLine>();
     });

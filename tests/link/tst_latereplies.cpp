@@ -8,6 +8,7 @@
 // written, while one that failed before keeps the plain message.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "TransferChecks.h"
 #include "VirtualTransfer.h"
 #include "virtual/VirtualLine.h"
@@ -159,7 +160,7 @@ Run runOnce(Job job, LateLine &line, int firstAnswer = IdCancel)
     } else {
         run.partlyWritten = transfer.write->PartlyWritten();
         if (run.outcome == TTransferOutcome::Success)
-            run.problem = blockNotHeld(line.Radio().Memory(), BuildWritePlan(*ws));
+            run.problem = blockNotHeld(line.Radio().Memory(), BuildWritePlan(ImageOf(*ws), (*ws).Bands));
     }
     // Whatever was still due ends with the flow.
     transfer.read.reset();

@@ -69,7 +69,7 @@ QList<TRadioSim> radiosOf(const QStringList &codes)
 std::unique_ptr<TProductionRun> productionRun(Bench &bench, const TWorkspace &catalogue, const QString &log,
                                               bool verify)
 {
-    auto run = std::make_unique<TProductionRun>(&catalogue.Models, [] { return NewWorkspace(0); }, bench.lister());
+    auto run = std::make_unique<TProductionRun>(LinkContextOf(catalogue), bench.lister());
     run->SetImage(EncodeDataFile(*FilledWorkspace(), QDateTime::currentDateTime()));
     run->SetOptions({verify, false});
     run->SetLogPath(log);

@@ -2,6 +2,7 @@
 // off): the frames a radio sees, its model, its faults.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "sim/PtyRadio.h"
 #include "core/link/QtSerialLine.h"
 
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(ws.Fun == g_source->Fun);
         QVERIFY(ws.All.Modified);
         // The channels wait in the result until the caller takes them.
-        LoadReadChannels(ws, run.flow->Result());
+        TakeReadImage(ws, run.flow->Result());
         QCOMPARE(TableTexts(ws), TableTexts(*g_source));
 
         // The dialog closes itself shortly after, with the port.
@@ -110,7 +111,7 @@ private slots:
         const QList<QByteArray> frames = bench.radio.Frames();
         const QList<QByteArray> second = frames.mid(frames.lastIndexOf(WakeUpFrame()));
         QCOMPARE(second, ExpectedReadFrames(*run.ws->Models.Item(0)));
-        LoadReadChannels(*run.ws, run.flow->Result());
+        TakeReadImage(*run.ws, run.flow->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
     }
 

@@ -3,6 +3,7 @@
 // do not open.
 
 #include "ReadHarness.h"
+#include "core/workspace/ImageContent.h"
 #include "SpoiltEchoLine.h"
 #include "support/TestLine.h"
 
@@ -58,7 +59,7 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
         QCOMPARE(line.Radio().Frames(), ExpectedReadFrames(*run.ws->Models.Item(0)));
-        LoadReadChannels(*run.ws, run.flow->Result());
+        TakeReadImage(*run.ws, run.flow->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
         QCOMPARE(run.ws->EnMsg.MessageA, g_source->EnMsg.MessageA);
     }
@@ -85,7 +86,7 @@ private slots:
         if (answer == kNoQuestion) {
             QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
             QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ReadOk});
-            LoadReadChannels(*run.ws, run.flow->Result());
+            TakeReadImage(*run.ws, run.flow->Result());
             QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
             return;
         }
@@ -103,7 +104,7 @@ private slots:
         }
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
         QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.ReadOk}));
-        LoadReadChannels(*run.ws, run.flow->Result());
+        TakeReadImage(*run.ws, run.flow->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
     }
 

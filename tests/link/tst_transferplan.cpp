@@ -2,6 +2,7 @@
 // write encodes and what a read's blocks decode into.
 
 #include "support/Fixtures.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 #include "core/link/TransferPlan.h"
 
@@ -76,7 +77,7 @@ private slots:
         auto ws = NewWorkspace(0);
         TypeChannel(*ws, 2, QStringLiteral("446.00625"));
         ws->EnMsg.MessageA = QStringLiteral("ABCDEFGHIJKLMNOPQRST"); // 20 characters
-        const TWritePlan plan = BuildWritePlan(*ws);
+        const TWritePlan plan = BuildWritePlan(ImageOf(*ws), (*ws).Bands);
         QCOMPARE(int(plan.blocks.size()), 24);
         const TBlock blank = blockOf({});
         QVERIFY(plan.blocks[0].bytes == blank);           // header as 0xFF
@@ -87,7 +88,6 @@ private slots:
         QVERIFY(plan.blocks[20].bytes == blank);          // MessageB second half
         QCOMPARE(plan.channelUsedFlags, QStringLiteral("0100000000000000"));
         QCOMPARE(plan.scanAddFlags, QStringLiteral("0100000000000000"));
-        QCOMPARE(ws->All.ChannelUsedFlags, QString()); // the workspace is not touched
     }
 
     // Decoding stays in the result; applying takes it, normalised.
@@ -97,14 +97,14 @@ private slots:
         TypeChannel(*source, 3, QStringLiteral("450.50000"));
         source->EnMsg.MessageB = QStringLiteral("HI");
         source->Fun.SquelchLevel = 200; // out of range: normalised on apply
-        const TWritePlan plan = BuildWritePlan(*source);
+        const TWritePlan plan = BuildWritePlan(ImageOf(*source), (*source).Bands);
         const TMacType &model = *source->All.CurrentModel;
         std::vector<TBlock> blocks;
         for (const TPlannedBlock &b : plan.blocks)
             blocks.push_back(b.bytes);
 
         auto ws = NewWorkspace(1);
-        TReadResult result;
+        TImageValues result;
         QVERIFY(!DecodeReadBlocks(model, ReadMap(model), {blocks.begin(), blocks.end() - 1}, ws->Bands, result));
         QVERIFY(DecodeReadBlocks(model, ReadMap(model), blocks, ws->Bands, result));
         QCOMPARE(ws->All.ModelCode, QStringLiteral("6841")); // nothing applied yet
@@ -112,13 +112,13 @@ private slots:
         QVERIFY(!result.channels[0].has_value());
         QCOMPARE(result.fun.SquelchLevel, 200);
 
-        ApplyReadResult(*ws, result);
+        TakeReadImage(*ws, result);
         QCOMPARE(ws->All.ModelCode, QStringLiteral("6842"));
         QCOMPARE(ws->EnMsg.MessageB, QStringLiteral("HI"));
         QVERIFY(ws->Fun.SquelchLevel != 200);
         QVERIFY(ws->All.Modified);
         QCOMPARE(ws->Channels.Text(2, 4), QString()); // channels wait for LoadReadChannels
-        LoadReadChannels(*ws, result);
+        TakeReadImage(*ws, result);
         QCOMPARE(ws->Channels.Text(2, 4), QStringLiteral("450.50000"));
     }
 };

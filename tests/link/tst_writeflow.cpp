@@ -2,6 +2,7 @@
 // off): the frames a radio sees, the model check, time-outs, the read-back.
 
 #include "WriteHarness.h"
+#include "core/workspace/ImageContent.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -48,7 +49,7 @@ private slots:
 
         // Every block landed where the plan says.
         const QByteArray memory = bench.radio.Memory();
-        for (const TPlannedBlock &b : BuildWritePlan(*run.ws).blocks)
+        for (const TPlannedBlock &b : BuildWritePlan(ImageOf(*run.ws), (*run.ws).Bands).blocks)
             QCOMPARE(memory.mid(b.slot.address, 16),
                      QByteArray(reinterpret_cast<const char *>(b.bytes.data()), 16));
 
@@ -58,8 +59,6 @@ private slots:
         QVERIFY(!run.view.okEnabled);   // no second write from a stray Enter
         QVERIFY(RunUntil([&] { return run.view.closes == 1; }, kSettleMs));
         QVERIFY(!bench.line.IsOpen());
-        QCOMPARE(run.ws->All.ChannelUsedFlags, QStringLiteral("1100000000000001"));
-        QCOMPARE(run.ws->All.ScanAddFlags, QStringLiteral("1000000000000001"));
     }
 
     void writeThenReadGivesBackTheSame()
@@ -76,7 +75,7 @@ private slots:
         read.start();
         QVERIFY(read.waitSettled());
         QCOMPARE(read.flow->Outcome(), TTransferOutcome::Success);
-        LoadReadChannels(*read.ws, read.flow->Result());
+        TakeReadImage(*read.ws, read.flow->Result());
         const TWorkspace &a = *write.ws;
         const TWorkspace &b = *read.ws;
         QCOMPARE(TableTexts(b), TableTexts(a));
@@ -183,7 +182,7 @@ private slots:
         QVERIFY(EndReached(bench.radio));
         QList<QByteArray> expected = ExpectedWriteFrames(*run.ws);
         expected << HandshakeFrames();
-        for (const TPlannedBlock &b : BuildWritePlan(*run.ws).blocks)
+        for (const TPlannedBlock &b : BuildWritePlan(ImageOf(*run.ws), (*run.ws).Bands).blocks)
             for (int half = 0; half < 2; ++half)
                 expected << LinkFrames::ReadRequest(b.slot.address + 8 * half) << Hex("06");
         expected << Hex("45");

@@ -3,6 +3,7 @@
 // output that never drains; and a model of more than 16 channels.
 
 #include "SpoiltEchoLine.h"
+#include "core/workspace/ImageContent.h"
 #include "WriteHarness.h"
 #include "support/TestLine.h"
 
@@ -96,7 +97,7 @@ private slots:
         }
         QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
         QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
-        for (const TPlannedBlock &b : BuildWritePlan(*run.ws).blocks)
+        for (const TPlannedBlock &b : BuildWritePlan(ImageOf(*run.ws), (*run.ws).Bands).blocks)
             QCOMPARE(line.Radio().Memory().mid(b.slot.address, 16),
                      QByteArray(reinterpret_cast<const char *>(b.bytes.data()), 16));
         if (answer == IdCancel) {

@@ -30,9 +30,9 @@ QStringList RowHiddens(const TChannelStore &store, int row)
     return out;
 }
 
-TReadResult OneChannelRead(const TWorkspace &ws)
+TImageValues OneChannelRead(const TWorkspace &ws)
 {
-    TReadResult read;
+    TImageValues read;
     read.model = ws.Models.Item(0);
     read.modelCode = read.model->Code;
     read.bandText = read.model->DefaultBand;

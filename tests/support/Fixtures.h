@@ -23,7 +23,7 @@ QByteArray Hex(const char *spaced);
 
 // What a read of the first model's radio brings: one channel, channel 3
 // (462.5 / 467.5 MHz, High), the default band.
-TReadResult OneChannelRead(const TWorkspace &ws);
+TImageValues OneChannelRead(const TWorkspace &ws);
 
 // The message a typed frequency outside ws's model gets: AboveModel or
 // BelowModel naming typed, the model, its limit and putIn, what was put in.
