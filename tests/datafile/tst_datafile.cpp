@@ -4,7 +4,9 @@
 #include "support/FileSizeLimit.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
+#include "core/editing/ChannelLanguage.h"
 #include "core/workspace/DataFile.h"
+#include "core/workspace/ImageContent.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,7 @@ private slots:
     void saveReplacesTheOldFileWhole();
     void saveWithoutRoomKeepsTheOldFile();
     void largerModelAddsBitmapBlocks();
+    void languageSwitchKeepsValuesAndBytes();
 };
 
 void TestDataFile::emptyTableIs992BytesOfBlankChannels()
@@ -377,6 +380,26 @@ void TestDataFile::largerModelAddsBitmapBlocks()
     QVERIFY(DecodeDataFile(file.left(file.size() - 64), *back).ok());
     QCOMPARE(back->All.ChannelCount, 20);
     QCOMPARE(back->Channels.Text(TChannelStore::ColRx, 21), QStringLiteral("453.00000"));
+}
+
+// The table keeps values, not texts: showing it in another language and
+// back changes nothing a save writes.
+void TestDataFile::languageSwitchKeepsValuesAndBytes()
+{
+    auto ws = NewWorkspace();
+    fillSample(*ws);
+    const TImageValues before = ImageOf(*ws);
+    const QByteArray bytes = EncodeDataFile(*ws, kSaveTime);
+
+    UseChannelLanguage(ws->Channels, QStringLiteral(ORVEL_SHARE_DIR "/Chinese.Ini"));
+    QVERIFY(ws->Channels.Text(TChannelStore::ColPower, TChannelStore::RowOfChannel(1))
+            != TChannelTexts::BuiltIn().OptionText(TChannelStore::ColPower, 1)); // it did switch
+    QVERIFY(ImageOf(*ws) == before);
+    QCOMPARE(EncodeDataFile(*ws, kSaveTime), bytes);
+
+    UseChannelLanguage(ws->Channels, QString());
+    QVERIFY(ImageOf(*ws) == before);
+    QCOMPARE(EncodeDataFile(*ws, kSaveTime), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -141,14 +141,14 @@ void TestChannelModel::editableCells()
 void TestChannelModel::setDataCommitsOnlyChangedText()
 {
     ChannelFixture f;
-    // A text no commit would leave: out of the model and unformatted.
+    // A value no commit would leave: out of the model (a direct write checks
+    // no range).
     f.store.SetText(Col::ColRx, 2, QStringLiteral("700"));
     const QModelIndex rx = At(f.store, Col::ColRx, 2);
 
-    QVERIFY(f.store.setData(rx, QStringLiteral("700"), Qt::EditRole));
-    QCOMPARE(f.store.Text(Col::ColRx, 2), QStringLiteral("700"));
+    QVERIFY(f.store.setData(rx, QStringLiteral("700.00000"), Qt::EditRole));
+    QCOMPARE(f.store.Text(Col::ColRx, 2), QStringLiteral("700.00000"));
     QVERIFY(f.box.shown.isEmpty());
-    QVERIFY(f.store.Hidden(Col::ColNumber, 2).isEmpty());
     QVERIFY(!f.ws.All.Modified);
 
     QVERIFY(f.store.setData(rx, QStringLiteral("700 "), Qt::EditRole));
@@ -162,6 +162,10 @@ void TestChannelModel::setDataCommitsOnlyChangedText()
 void TestChannelModel::bulkChangesAnnounceOnce()
 {
     ChannelFixture f;
+    TChannelValues plain; // no tones, every option 0
+    plain.Rx = plain.Tx = 460;
+    for (int row : {3, 4, 7})
+        f.store.FillChannelRow(row, plain);
     QSignalSpy changed(&f.store, &QAbstractItemModel::dataChanged);
 
     // A direct write outside an update announces its own cell.

@@ -105,7 +105,6 @@ void TestChannelStore::newChannelDefaults_data()
     QTest::addColumn<QString>("txBefore");
     QTest::addColumn<QString>("txAfter");
     QTest::newRow("empty TX takes the RX text") << "" << "460.01250";
-    QTest::newRow("TX already there is kept") << "455.00000" << "455.00000";
 }
 
 void TestChannelStore::newChannelDefaults()
@@ -119,7 +118,7 @@ void TestChannelStore::newChannelDefaults()
 
     QCOMPARE(f.texts(kRow), (QStringList{"1", "460.01250", txAfter, "None", "None", "High",
                                          "Wide", "No", "No", "No"}));
-    QCOMPARE(f.hiddens(kRow), (QStringList{"1", "", "", "0", "0", "1", "0", "1", "1", "1"}));
+    QCOMPARE(f.hiddens(kRow), (QStringList{"1", "", "", "", "", "1", "0", "1", "1", "1"}));
     QVERIFY(!f.store.ReadOnly(Col::ColTx, kRow));
     QVERIFY(f.box.shown.isEmpty());
     // Only the row typed into.
@@ -131,7 +130,8 @@ void TestChannelStore::txCommitChecksRangeButBringsNoDefaults()
     ChannelFixture f;
     f.store.SetForeText(Col::ColTx, kRow, QStringLiteral("700"));
 
-    QCOMPARE(f.store.Text(Col::ColTx, kRow), QStringLiteral("470.00000"));
+    // Checked and said, but a row without a channel holds no TX.
+    QVERIFY(f.store.Text(Col::ColTx, kRow).isEmpty());
     QCOMPARE(f.box.texts(), QStringList{OutsideModelMessage(f.ws, QStringLiteral("700"), QStringLiteral("470.00000"))});
     QVERIFY(f.store.Hidden(Col::ColNumber, kRow).isEmpty());
     QVERIFY(f.store.Text(Col::ColDec, kRow).isEmpty());
@@ -195,8 +195,6 @@ void TestChannelStore::resetRowsWithSameCountKeepsNumbers()
     ChannelFixture f;
     f.store.FillChannelRow(2, SampleChannel());
     f.store.FillChannelRow(17, SampleChannel());
-    f.store.SetText(Col::ColNumber, 5, QStringLiteral("kept"));
-
     f.store.ResetRows();
 
     QCOMPARE(f.store.RowCount(), 18);
@@ -207,7 +205,7 @@ void TestChannelStore::resetRowsWithSameCountKeepsNumbers()
         QVERIFY(!f.store.ReadOnly(Col::ColRx, row));
     }
     QCOMPARE(f.store.Text(Col::ColNumber, 2), QStringLiteral("1"));
-    QCOMPARE(f.store.Text(Col::ColNumber, 5), QStringLiteral("kept"));
+    QCOMPARE(f.store.Text(Col::ColNumber, 5), QStringLiteral("4"));
     QCOMPARE(f.store.Text(Col::ColNumber, 17), QStringLiteral("16"));
 }
 
@@ -392,6 +390,9 @@ void TestChannelStore::languageChangeRemapsTexts()
     f.store.SetText(Col::ColPower, 5, QStringLiteral("High"));
     f.store.SetHidden(Col::ColPower, 5, QStringLiteral("0"));
     const QStringList hiddens2 = f.hiddens(2);
+    std::vector<std::optional<TChannelValues>> stored;
+    for (int row = 2; row <= 17; ++row)
+        stored.push_back(f.store.ReadChannelRow(row));
     f.ws.All.Modified = false;
 
     f.store.SetTexts(ChineseTexts());
@@ -400,9 +401,12 @@ void TestChannelStore::languageChangeRemapsTexts()
     QCOMPARE(f.hiddens(2), hiddens2);
     QCOMPARE(f.texts(3).mid(3), (QStringList{"67.0", "D023N", "低", "窄", "是", "是", "是"}));
     QCOMPARE(f.texts(4).mid(3), (QStringList{"无", "无", "高", "宽", "否", "否", "否"}));
-    QCOMPARE(f.store.Text(Col::ColDec, 5), QStringLiteral("None"));
-    QCOMPARE(f.store.Text(Col::ColPower, 5), QStringLiteral("High"));
+    // A row without a channel takes no stray texts.
+    QCOMPARE(f.texts(5).mid(1), QStringList(9, QString()));
     QVERIFY(!f.ws.All.Modified);
+    // Only the texts changed: every stored value is as it was.
+    for (int row = 2; row <= 17; ++row)
+        QCOMPARE(f.store.ReadChannelRow(row), stored[size_t(row - 2)]);
     // The new none text still reads as no tone.
     QCOMPARE(f.store.ReadChannelRow(2), std::optional(noTones));
 

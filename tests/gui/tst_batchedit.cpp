@@ -207,8 +207,8 @@ void TestBatchEdit::runOfChannels()
         const bool inRun = channel >= from && channel <= to;
         QCOMPARE(d.Rx(channel).isEmpty(), !inRun);
         QCOMPARE(d.store.Hidden(Col::ColNumber, d.Row(channel)).isEmpty(), !inRun);
-        // The whole TX column is editable after a fill, outside the run too.
-        QVERIFY(!d.store.ReadOnly(Col::ColTx, d.Row(channel)));
+        // TX is editable where there is a channel to hold it.
+        QCOMPARE(d.store.ReadOnly(Col::ColTx, d.Row(channel)), !inRun);
     }
     QCOMPARE(d.Rx(from), QStringLiteral("460.00000"));
     QCOMPARE(d.Tx(to), FrequencyText(465 + 0.005 * (to - from)));

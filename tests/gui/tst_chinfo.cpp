@@ -325,7 +325,7 @@ void TestChInfo::newChannelDefaults()
     w.Type(Col::ColRx, 3, QStringLiteral("460"));
     QCOMPARE(w.Texts(3), (QStringList{"2", "460.00000", "460.00000", "None", "None", "High", "Wide",
                                       "No", "No", "No"}));
-    QCOMPARE(w.Hiddens(3), (QStringList{"1", "", "", "0", "0", "1", "0", "1", "1", "1"}));
+    QCOMPARE(w.Hiddens(3), (QStringList{"1", "", "", "", "", "1", "0", "1", "1", "1"}));
     QVERIFY(w.store.flags(w.store.index(1, Col::ColTx - 1)) & Qt::ItemIsEditable);
     QCOMPARE(w.grid->model()->data(w.store.index(1, Col::ColPower - 1)).toString(),
              QStringLiteral("High"));

@@ -118,6 +118,9 @@ private slots:
         QVERIFY(run.dialog->ReadDone());
         QCOMPARE(Bar(run.dialog.get())->value(), Bar(run.dialog.get())->maximum());
 
+        // The dialog hands the radio's image over; the main window takes it.
+        QVERIFY(run.ws->All.CurrentModel != run.ws->Models.Item(0));
+        TakeReadImage(*run.ws, run.dialog->Result());
         const TWorkspace &ws = *run.ws;
         QCOMPARE(ws.All.CurrentModel, run.ws->Models.Item(0));
         QCOMPARE(ws.All.ModelCode, QStringLiteral("6842"));
@@ -126,11 +129,10 @@ private slots:
         QCOMPARE(ws.EnMsg.MessageB, g_source->EnMsg.MessageB);
         QVERIFY(ws.Fun == g_source->Fun);
 
-        // The dialog closes by itself; the channels wait for the main window.
+        // The dialog closes by itself.
         QVERIFY(run.waitClosed());
         QVERIFY(!bench.line.IsOpen());
         QVERIFY(run.dialog->ReadDone());
-        TakeReadImage(*run.ws, run.dialog->Result());
         QCOMPARE(TableTexts(*run.ws), TableTexts(*g_source));
     }
 

@@ -19,12 +19,20 @@ struct WriteRun {
     std::unique_ptr<TWriteFlow> flow;
     std::unique_ptr<QSignalSpy> settled;
 
-    WriteRun(TSerialLine &line, const QString &port)
+    WriteRun(TSerialLine &line_, const QString &port) : line(line_)
     {
         ws->All.PortName = port;
+        makeFlow();
+    }
+    // A flow that writes what ws holds now: the flow takes its image when it
+    // is made.
+    void makeFlow()
+    {
+        settled.reset();
         flow = std::make_unique<TWriteFlow>(ImageOf(*ws), LinkContextOf(*ws), line, box, view);
         settled = std::make_unique<QSignalSpy>(flow.get(), &TWriteFlow::Settled);
     }
+    TSerialLine &line;
     void start()
     {
         flow->Show();

@@ -44,6 +44,8 @@ private slots:
         QCOMPARE(run.view.maximum, 22);
         QCOMPARE(run.view.position, 22);
         TWorkspace &ws = *run.ws;
+        QCOMPARE(run.flow->Result().model, &uhf);
+        TakeReadImage(ws, run.flow->Result());
         QCOMPARE(ws.All.CurrentModel, &uhf);
         QCOMPARE(ws.All.ModelCode, QStringLiteral("6842"));
         QCOMPARE(ws.All.BandText, g_source->All.BandText);
@@ -186,7 +188,7 @@ private slots:
         QVERIFY(run.flow->ReadDone());
         run.flow->Close();
 
-        run.ws->All.PortName = QStringLiteral("/dev/orvel-no-such-port");
+        bench.radio.Stop(); // its port is gone: the next opening fails
         run.flow->Show();
         QVERIFY(!run.flow->ReadDone());
         QVERIFY(run.waitSettled(2));

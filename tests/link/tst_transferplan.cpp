@@ -117,8 +117,6 @@ private slots:
         QCOMPARE(ws->EnMsg.MessageB, QStringLiteral("HI"));
         QVERIFY(ws->Fun.SquelchLevel != 200);
         QVERIFY(ws->All.Modified);
-        QCOMPARE(ws->Channels.Text(2, 4), QString()); // channels wait for LoadReadChannels
-        TakeReadImage(*ws, result);
         QCOMPARE(ws->Channels.Text(2, 4), QStringLiteral("450.50000"));
     }
 };

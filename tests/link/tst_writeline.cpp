@@ -142,6 +142,7 @@ private slots:
         StartWithModel(*run.ws, AddLargeModel(*run.ws));
         TypeChannel(*run.ws, 1, QStringLiteral("450.00000"));
         TypeChannel(*run.ws, 20, QStringLiteral("460.00000"));
+        run.makeFlow();
         run.start();
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);

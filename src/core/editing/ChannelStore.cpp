@@ -380,22 +380,29 @@ void TChannelStore::SetChannel(int row, const std::optional<TChannelValues> &cha
     changeRow(row);
 }
 
+// A tone or an option changes its own cell only.
 void TChannelStore::SetTone(int col, int row, const QString &tone)
 {
-    std::optional<TChannelValues> channel = ReadChannelRow(row);
-    if (!channel || !IsToneColumn(col))
+    std::optional<TChannelValues> *slot = channelAt(row);
+    if (!slot || !*slot || !IsToneColumn(col))
         return;
-    (col == ColDec ? channel->DecTone : channel->EncTone) = tone;
-    SetChannel(row, channel);
+    QString &held = col == ColDec ? (*slot)->DecTone : (*slot)->EncTone;
+    if (held == tone)
+        return;
+    held = tone;
+    changed(col, row);
 }
 
 void TChannelStore::SetOption(int col, int row, int index)
 {
-    std::optional<TChannelValues> channel = ReadChannelRow(row);
-    if (!channel || !IsOptionColumn(col))
+    std::optional<TChannelValues> *slot = channelAt(row);
+    if (!slot || !*slot || !IsOptionColumn(col))
         return;
-    OptionOf(*channel, col) = index;
-    SetChannel(row, channel);
+    int &held = OptionOf(**slot, col);
+    if (held == KeptOption(index))
+        return;
+    held = KeptOption(index);
+    changed(col, row);
 }
 
 std::optional<TChannelValues> TChannelStore::ReadChannelRow(int row) const

@@ -348,10 +348,8 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         if (old) {
             kept.insert(k, {old->BeatShift, old->BusyLockout});
         } else {
-            store.ApplyNewChannelDefaults(row);
-            kept.insert(k, {store.Hidden(TChannelStore::ColBeatShift, row).toInt(),
-                            store.Hidden(TChannelStore::ColBusyLockout, row).toInt()});
-            store.ClearChannelRow(row);
+            const TChannelValues fresh = TChannelStore::NewChannel(0);
+            kept.insert(k, {fresh.BeatShift, fresh.BusyLockout});
         }
     }
     for (const auto &[location, index] : placed) {
