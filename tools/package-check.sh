@@ -57,6 +57,13 @@ before=$(fingerprint)
 version=$("$bin/orvel-cli" --version)
 [[ $version == "orvel-cli "* ]] || fail "orvel-cli --version said: $version"
 
+# orvel-cli's completion and man page are the ones it writes from its table
+# of commands (its tests check what it writes), not a stale copy.
+cmp -s <("$bin/orvel-cli" --bash-completion) "$unpacked/usr/share/bash-completion/completions/orvel-cli" \
+    || fail "the bash completion is not the one orvel-cli writes"
+cmp -s <("$bin/orvel-cli" --manual-page) <(gzip -dc "$unpacked/usr/share/man/man1/orvel-cli.1.gz") \
+    || fail "the man page of orvel-cli is not the one orvel-cli writes"
+
 # The shipped settings start in English; the built-in defaults (what a
 # program that missed them would use) in Chinese.
 info=$("$bin/orvel-cli" info "$sample") || fail "orvel-cli info failed"

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "cli/CommandHelp.h"
+#include "cli/CommandTable.h"
 #include "cli/UnknownValueLines.h"
 #include "core/workspace/Maindb.h"
 #include "core/workspace/Workspace.h"
@@ -26,26 +28,31 @@ int Fail(const QString &message)
     return ExitFailed;
 }
 
-TCommandParser::TCommandParser(const QString &command, const QString &description,
-                               const QString &positionalName, const QString &positionalHelp)
-    : m_command(command)
+namespace {
+
+const TCliCommand &commandCalled(const QString &name)
 {
-    m_parser.setApplicationDescription(description);
-    m_parser.addHelpOption();
-    m_parser.addPositionalArgument(positionalName, positionalHelp);
+    const TCliCommand *command = FindCliCommand(name);
+    if (!command)
+        qFatal("orvel-cli: \"%s\" is not in the table of commands", qPrintable(name));
+    return *command;
 }
 
-int ParseOptions(QCommandLineParser &parser, const QStringList &arguments, const QString &command)
+} // namespace
+
+TCommandParser::TCommandParser(const QString &command) : m_command(commandCalled(command))
 {
-    if (!parser.parse(arguments)) {
-        Err() << "orvel-cli " << command << ": " << parser.errorText() << Qt::endl;
+    FillCommandParser(m_parser, m_command);
+}
+
+int TCommandParser::ParseOptions(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments)) {
+        Err() << "orvel-cli " << m_command.name << ": " << m_parser.errorText() << Qt::endl;
         return ExitUsage;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        QString help = parser.helpText();
-        // The usage line names the program only; add the command.
-        help.replace(QStringLiteral("[options]"), command + QStringLiteral(" [options]"));
-        Out() << help;
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        Out() << CommandHelpText(m_parser, m_command);
         Out().flush();
         return ExitOk;
     }
@@ -54,11 +61,11 @@ int ParseOptions(QCommandLineParser &parser, const QStringList &arguments, const
 
 int TCommandParser::Parse(const QStringList &arguments)
 {
-    if (const int status = ParseOptions(m_parser, arguments, m_command); status >= 0)
+    if (const int status = ParseOptions(arguments); status >= 0)
         return status;
     if (m_parser.positionalArguments().size() != 1) {
-        Err() << "orvel-cli " << m_command << ": expects exactly one file; see orvel-cli "
-              << m_command << " --help" << Qt::endl;
+        Err() << "orvel-cli " << m_command.name << ": expects exactly one file; see orvel-cli "
+              << m_command.name << " --help" << Qt::endl;
         return ExitUsage;
     }
     return -1;

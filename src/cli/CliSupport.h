@@ -24,28 +24,28 @@ QTextStream &Err();
 // Prints "orvel-cli: message" on stderr and returns ExitFailed.
 int Fail(const QString &message);
 
+struct TCliCommand;
 
-// Parses a command's arguments: -1 when the command goes on; else the status
-// to stop with: ExitOk after printing the help (its usage line naming the
-// command), ExitUsage after printing the parser's error.
-int ParseOptions(QCommandLineParser &parser, const QStringList &arguments, const QString &command);
-
-// A command's parser: --help, the command's own options and exactly one
-// file argument (file()).
+// A command's parser, set up from the table of commands (CommandTable.h)
+// as its --help shows it.
 class TCommandParser {
 public:
-    TCommandParser(const QString &command, const QString &description, const QString &positionalName,
-                   const QString &positionalHelp);
+    // command is a name of the table.
+    explicit TCommandParser(const QString &command);
     QCommandLineParser &parser() { return m_parser; }
+    const TCliCommand &command() const { return m_command; }
     // -1 when the command goes on; else the status to stop with: ExitOk
-    // after printing the help, ExitUsage after printing a usage error (an
-    // unknown option, no file or more than one).
+    // after printing the help, ExitUsage after printing the parser's error
+    // (an unknown option, a missing value).
+    int ParseOptions(const QStringList &arguments);
+    // As ParseOptions, and ExitUsage too after a usage error when the
+    // arguments hold no file or more than one.
     int Parse(const QStringList &arguments);
     QString file() const { return m_parser.positionalArguments().value(0); }
 
 private:
+    const TCliCommand &m_command;
     QCommandLineParser m_parser;
-    QString m_command;
 };
 
 // A workspace ready for work: catalogue built, built-in texts, first model

@@ -1,8 +1,30 @@
 #pragma once
-// The commands of orvel-cli. Each takes the program name followed by the
-// command's own arguments and returns the exit status.
+// The commands of orvel-cli. Each RunX takes the program name followed by the
+// command's own arguments and returns the exit status; each XOptions is what
+// the command's parser knows beyond --help, so that its help, the bash
+// completion and the manual page are set up without running it.
 
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
 #include <QStringList>
+
+struct TCommandOptions {
+    QList<QCommandLineOption> options;
+    // The file argument; the command takes none when fileName is empty.
+    QString fileName; // "FILE.dat", "channels.csv"
+    QString fileHelp;
+};
+
+TCommandOptions InfoOptions();
+TCommandOptions ExportOptions();
+TCommandOptions ImportOptions();
+TCommandOptions PortsOptions();
+TCommandOptions DetectOptions();
+TCommandOptions SimulateOptions();
+TCommandOptions ReadOptions();
+TCommandOptions WriteOptions();
+TCommandOptions ReportOptions();
 
 int RunInfo(const QStringList &arguments);
 int RunExport(const QStringList &arguments);

@@ -31,6 +31,13 @@ QString outcomeText(const TProbeResult &r)
     return QStringLiteral("not probed");
 }
 
+struct TDetectOptions {
+    QCommandLineOption port{{QStringLiteral("p"), QStringLiteral("port")},
+                            QStringLiteral("Probe this port (a COM name or a device path); repeatable."),
+                            QStringLiteral("PORT")};
+    QCommandLineOption all{QStringLiteral("all"), QStringLiteral("Also list the ports where no radio answered, and why.")};
+};
+
 struct Row {
     QString comName;
     QString device;
@@ -39,24 +46,18 @@ struct Row {
 
 } // namespace
 
+TCommandOptions DetectOptions()
+{
+    const TDetectOptions o;
+    return {{o.port, o.all}, {}, {}};
+}
+
 int RunDetect(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Finds the radios on the serial ports: every free port of the system's list (see orvel-cli ports)\n"
-        "is probed at once, or only the ports given with --port (pseudo-terminals are in no list: give\n"
-        "them). Each radio is woken, asked for its model and sent the end command; nothing is written.\n"
-        "Prints one line per radio: COM name, device, model code, model name.\n"
-        "Exit status: 0 at least one radio answered, 1 none did, 2 usage error."));
-    parser.addHelpOption();
-    const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
-                                  QStringLiteral("Probe this port (a COM name or a device path); repeatable."),
-                                  QStringLiteral("PORT"));
-    const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Also list the ports where no radio answered, and why."));
-    parser.addOption(port);
-    parser.addOption(all);
-    if (const int status = ParseOptions(parser, arguments, QStringLiteral("detect")); status >= 0)
+    const TDetectOptions o;
+    TCommandParser cmd(QStringLiteral("detect"));
+    const QCommandLineParser &parser = cmd.parser();
+    if (const int status = cmd.ParseOptions(arguments); status >= 0)
         return status;
     if (!parser.positionalArguments().isEmpty()) {
         Err() << "orvel-cli detect: takes no file arguments; see orvel-cli detect --help" << Qt::endl;
@@ -65,8 +66,8 @@ int RunDetect(const QStringList &arguments)
 
     QStringList probed;
     QList<Row> unprobed; // ports of the list that another program holds, or this user may not open
-    if (parser.isSet(port)) {
-        for (const QString &value : parser.values(port)) {
+    if (parser.isSet(o.port)) {
+        for (const QString &value : parser.values(o.port)) {
             const QString name = PortOption(QStringLiteral("detect"), value);
             if (name.isEmpty())
                 return ExitUsage;
@@ -97,13 +98,13 @@ int RunDetect(const QStringList &arguments)
     for (const TProbeResult &r : survey.Results()) {
         if (r.kind == TProbeResult::Answered)
             ++answered;
-        else if (!parser.isSet(all))
+        else if (!parser.isSet(o.all))
             continue;
         const QString com = ComNameOfDevice(r.device);
         rows.append({com.isEmpty() ? QStringLiteral("-") : com, Escaped(r.device.isEmpty() ? r.port : r.device),
                      outcomeText(r)});
     }
-    if (parser.isSet(all))
+    if (parser.isSet(o.all))
         rows += unprobed;
     qsizetype comWidth = 0, deviceWidth = 0;
     for (const Row &r : std::as_const(rows)) {

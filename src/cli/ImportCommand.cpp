@@ -14,6 +14,24 @@
 
 namespace {
 
+struct TImportOptions {
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The data file to write."),
+                              QStringLiteral("FILE.dat")};
+    QCommandLineOption base{QStringLiteral("base"),
+                            QStringLiteral("Take model, band, settings and messages from this data file."),
+                            QStringLiteral("OLD.dat")};
+    QCommandLineOption model{QStringLiteral("model"),
+                             QStringLiteral("Model code (6842 UHF, 6841 VHF); the first model when omitted."),
+                             QStringLiteral("CODE")};
+    QCommandLineOption band{QStringLiteral("band"),
+                            QStringLiteral("Band of the model, such as \"450 - 470MHz\"; its default band when omitted."),
+                            QStringLiteral("BAND")};
+    QCommandLineOption strict{
+        QStringLiteral("strict"),
+        QStringLiteral("Interchange layout: write nothing (exit 1) when anything cannot be carried.")};
+};
+
 // "450-470mhz" finds "450 - 470MHz": blanks and case do not matter.
 QString findBand(const TMacType &model, const QString &wanted)
 {
@@ -52,59 +70,46 @@ int save(const QString &target, TWorkspace &ws)
 
 } // namespace
 
+TCommandOptions ImportOptions()
+{
+    const TImportOptions o;
+    return {{o.output, o.base, o.model, o.band, o.strict},
+            QStringLiteral("channels.csv"),
+            QStringLiteral("The CSV file to import.")};
+}
+
 int RunImport(const QStringList &arguments)
 {
-    TCommandParser cmd(QStringLiteral("import"),
-                       QStringLiteral("Builds a data file from a CSV channel table: our own layout (as export writes it)\n"
-                                      "or the interchange layout of other programmers' channel lists (a header\n"
-                                      "with Location and Frequency), told apart by the header. In the\n"
-                                      "interchange layout, what the channel table cannot hold (names, comments,\n"
-                                      "other modes, frequencies outside the model, rows past the last channel,\n"
-                                      "unknown tone modes) is a warning with its line; Beat Shift and Busy\n"
-                                      "Lockout come from --base or the new-channel defaults."),
-                       QStringLiteral("channels.csv"), QStringLiteral("The CSV file to import."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The data file to write."), QStringLiteral("FILE.dat"));
-    const QCommandLineOption base(QStringLiteral("base"),
-                                  QStringLiteral("Take model, band, settings and messages from this data file."),
-                                  QStringLiteral("OLD.dat"));
-    const QCommandLineOption model(QStringLiteral("model"),
-                                   QStringLiteral("Model code (6842 UHF, 6841 VHF); the first model when omitted."),
-                                   QStringLiteral("CODE"));
-    const QCommandLineOption band(QStringLiteral("band"),
-                                  QStringLiteral("Band of the model, such as \"450 - 470MHz\"; its default band when omitted."),
-                                  QStringLiteral("BAND"));
-    const QCommandLineOption strict(QStringLiteral("strict"),
-                                    QStringLiteral("Interchange layout: write nothing (exit 1) when anything cannot be carried."));
-    cmd.parser().addOptions({output, base, model, band, strict});
+    const TImportOptions o;
+    TCommandParser cmd(QStringLiteral("import"));
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
     QCommandLineParser &p = cmd.parser();
-    if (!p.isSet(output)) {
+    if (!p.isSet(o.output)) {
         Err() << "orvel-cli import: -o FILE.dat is required" << Qt::endl;
         return ExitUsage;
     }
-    if (p.isSet(base) && p.isSet(model)) {
+    if (p.isSet(o.base) && p.isSet(o.model)) {
         Err() << "orvel-cli import: --base and --model exclude each other" << Qt::endl;
         return ExitUsage;
     }
 
     TWorkspace ws;
     PrepareWorkspace(ws);
-    if (p.isSet(base)) {
-        if (!LoadForCli(p.value(base), ws))
+    if (p.isSet(o.base)) {
+        if (!LoadForCli(p.value(o.base), ws))
             return ExitFailed;
-    } else if (p.isSet(model)) {
-        const TMacType *chosen = ws.Models.FindByCode(p.value(model));
+    } else if (p.isSet(o.model)) {
+        const TMacType *chosen = ws.Models.FindByCode(p.value(o.model));
         if (!chosen)
-            return Fail(QStringLiteral("unknown model code \"%1\"").arg(Shown(p.value(model))));
+            return Fail(QStringLiteral("unknown model code \"%1\"").arg(Shown(p.value(o.model))));
         StartWithModel(ws, *chosen);
     }
-    if (p.isSet(band)) {
-        const QString text = findBand(*ws.All.CurrentModel, p.value(band));
+    if (p.isSet(o.band)) {
+        const QString text = findBand(*ws.All.CurrentModel, p.value(o.band));
         if (text.isEmpty())
             return Fail(QStringLiteral("\"%1\" is not a band of the %2 (%3)")
-                            .arg(Shown(p.value(band)), ws.All.ModelName,
+                            .arg(Shown(p.value(o.band)), ws.All.ModelName,
                                  ws.All.CurrentModel->Bands.join(QStringLiteral(", "))));
         SelectBand(ws.All, text);
     }
@@ -114,11 +119,11 @@ int RunImport(const QStringList &arguments)
         return Fail(FileFindingText(Escaped(cmd.file()), *file.error));
     const QList<TCsvRecord> &records = file.records;
     if (file.layout == TChannelLayout::Interchange) {
-        if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(strict)); status != ExitOk)
+        if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(o.strict)); status != ExitOk)
             return status;
-        return save(p.value(output), ws);
+        return save(p.value(o.output), ws);
     }
-    if (p.isSet(base))
+    if (p.isSet(o.base))
         ws.Channels.ResetRows(); // the channels come from the CSV alone
     const TImportReport report = ImportChannels(records, ws.Channels, ws.All);
     const QString shownFile = Escaped(cmd.file());
@@ -137,5 +142,5 @@ int RunImport(const QStringList &arguments)
                         .arg(refused == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
     }
 
-    return save(p.value(output), ws);
+    return save(p.value(o.output), ws);
 }

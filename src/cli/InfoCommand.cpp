@@ -13,6 +13,11 @@
 
 namespace {
 
+QCommandLineOption jsonOption()
+{
+    return {QStringLiteral("json"), QStringLiteral("Print one JSON object.")};
+}
+
 // A setting's value as the function settings dialog shows it; a value the
 // dialog cannot show is named as stored.
 QString settingValue(const TFunctionSetting &setting, const QStringList &items, int value, const TLanguage &messages)
@@ -130,12 +135,14 @@ void printJson(const TWorkspace &ws)
 
 } // namespace
 
+TCommandOptions InfoOptions()
+{
+    return {{jsonOption()}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to show.")};
+}
+
 int RunInfo(const QStringList &arguments)
 {
-    TCommandParser cmd(QStringLiteral("info"), QStringLiteral("Shows what a data file holds."),
-                       QStringLiteral("FILE.dat"), QStringLiteral("The data file to show."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-    cmd.parser().addOption(json);
+    TCommandParser cmd(QStringLiteral("info"));
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
 
@@ -143,7 +150,7 @@ int RunInfo(const QStringList &arguments)
     PrepareWorkspace(ws);
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
-    if (cmd.parser().isSet(json))
+    if (cmd.parser().isSet(jsonOption()))
         printJson(ws);
     else
         printText(ws);

@@ -25,17 +25,17 @@ QString stateText(TPortEntry::State state)
 
 } // namespace
 
+TCommandOptions PortsOptions()
+{
+    return {};
+}
+
 int RunPorts(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists the serial ports: COM name, device, the adapter's description, and whether the port is\n"
-        "free, busy (another program has it) or cannot be opened for lack of permission.\n"
-        "Any command's --port also takes a device path such as /dev/pts/3."));
-    parser.addHelpOption();
-    if (const int status = ParseOptions(parser, arguments, QStringLiteral("ports")); status >= 0)
+    TCommandParser cmd(QStringLiteral("ports"));
+    if (const int status = cmd.ParseOptions(arguments); status >= 0)
         return status;
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!cmd.parser().positionalArguments().isEmpty()) {
         Err() << "orvel-cli ports: takes no arguments; see orvel-cli ports --help" << Qt::endl;
         return ExitUsage;
     }

@@ -1,6 +1,7 @@
 // orvel-cli read: reads a radio over a serial port into a data file.
 
 #include "cli/CliSupport.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
@@ -40,38 +41,43 @@ private:
     bool m_held = false;
 };
 
+struct TReadOptions {
+    QCommandLineOption port{{QStringLiteral("p"), QStringLiteral("port")},
+                            QStringLiteral("The serial port the radio is on."),
+                            QStringLiteral("PORT")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The data file to write."),
+                              QStringLiteral("FILE.dat")};
+    QCommandLineOption trace = TraceOption();
+};
+
 } // namespace
+
+TCommandOptions ReadOptions()
+{
+    const TReadOptions o;
+    return {{o.port, o.output, o.trace}, {}, {}};
+}
 
 int RunRead(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Reads the radio on a serial port and saves what it holds as a data file.\n"
-        "PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as /dev/pts/3.\n"
-        "Exit status: 0 read and saved, 1 the read or the save failed, 2 usage error."));
-    parser.addHelpOption();
-    const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
-                                  QStringLiteral("The serial port the radio is on."), QStringLiteral("PORT"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The data file to write."), QStringLiteral("FILE.dat"));
-    const QCommandLineOption trace = TraceOption();
-    parser.addOption(port);
-    parser.addOption(output);
-    parser.addOption(trace);
-    if (const int status = ParseOptions(parser, arguments, QStringLiteral("read")); status >= 0)
+    const TReadOptions o;
+    TCommandParser cmd(QStringLiteral("read"));
+    const QCommandLineParser &parser = cmd.parser();
+    if (const int status = cmd.ParseOptions(arguments); status >= 0)
         return status;
-    if (!parser.isSet(port) || !parser.isSet(output) || !parser.positionalArguments().isEmpty()) {
-        Err() << "orvel-cli read: usage: orvel-cli read --port PORT -o FILE.dat [--trace FILE]" << Qt::endl;
+    if (!parser.isSet(o.port) || !parser.isSet(o.output) || !parser.positionalArguments().isEmpty()) {
+        Err() << "orvel-cli read: usage: orvel-cli read " << cmd.command().usages.first() << Qt::endl;
         return ExitUsage;
     }
-    const QString portName = PortOption(QStringLiteral("read"), parser.value(port));
+    const QString portName = PortOption(QStringLiteral("read"), parser.value(o.port));
     if (portName.isEmpty())
         return ExitUsage;
     // A file that cannot be saved is refused before the radio is woken.
-    const QString path = parser.value(output);
+    const QString path = parser.value(o.output);
     if (const QString problem = SaveTargetProblem(path); !problem.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(Escaped(path), problem));
-    const QString tracePath = parser.value(trace);
+    const QString tracePath = parser.value(o.trace);
     if (!TraceTargetOk(tracePath))
         return ExitFailed;
 

@@ -17,30 +17,40 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+namespace {
+
+struct TReportOptions {
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The PDF file to write."),
+                              QStringLiteral("report.pdf")};
+    QCommandLineOption language{QStringLiteral("language"),
+                                QStringLiteral("The report's language, a language file of the settings file's "
+                                               "language list (English or Chinese); the desktop program's "
+                                               "language when left out."),
+                                QStringLiteral("English|Chinese")};
+};
+
+} // namespace
+
+TCommandOptions ReportOptions()
+{
+    const TReportOptions o;
+    return {{o.output, o.language}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to report.")};
+}
+
 int RunReport(const QStringList &arguments)
 {
-    TCommandParser cmd(QStringLiteral("report"),
-                       QStringLiteral("Writes the printed report of a data file (header, function settings, "
-                                      "channels) as a PDF file on Letter pages. Needs no display."),
-                       QStringLiteral("FILE.dat"), QStringLiteral("The data file to report."));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The PDF file to write."), QStringLiteral("report.pdf"));
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QStringLiteral("The report's language, a language file of the settings file's language list "
-                       "(English or Chinese); the desktop program's language when left out."),
-        QStringLiteral("name"));
-    cmd.parser().addOption(output);
-    cmd.parser().addOption(language);
+    const TReportOptions o;
+    TCommandParser cmd(QStringLiteral("report"));
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
-    if (!cmd.parser().isSet(output)) {
+    if (!cmd.parser().isSet(o.output)) {
         Err() << "orvel-cli report: -o report.pdf is required" << Qt::endl;
         return ExitUsage;
     }
     // The report must never take the place of its own data file.
     const QFileInfo input(cmd.file());
-    const QFileInfo target(cmd.parser().value(output));
+    const QFileInfo target(cmd.parser().value(o.output));
     if (input.exists() && target.exists() && input.canonicalFilePath() == target.canonicalFilePath()) {
         Err() << "orvel-cli report: the report would overwrite its data file " << Escaped(cmd.file()) << Qt::endl;
         return ExitUsage;
@@ -50,10 +60,10 @@ int RunReport(const QStringList &arguments)
     PrepareWorkspace(ws);
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
-    if (cmd.parser().isSet(language)) {
+    if (cmd.parser().isSet(o.language)) {
         const TSettingsPaths settings = SettingsPathsFor(ShippedFilesOf(QCoreApplication::applicationFilePath()));
         QString error;
-        if (!UseLanguage(ws, settings.readPath, cmd.parser().value(language), &error)) {
+        if (!UseLanguage(ws, settings.readPath, cmd.parser().value(o.language), &error)) {
             Err() << "orvel-cli report: " << Escaped(error) << Qt::endl;
             return ExitUsage;
         }
@@ -64,7 +74,7 @@ int RunReport(const QStringList &arguments)
     FillReport(ws);
 
     QString error;
-    if (!WriteReportPdf(ws.Report, cmd.parser().value(output), QDateTime::currentDateTime(), &error))
+    if (!WriteReportPdf(ws.Report, cmd.parser().value(o.output), QDateTime::currentDateTime(), &error))
         return Fail(Escaped(error)); // it names the path
     return ExitOk;
 }

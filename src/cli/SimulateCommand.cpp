@@ -77,7 +77,50 @@ private:
 };
 #endif
 
-struct SimulateOptions {
+struct TSimulateOptions {
+    QCommandLineOption model{
+        QStringLiteral("model"),
+        QStringLiteral("The model code the radio reports (default: the image's model, else the first "
+                       "catalogue model). Any four characters are taken: a code outside the catalogue "
+                       "simulates a radio the program does not know."),
+        QStringLiteral("CODE")};
+    QCommandLineOption image{
+        QStringLiteral("image"),
+        QStringLiteral("Start with the memory of this data file (default: blank, 0xFF but for the model's code "
+                       "and default band)."),
+        QStringLiteral("FILE.dat")};
+    QCommandLineOption saveTo{QStringLiteral("save-to"),
+                              QStringLiteral("After each session, save what the radio holds as a data file."),
+                              QStringLiteral("FILE.dat")};
+    QCommandLineOption pace{QStringLiteral("pace"),
+                            QStringLiteral("on (default): every byte takes the line time of 9600 baud 8N2; "
+                                           "off: replies at once."),
+                            QStringLiteral("on|off"), QStringLiteral("on")};
+    QCommandLineOption delay{
+        QStringLiteral("delay"),
+        QStringLiteral("Every reply comes MS milliseconds late (default 0), as through a USB adapter's latency "
+                       "timer, a hub, a virtual machine or a serial link over Bluetooth."),
+        QStringLiteral("MS"), QStringLiteral("0")};
+    QCommandLineOption fault{
+        QStringLiteral("fault"),
+        QStringLiteral("Inject a fault at the N-th frame received (default 1), counted over the radio's life; "
+                       "repeatable. KIND: no-answer, short-reply, wrong-ack, garbage, slow-reply, disappear."),
+        QStringLiteral("KIND[@N]")};
+    QCommandLineOption count{
+        QStringLiteral("count"),
+        QStringLiteral("Serve N radios, each on its own pseudo-terminal, with one \"port:\" line each "
+                       "(default 1). Each has its own memory; --fault goes to the first one only, so that "
+                       "the others show a good transfer beside it."),
+        QStringLiteral("N"), QStringLiteral("1")};
+    QCommandLineOption swapAfter{
+        QStringLiteral("swap-after"),
+        QStringLiteral("SECONDS after the start every radio is unplugged from its pseudo-terminal (which "
+                       "stays; nothing answers), and five seconds later a blank radio is plugged in, of model "
+                       "CODE when given, else of the same model."),
+        QStringLiteral("SECONDS[:CODE]")};
+};
+
+struct SimulateChoices {
     QString modelCode;
     QByteArray memory; // empty: the radio starts blank
     QString saveTo;
@@ -90,79 +133,33 @@ struct SimulateOptions {
 };
 
 // Reads the options into options; returns -1 to go on, else the exit status.
-int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &options)
+int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateChoices &options)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Serves a simulated Orvel radio on a pseudo-terminal until stopped (Ctrl+C). The first line on\n"
-        "standard output is \"port: /dev/pts/N\": give that device as the port of orvel-cli read/write\n"
-        "or of the desktop program. One line per session goes to standard error.\n"
-        "Needs a Unix system with pseudo-terminals (Linux)."));
-    parser.addHelpOption();
-    const QCommandLineOption model(
-        QStringLiteral("model"),
-        QStringLiteral("The model code the radio reports (default: the image's model, else the first "
-                       "catalogue model). Any four characters are taken: a code outside the catalogue "
-                       "simulates a radio the program does not know."),
-        QStringLiteral("CODE"));
-    const QCommandLineOption image(
-        QStringLiteral("image"),
-        QStringLiteral("Start with the memory of this data file (default: blank, 0xFF but for the model's code "
-                       "and default band)."),
-        QStringLiteral("FILE.dat"));
-    const QCommandLineOption saveTo(QStringLiteral("save-to"),
-                                    QStringLiteral("After each session, save what the radio holds as a data file."),
-                                    QStringLiteral("FILE.dat"));
-    const QCommandLineOption pace(QStringLiteral("pace"),
-                                  QStringLiteral("on (default): every byte takes the line time of 9600 baud 8N2; "
-                                                 "off: replies at once."),
-                                  QStringLiteral("on|off"), QStringLiteral("on"));
-    const QCommandLineOption delay(
-        QStringLiteral("delay"),
-        QStringLiteral("Every reply comes MS milliseconds late (default 0), as through a USB adapter's latency "
-                       "timer, a hub, a virtual machine or a serial link over Bluetooth."),
-        QStringLiteral("MS"), QStringLiteral("0"));
-    const QCommandLineOption fault(
-        QStringLiteral("fault"),
-        QStringLiteral("Inject a fault at the N-th frame received (default 1), counted over the radio's life; "
-                       "repeatable. KIND: no-answer, short-reply, wrong-ack, garbage, slow-reply, disappear."),
-        QStringLiteral("KIND[@N]"));
-    const QCommandLineOption count(
-        QStringLiteral("count"),
-        QStringLiteral("Serve N radios, each on its own pseudo-terminal, with one \"port:\" line each "
-                       "(default 1). Each has its own memory; --fault goes to the first one only, so that "
-                       "the others show a good transfer beside it."),
-        QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption swapAfter(
-        QStringLiteral("swap-after"),
-        QStringLiteral("SECONDS after the start every radio is unplugged from its pseudo-terminal (which "
-                       "stays; nothing answers), and five seconds later a blank radio is plugged in, of model "
-                       "CODE when given, else of the same model."),
-        QStringLiteral("SECONDS[:CODE]"));
-    parser.addOptions({model, image, saveTo, pace, delay, fault, count, swapAfter});
-
+    const TSimulateOptions o;
+    TCommandParser cmd(QStringLiteral("simulate"));
+    const QCommandLineParser &parser = cmd.parser();
     auto usage = [](const QString &message) {
         Err() << "orvel-cli simulate: " << message << Qt::endl;
         return int(ExitUsage);
     };
-    if (const int status = ParseOptions(parser, arguments, QStringLiteral("simulate")); status >= 0)
+    if (const int status = cmd.ParseOptions(arguments); status >= 0)
         return status;
     if (!parser.positionalArguments().isEmpty())
         return usage(QStringLiteral("takes no file arguments; see orvel-cli simulate --help"));
 
-    const QString paceText = parser.value(pace).toLower();
+    const QString paceText = parser.value(o.pace).toLower();
     if (paceText != QStringLiteral("on") && paceText != QStringLiteral("off"))
-        return usage(QStringLiteral("--pace takes on or off, not \"%1\"").arg(parser.value(pace)));
+        return usage(QStringLiteral("--pace takes on or off, not \"%1\"").arg(parser.value(o.pace)));
     options.pacing = paceText == QStringLiteral("on");
 
     bool delayOk = false;
-    options.delayMs = parser.value(delay).toInt(&delayOk);
+    options.delayMs = parser.value(o.delay).toInt(&delayOk);
     if (!delayOk || options.delayMs < 0 || options.delayMs > kMaxDelayMs)
         return usage(QStringLiteral("--delay takes milliseconds from 0 to %1, not \"%2\"")
                          .arg(kMaxDelayMs)
-                         .arg(Shown(parser.value(delay))));
+                         .arg(Shown(parser.value(o.delay))));
 
-    for (const QString &text : parser.values(fault)) {
+    for (const QString &text : parser.values(o.fault)) {
         QString error;
         const std::optional<TRadioSim::Fault> parsed = TRadioSim::ParseFault(text, &error);
         if (!parsed)
@@ -171,17 +168,17 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     }
 
     bool countOk = false;
-    options.count = parser.value(count).toInt(&countOk);
+    options.count = parser.value(o.count).toInt(&countOk);
     if (!countOk || options.count < 1 || options.count > kMaxRadios)
         return usage(QStringLiteral("--count takes a number from 1 to %1, not \"%2\"")
                          .arg(kMaxRadios)
-                         .arg(Shown(parser.value(count))));
+                         .arg(Shown(parser.value(o.count))));
 
     auto validCode = [](const QString &code) {
         return code.size() == kModelCodeLength && QString::fromLatin1(code.toLatin1()) == code;
     };
-    if (parser.isSet(swapAfter)) {
-        const QString text = parser.value(swapAfter);
+    if (parser.isSet(o.swapAfter)) {
+        const QString text = parser.value(o.swapAfter);
         const qsizetype colon = text.indexOf(u':');
         bool secondsOk = false;
         const double seconds = text.left(colon).toDouble(&secondsOk);
@@ -197,21 +194,21 @@ int parseOptions(const QStringList &arguments, TWorkspace &ws, SimulateOptions &
     }
 
     options.modelCode = ws.Models.Item(0)->Code;
-    if (parser.isSet(image)) {
-        if (!LoadForCli(parser.value(image), ws))
+    if (parser.isSet(o.image)) {
+        if (!LoadForCli(parser.value(o.image), ws))
             return ExitFailed;
         options.modelCode = ws.All.CurrentModel->Code;
         options.memory = MemoryFromWorkspace(ws);
     }
-    if (parser.isSet(model)) {
-        options.modelCode = parser.value(model);
+    if (parser.isSet(o.model)) {
+        options.modelCode = parser.value(o.model);
         if (!validCode(options.modelCode))
             return usage(
                 QStringLiteral("--model takes a code of four characters, not \"%1\"").arg(Shown(options.modelCode)));
     }
     if (options.swapModelCode.isEmpty())
         options.swapModelCode = options.modelCode;
-    options.saveTo = parser.value(saveTo);
+    options.saveTo = parser.value(o.saveTo);
     if (!options.saveTo.isEmpty() && options.count > 1)
         return usage(QStringLiteral("--save-to takes one radio: it cannot go with --count"));
     if (!options.saveTo.isEmpty() && !ws.Models.FindByCode(options.modelCode))
@@ -238,11 +235,17 @@ void saveMemory(const QByteArray &memory, const QString &modelCode, const QStrin
 
 } // namespace
 
+TCommandOptions SimulateOptions()
+{
+    const TSimulateOptions o;
+    return {{o.model, o.image, o.saveTo, o.pace, o.delay, o.fault, o.count, o.swapAfter}, {}, {}};
+}
+
 int RunSimulate(const QStringList &arguments)
 {
     TWorkspace ws;
     PrepareWorkspace(ws);
-    SimulateOptions options;
+    SimulateChoices options;
     if (const int status = parseOptions(arguments, ws, options); status >= 0)
         return status;
 

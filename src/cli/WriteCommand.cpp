@@ -72,48 +72,39 @@ int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
     return allWritten ? ExitOk : ExitFailed;
 }
 
+struct TWriteOptions {
+    QCommandLineOption port{{QStringLiteral("p"), QStringLiteral("port")},
+                            QStringLiteral("The serial port the radio is on; repeat it to write many radios at once."),
+                            QStringLiteral("PORT")};
+    QCommandLineOption force{QStringLiteral("force"),
+                             QStringLiteral("Write even when the radio reports another model, or when the file "
+                                            "holds values the radio does not know.")};
+    QCommandLineOption verify{QStringLiteral("verify"),
+                              QStringLiteral("Read every block back after writing and report the first that "
+                                             "differs.")};
+    QCommandLineOption trace = TraceOption();
+};
+
 } // namespace
+
+TCommandOptions WriteOptions()
+{
+    const TWriteOptions o;
+    return {{o.port, o.force, o.verify, o.trace}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to write.")};
+}
 
 int RunWrite(const QStringList &arguments)
 {
-    TCommandParser cmd(QStringLiteral("write"),
-                       QStringLiteral("Writes a data file into the radio on a serial port.\n"
-                                      "PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as "
-                                      "/dev/pts/3.\n"
-                                      "A file holding values the radio does not know (settings outside "
-                                      "their values, channel frequencies or tones the program cannot "
-                                      "take) is not written without --force; each value is named. A "
-                                      "channel slot whose bytes are no channel is written empty.\n"
-                                      "With --port given more than once, every radio is written at once: a "
-                                      "progress line per port while it runs (on a terminal), then one line per "
-                                      "port: port, the radio's model, result, seconds. A radio that fails or "
-                                      "is refused does not stop the others. One backup is kept of what is "
-                                      "written, and a serial trace per port; --trace takes one port only.\n"
-                                      "Exit status: 0 written (and verified) (every radio, with many ports), "
-                                      "1 a write failed or was refused, 2 usage error."),
-                       QStringLiteral("FILE.dat"), QStringLiteral("The data file to write."));
-    const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
-                                  QStringLiteral("The serial port the radio is on; repeat it to write many radios at once."),
-                                  QStringLiteral("PORT"));
-    const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Write even when the radio reports another model, or when "
-                                                  "the file holds values the radio does not know."));
-    const QCommandLineOption verify(QStringLiteral("verify"),
-                                    QStringLiteral("Read every block back after writing and report the first "
-                                                   "that differs."));
-    cmd.parser().addOption(port);
-    cmd.parser().addOption(force);
-    const QCommandLineOption trace = TraceOption();
-    cmd.parser().addOption(verify);
-    cmd.parser().addOption(trace);
+    const TWriteOptions o;
+    TCommandParser cmd(QStringLiteral("write"));
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
-    if (!cmd.parser().isSet(port)) {
+    if (!cmd.parser().isSet(o.port)) {
         Err() << "orvel-cli write: --port PORT is required" << Qt::endl;
         return ExitUsage;
     }
     QStringList portNames;
-    for (const QString &value : cmd.parser().values(port)) {
+    for (const QString &value : cmd.parser().values(o.port)) {
         const QString name = PortOption(QStringLiteral("write"), value);
         if (name.isEmpty())
             return ExitUsage;
@@ -132,14 +123,14 @@ int RunWrite(const QStringList &arguments)
     }
     const QString portName = portNames.first();
     const bool many = portNames.size() > 1;
-    if (many && cmd.parser().isSet(trace)) {
+    if (many && cmd.parser().isSet(o.trace)) {
         Err() << "orvel-cli write: --trace takes one port; with many ports the trace of each is kept in the "
                  "per-user traces folder"
               << Qt::endl;
         return ExitUsage;
     }
 
-    const QString tracePath = cmd.parser().value(trace);
+    const QString tracePath = cmd.parser().value(o.trace);
     if (!TraceTargetOk(tracePath))
         return ExitFailed;
 
@@ -151,7 +142,7 @@ int RunWrite(const QStringList &arguments)
     // whose bytes are no channel goes as a blank one, so only the loading
     // warning names it.
     if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(ws)); !unknown.isEmpty()) {
-        if (!cmd.parser().isSet(force)) {
+        if (!cmd.parser().isSet(o.force)) {
             PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(Escaped(cmd.file())),
                                unknown, ws);
             return Fail(QStringLiteral("nothing written; --force writes these values as the program holds them"));
@@ -162,17 +153,17 @@ int RunWrite(const QStringList &arguments)
                            unknown, ws);
     }
     if (many)
-        return writeMany(ws, portNames, cmd.parser().isSet(verify), cmd.parser().isSet(force));
+        return writeMany(ws, portNames, cmd.parser().isSet(o.verify), cmd.parser().isSet(o.force));
     ws.All.PortName = portName;
     const QDateTime start = QDateTime::currentDateTime();
     // Saved before the radio is touched: what the radio is about to hold.
     SaveBackup(QStringLiteral("write"), TBackupKind::Write, ws, start);
     TQtSerialLine device;
     TTracingLine line(device);
-    TConsoleMsgBox box(Err(), cmd.parser().isSet(force) ? IdYes : IdNo, IdCancel);
+    TConsoleMsgBox box(Err(), cmd.parser().isSet(o.force) ? IdYes : IdNo, IdCancel);
     TConsoleView view(QStringLiteral("Writing"));
     TWriteFlow flow(ImageOf(ws), LinkContextOf(ws), line, box, view);
-    flow.SetVerify(cmd.parser().isSet(verify));
+    flow.SetVerify(cmd.parser().isSet(o.verify));
     flow.SetFindingLines([&ws](const QList<TImageFinding> &findings, const TMacType &model) {
         return UnknownValueLines(findings, ws, model);
     });

@@ -1,14 +1,14 @@
 // orvel-cli: Orvel data files from the command line.
 
+#include "cli/BashCompletion.h"
 #include "cli/CliSupport.h"
-#include "cli/Commands.h"
+#include "cli/CommandHelp.h"
+#include "cli/ManualPage.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace {
@@ -57,44 +57,15 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVEL_VERSION));
 
-    const std::map<QString, std::function<int(const QStringList &)>> commands = {
-        {QStringLiteral("info"), RunInfo},
-        {QStringLiteral("export"), RunExport},
-        {QStringLiteral("import"), RunImport},
-        {QStringLiteral("ports"), RunPorts},
-        {QStringLiteral("detect"), RunDetect},
-        {QStringLiteral("simulate"), RunSimulate},
-        {QStringLiteral("read"), RunRead},
-        {QStringLiteral("write"), RunWrite},
-        {QStringLiteral("report"), RunReport},
-    };
-
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Orvel programming software, command-line tool.\n\n"
-        "Commands:\n"
-        "  info FILE.dat [--json]             show what a data file holds\n"
-        "  export FILE.dat -o channels.csv    write the channel table as CSV\n"
-        "  import channels.csv -o FILE.dat    build a data file from a CSV table\n"
-        "           [--base OLD.dat] [--model CODE] [--band BAND]\n"
-        "  ports                              list the serial ports and whether they are free\n"
-        "  detect [--all] [--port PORT]...    find the radios on the ports and their models\n"
-        "  simulate [--model CODE] [--image FILE.dat] [--save-to FILE.dat]\n"
-        "           [--pace on|off] [--fault KIND[@N]]... [--count N]\n"
-        "           [--swap-after SECONDS[:CODE]]\n"
-        "                                     simulated radios on pseudo-terminals\n"
-        "  read --port PORT -o FILE.dat [--trace FILE]\n"
-        "                                     read the radio into a data file\n"
-        "  write --port PORT FILE.dat [--force] [--verify] [--trace FILE]\n"
-        "                                     write a data file into the radio\n"
-        "  write --port PORT --port PORT... FILE.dat [--force] [--verify]\n"
-        "                                     write it into many radios at once\n"
-        "  report FILE.dat -o report.pdf [--language English|Chinese]\n"
-        "                                     the printed report of a data file as PDF\n\n"
-        "orvel-cli COMMAND --help tells more about a command."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, export, import, ports, detect, simulate, read, write or report."));
+    FillTopLevelParser(parser);
+    // What the build installs beside the program, written from the table of
+    // commands; not for users, so not in the help.
+    QCommandLineOption completion(QStringLiteral("bash-completion"), QStringLiteral("Print the bash completion."));
+    QCommandLineOption manual(QStringLiteral("manual-page"), QStringLiteral("Print the manual page in roff."));
+    completion.setFlags(QCommandLineOption::HiddenFromHelp);
+    manual.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({completion, manual});
     // Only the command is looked at here; its options are its own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -103,6 +74,11 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(QStringLiteral("version"))) {
         Out() << "orvel-cli " << ORVEL_VERSION << Qt::endl;
+        return ExitOk;
+    }
+    if (parser.isSet(completion) || parser.isSet(manual)) {
+        Out() << (parser.isSet(completion) ? BashCompletion() : ManualPage());
+        Out().flush();
         return ExitOk;
     }
     const QStringList positional = parser.positionalArguments();
@@ -116,12 +92,12 @@ int main(int argc, char **argv)
         Err().flush();
         return ExitUsage;
     }
-    const auto command = commands.find(positional.first());
-    if (command == commands.end()) {
+    const TCliCommand *command = FindCliCommand(positional.first());
+    if (!command) {
         Err() << "orvel-cli: unknown command \"" << positional.first() << "\"; see orvel-cli --help" << Qt::endl;
         return ExitUsage;
     }
     QStringList arguments = positional.mid(1);
     arguments.prepend(QCoreApplication::arguments().first());
-    return command->second(arguments);
+    return command->run(arguments);
 }

@@ -1,0 +1,100 @@
+#include "cli/CommandTable.h"
+
+// The details are one paragraph a line.
+const QList<TCliCommand> &CliCommands()
+{
+    static const QList<TCliCommand> commands = {
+        {QStringLiteral("info"),
+         {QStringLiteral("FILE.dat [--json]")},
+         QStringLiteral("Shows what a data file holds."),
+         QStringLiteral("Model, band, the channels in use, the function settings and the messages, for a "
+                        "person or as one JSON object."),
+         InfoOptions,
+         RunInfo},
+        {QStringLiteral("export"),
+         {QStringLiteral("FILE.dat -o channels.csv [--layout orvel|interchange]")},
+         QStringLiteral("Writes the channel table of a data file as CSV."),
+         QStringLiteral("Our own layout has one row per channel row, empty ones too, with the texts the channel "
+                        "table shows; the interchange layout has one row per channel in use."),
+         ExportOptions,
+         RunExport},
+        {QStringLiteral("import"),
+         {QStringLiteral("channels.csv -o FILE.dat [--base OLD.dat | --model CODE] [--band BAND] [--strict]")},
+         QStringLiteral("Builds a data file from a CSV channel table."),
+         QStringLiteral("The table is in our own layout (as export writes it) or in the interchange layout of "
+                        "other programmers' channel lists (a header with Location and Frequency), told apart by "
+                        "the header. In the interchange layout, what the channel table cannot hold (names, "
+                        "comments, other modes, frequencies outside the model, rows past the last channel, "
+                        "unknown tone modes) is a warning with its line; Beat Shift and Busy Lockout come from "
+                        "--base or the new-channel defaults."),
+         ImportOptions,
+         RunImport},
+        {QStringLiteral("ports"),
+         {QString()},
+         QStringLiteral("Lists the serial ports and whether they are free."),
+         QStringLiteral("Each port with its COM name, device, the adapter's description, and whether it is "
+                        "free, busy (another program has it) or cannot be opened for lack of permission.\n"
+                        "Any command's --port also takes a device path such as /dev/pts/3."),
+         PortsOptions,
+         RunPorts},
+        {QStringLiteral("detect"),
+         {QStringLiteral("[--all] [--port PORT]...")},
+         QStringLiteral("Finds the radios on the serial ports and their models."),
+         QStringLiteral("Every free port of the system's list (see orvel-cli ports) is probed at once, or only "
+                        "the ports given with --port (pseudo-terminals are in no list: give them). Each radio is "
+                        "woken, asked for its model and sent the end command; nothing is written.\n"
+                        "Prints one line per radio: COM name, device, model code, model name.\n"
+                        "Exit status: 0 at least one radio answered, 1 none did, 2 usage error."),
+         DetectOptions,
+         RunDetect},
+        {QStringLiteral("simulate"),
+         {QStringLiteral("[--model CODE] [--image FILE.dat] [--save-to FILE.dat] [--pace on|off] [--delay MS] "
+                         "[--fault KIND[@N]]... [--count N] [--swap-after SECONDS[:CODE]]")},
+         QStringLiteral("Serves simulated Orvel radios on pseudo-terminals until stopped (Ctrl+C)."),
+         QStringLiteral("The first line on standard output is \"port: /dev/pts/N\": give that device as the port "
+                        "of orvel-cli read/write or of the desktop program. One line per session goes to standard "
+                        "error.\n"
+                        "Needs a Unix system with pseudo-terminals (Linux)."),
+         SimulateOptions,
+         RunSimulate},
+        {QStringLiteral("read"),
+         {QStringLiteral("--port PORT -o FILE.dat [--trace FILE]")},
+         QStringLiteral("Reads the radio on a serial port and saves what it holds as a data file."),
+         QStringLiteral("PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as /dev/pts/3.\n"
+                        "Exit status: 0 read and saved, 1 the read or the save failed, 2 usage error."),
+         ReadOptions,
+         RunRead},
+        {QStringLiteral("write"),
+         {QStringLiteral("--port PORT FILE.dat [--force] [--verify] [--trace FILE]"),
+          QStringLiteral("--port PORT --port PORT... FILE.dat [--force] [--verify]")},
+         QStringLiteral("Writes a data file into the radio on a serial port, or into many radios at once."),
+         QStringLiteral("PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as /dev/pts/3.\n"
+                        "A file holding values the radio does not know (settings outside their values, channel "
+                        "frequencies or tones the program cannot take) is not written without --force; each value "
+                        "is named. A channel slot whose bytes are no channel is written empty.\n"
+                        "With --port given more than once, every radio is written at once: a progress line per "
+                        "port while it runs (on a terminal), then one line per port: port, the radio's model, "
+                        "result, seconds. A radio that fails or is refused does not stop the others. One backup "
+                        "is kept of what is written, and a serial trace per port; --trace takes one port only.\n"
+                        "Exit status: 0 written (and verified) (every radio, with many ports), 1 a write failed "
+                        "or was refused, 2 usage error."),
+         WriteOptions,
+         RunWrite},
+        {QStringLiteral("report"),
+         {QStringLiteral("FILE.dat -o report.pdf [--language English|Chinese]")},
+         QStringLiteral("Writes the printed report of a data file as a PDF file."),
+         QStringLiteral("The report holds the header, the function settings and the channels, on Letter pages. "
+                        "Needs no display."),
+         ReportOptions,
+         RunReport},
+    };
+    return commands;
+}
+
+const TCliCommand *FindCliCommand(const QString &name)
+{
+    for (const TCliCommand &command : CliCommands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
