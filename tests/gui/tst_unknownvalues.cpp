@@ -5,12 +5,18 @@
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
 #include "core/workspace/DataFile.h"
+#include "core/image/FunctionSettings.h"
+#include "core/localisation/Messages.h"
+#include "desktop/image/BFunSet.h"
 #include "desktop/image/FileCommands.h"
+#include "desktop/image/UnknownValuesText.h"
 #include "link/FlowHarness.h"
 #include "desktop/link/TransferDialog.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "support/Fixtures.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -45,6 +51,8 @@ private slots:
     void openNamesThemOnce();
     void writeAsksFirst_data();
     void writeAsksFirst();
+    void settingCaptionsAreTheDialogs_data();
+    void settingCaptionsAreTheDialogs();
 };
 
 void TestUnknownValues::openNamesThemOnce()
@@ -114,6 +122,39 @@ void TestUnknownValues::writeAsksFirst()
         QCOMPARE(f.box.shown.size(), 1);
         QVERIFY(!dialogShown);
         QVERIFY(bench.radio.Frames().isEmpty());
+    }
+}
+
+void TestUnknownValues::settingCaptionsAreTheDialogs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("Chinese") << "Chinese";
+}
+
+// Every setting is named as the function settings dialog shows it, in the
+// language shown, without the dialog being made for it.
+void TestUnknownValues::settingCaptionsAreTheDialogs()
+{
+    QFETCH(QString, language);
+    auto ws = NewWorkspace(0);
+    ws->All.AppFolder = QStringLiteral(ORVEL_SHARE_DIR "/");
+    ws->All.LanguageName = language;
+    LoadMessages(ws->Language, ws->All.AppFolder, language);
+    TfBFunSet dialog(*ws);
+    dialog.Prepare();
+    for (const TFunctionSetting &setting : FunctionSettings()) {
+        const QString component = QString::fromLatin1(setting.CaptionComponent());
+        QString shown;
+        if (const auto *label = dialog.findChild<QLabel *>(component))
+            shown = label->text();
+        else if (const auto *box = dialog.findChild<QAbstractButton *>(component))
+            shown = box->text();
+        QVERIFY2(!shown.isEmpty(), qPrintable(component));
+        TImageFinding finding;
+        finding.setting = setting.field;
+        finding.value = QStringLiteral("198");
+        QCOMPARE(UnknownValueTexts({finding}, *ws), QStringList{shown + QStringLiteral(": 198")});
     }
 }
 

@@ -61,6 +61,14 @@ QStringList SettingItems(const TFunctionSetting &setting, const TWindowTexts &te
     return texts.Items(QString::fromLatin1(setting.component), setting.items, setting.tag);
 }
 
+QString SettingCaption(int TFun::*field, const TWindowTexts &texts)
+{
+    for (const TFunctionSetting &setting : FunctionSettings())
+        if (setting.field == field)
+            return SettingCaption(setting, texts);
+    return {};
+}
+
 QString SettingValueText(const TFunctionSetting &setting, const QStringList &items, int value,
                          const TLanguage &messages)
 {

@@ -59,6 +59,8 @@ const std::vector<TFunctionSetting> &FunctionSettings();
 // The caption and the list items of a setting as the dialog shows them in a
 // language: texts reads the section fBFunSet of its language file.
 QString SettingCaption(const TFunctionSetting &setting, const TWindowTexts &texts);
+// The caption of the setting held in field; empty for a field of no row.
+QString SettingCaption(int TFun::*field, const TWindowTexts &texts);
 QStringList SettingItems(const TFunctionSetting &setting, const TWindowTexts &texts);
 
 // The text the dialog shows for value: items are SettingItems; a check box

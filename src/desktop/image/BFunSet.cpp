@@ -180,25 +180,6 @@ void TfBFunSet::Prepare()
     chVoxFunClick();
 }
 
-QString TfBFunSet::FieldCaption(int TFun::*field) const
-{
-    for (const TListControl &c : m_lists) {
-        if (c.field == field)
-            return c.label->text();
-    }
-    for (const TCheckControl &c : m_checks) {
-        if (c.field == field)
-            return c.check->text();
-    }
-    if (field == &TFun::VoxFunction)
-        return chVoxFun->text();
-    if (field == &TFun::VoxInhibitOnReceive)
-        return chVoxInhibit->text();
-    if (field == &TFun::VoxGainLevel)
-        return Label8->text();
-    return {};
-}
-
 void TfBFunSet::chVoxFunClick()
 {
     Panel1->setEnabled(chVoxFun->isChecked());

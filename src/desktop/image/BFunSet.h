@@ -36,9 +36,6 @@ public:
     // The show-time preparation: translated (with lists) from the chosen
     // language's file, then the controls loaded from ws.Fun.
     void Prepare();
-    // The caption the dialog shows for a setting: its label, or its check
-    // box's text (translated once prepared).
-    QString FieldCaption(int TFun::*field) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

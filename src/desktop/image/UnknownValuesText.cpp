@@ -1,17 +1,18 @@
 #include "desktop/image/UnknownValuesText.h"
 
+#include "core/image/FunctionSettings.h"
 #include "core/localisation/Messages.h"
+#include "core/localisation/WindowTexts.h"
 #include "core/workspace/Workspace.h"
-#include "desktop/image/BFunSet.h"
 
 namespace {
 
-QString Line(const TImageFinding &finding, const TfBFunSet &settings, const TWorkspace &ws)
+QString Line(const TImageFinding &finding, const TWindowTexts &settings, const TWorkspace &ws)
 {
     QString name;
     switch (finding.kind) {
     case TImageFinding::Setting:
-        name = settings.FieldCaption(finding.setting);
+        name = SettingCaption(finding.setting, settings);
         break;
     case TImageFinding::NoChannel:
     case TImageFinding::Unreadable:
@@ -29,18 +30,19 @@ QString Line(const TImageFinding &finding, const TfBFunSet &settings, const TWor
 
 } // namespace
 
-QStringList UnknownValueTexts(const QList<TImageFinding> &findings, TWorkspace &ws)
+QStringList UnknownValueTexts(const QList<TImageFinding> &findings, const TWorkspace &ws)
 {
-    // The captions as the dialog shows them, translated as it would be.
-    TfBFunSet settings(ws);
-    settings.Prepare();
+    // The captions as the function settings dialog shows them in the
+    // language shown, from the settings table the dialog is built from.
+    const TWindowTexts settings(LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName),
+                                QString::fromLatin1(FunctionSettingsWindow::Name));
     QStringList lines;
     for (const TImageFinding &finding : findings)
         lines.append(Line(finding, settings, ws));
     return lines;
 }
 
-QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws)
+QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, const TWorkspace &ws)
 {
     return ListMessage(lead, UnknownValueTexts(findings, ws), ws.Language);
 }

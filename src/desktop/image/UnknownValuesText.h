@@ -3,7 +3,8 @@
 // message box: one line per finding, named the way the windows name it and
 // in their language.
 //
-//   a setting   its caption in the function settings dialog: "Squelch Level: 198"
+//   a setting   its caption in the function settings dialog (from the core's
+//               settings table): "Squelch Level: 198"
 //   a channel   the Channel message and number, then the column title where
 //               the finding is about one field: "Channel 3 RX Frequency: 999.00000",
 //               "Channel 5: 12 34 AB .."
@@ -15,6 +16,6 @@
 struct TWorkspace;
 
 // One line per finding, as above.
-QStringList UnknownValueTexts(const QList<TImageFinding> &findings, TWorkspace &ws);
+QStringList UnknownValueTexts(const QList<TImageFinding> &findings, const TWorkspace &ws);
 // lead (UnknownValues, WriteUnknown), a blank line, then the list.
-QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, TWorkspace &ws);
+QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, const TWorkspace &ws);
