@@ -39,17 +39,8 @@ inline char *toString(const std::optional<TChannelValues> &c)
 // A channel that differs from the new-channel defaults in every option.
 inline TChannelValues SampleChannel()
 {
-    TChannelValues c;
-    c.Rx = 462.5625;
-    c.Tx = 467.5625;
-    c.DecTone = QStringLiteral("67.0");
-    c.EncTone = QStringLiteral("D023N");
-    c.TxPower = 0;
-    c.WideNarrow = 1;
-    c.ScanAdd = 0;
-    c.BeatShift = 0;
-    c.BusyLockout = 0;
-    return c;
+    return {.Rx = 462.5625, .Tx = 467.5625, .DecTone = QStringLiteral("67.0"), .EncTone = QStringLiteral("D023N"),
+            .WideNarrow = 1, .TxPower = 0};
 }
 
 // The channel table's texts of the Chinese language file.

@@ -162,10 +162,8 @@ void TestChannelModel::setDataCommitsOnlyChangedText()
 void TestChannelModel::bulkChangesAnnounceOnce()
 {
     ChannelFixture f;
-    TChannelValues plain; // no tones, every option 0
-    plain.Rx = plain.Tx = 460;
     for (int row : {3, 4, 7})
-        f.store.FillChannelRow(row, plain);
+        f.store.FillChannelRow(row, {.Rx = 460, .Tx = 460}); // no tones, every option 0
     QSignalSpy changed(&f.store, &QAbstractItemModel::dataChanged);
 
     // A direct write outside an update announces its own cell.

@@ -284,13 +284,9 @@ void TestChannelStore::writerThenReader_data()
     noTones.DecTone.clear();
     noTones.EncTone.clear();
     QTest::newRow("no tones") << noTones;
-    TChannelValues opposite;
-    opposite.Rx = 27.5;
-    opposite.Tx = 999.99999;
-    opposite.DecTone = QStringLiteral("D754I");
-    opposite.TxPower = opposite.WideNarrow = opposite.ScanAdd = opposite.BeatShift =
-        opposite.BusyLockout = 1;
-    QTest::newRow("every index 1, DCS inverted, frequencies at both ends") << opposite;
+    QTest::newRow("every index 1, DCS inverted, frequencies at both ends")
+        << TChannelValues{.Rx = 27.5, .Tx = 999.99999, .DecTone = QStringLiteral("D754I"), .WideNarrow = 1,
+                          .BeatShift = 1, .TxPower = 1, .ScanAdd = 1, .BusyLockout = 1};
 }
 
 void TestChannelStore::writerThenReader()

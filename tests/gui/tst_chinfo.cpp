@@ -23,17 +23,7 @@ namespace {
 // A channel that differs from the new-channel defaults in every option.
 TChannelValues Sample()
 {
-    TChannelValues c;
-    c.Rx = 462.5625;
-    c.Tx = 467.5625;
-    c.DecTone = QString();
-    c.EncTone = QStringLiteral("D023N");
-    c.TxPower = 0;
-    c.WideNarrow = 1;
-    c.ScanAdd = 0;
-    c.BeatShift = 0;
-    c.BusyLockout = 0;
-    return c;
+    return {.Rx = 462.5625, .Tx = 467.5625, .EncTone = QStringLiteral("D023N"), .WideNarrow = 1};
 }
 
 struct Window {

@@ -10,22 +10,6 @@ Q_DECLARE_METATYPE(TChannelValues)
 
 namespace {
 
-TChannelValues Channel(double rx, double tx, const QString &dec, const QString &enc, int wn,
-                       int beat, int power, int scan, int busy)
-{
-    TChannelValues c;
-    c.Rx = rx;
-    c.Tx = tx;
-    c.DecTone = dec;
-    c.EncTone = enc;
-    c.WideNarrow = wn;
-    c.BeatShift = beat;
-    c.TxPower = power;
-    c.ScanAdd = scan;
-    c.BusyLockout = busy;
-    return c;
-}
-
 qint64 TenHz(double mhz)
 {
     return qRound64(mhz * 100000.0);
@@ -146,26 +130,30 @@ void TestBlockCodec::channel_data()
     const QString enc = QStringLiteral("D023N");
 
     QTest::newRow("full channel")
-        << Channel(446.00625, 446.00625, dec, enc, 1, 0, 1, 0, 1)
+        << TChannelValues{.Rx = 446.00625, .Tx = 446.00625, .DecTone = dec, .EncTone = enc, .WideNarrow = 1,
+                          .TxPower = 1, .BusyLockout = 1}
         << "25 06 60 44 25 06 60 44 70 06 23 80 0D FF FF FF";
     QTest::newRow("no TX, no tones")
-        << Channel(446.00625, -1.0, {}, {}, 1, 0, 1, 0, 1)
+        << TChannelValues{.Rx = 446.00625, .Tx = -1.0, .WideNarrow = 1, .TxPower = 1, .BusyLockout = 1}
         << "25 06 60 44 FF FF FF FF FF FF FF FF 0D FF FF FF";
     QTest::newRow("split, inverted DCS, CTCSS")
-        << Channel(27.5, 460.05, QStringLiteral("D754I"), QStringLiteral("250.3"), 0, 0, 0, 0, 0)
+        << TChannelValues{.Rx = 27.5, .Tx = 460.05, .DecTone = QStringLiteral("D754I"),
+                          .EncTone = QStringLiteral("250.3")}
         << "00 00 75 02 00 50 00 46 54 C7 03 25 00 FF FF FF";
     QTest::newRow("bit 0 Busy Lockout")
-        << Channel(150, 150, {}, {}, 0, 0, 0, 0, 1) << "00 00 00 15 00 00 00 15 FF FF FF FF 01 FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .BusyLockout = 1} << "00 00 00 15 00 00 00 15 FF FF FF FF 01 FF FF FF";
     QTest::newRow("bit 1 Beat Shift")
-        << Channel(150, 150, {}, {}, 0, 1, 0, 0, 0) << "00 00 00 15 00 00 00 15 FF FF FF FF 02 FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .BeatShift = 1} << "00 00 00 15 00 00 00 15 FF FF FF FF 02 FF FF FF";
     QTest::newRow("bit 2 W/N")
-        << Channel(150, 150, {}, {}, 1, 0, 0, 0, 0) << "00 00 00 15 00 00 00 15 FF FF FF FF 04 FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .WideNarrow = 1} << "00 00 00 15 00 00 00 15 FF FF FF FF 04 FF FF FF";
     QTest::newRow("bit 3 TX Power")
-        << Channel(150, 150, {}, {}, 0, 0, 1, 0, 0) << "00 00 00 15 00 00 00 15 FF FF FF FF 08 FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .TxPower = 1} << "00 00 00 15 00 00 00 15 FF FF FF FF 08 FF FF FF";
     QTest::newRow("bit 4 Scan Add")
-        << Channel(150, 150, {}, {}, 0, 0, 0, 1, 0) << "00 00 00 15 00 00 00 15 FF FF FF FF 10 FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .ScanAdd = 1} << "00 00 00 15 00 00 00 15 FF FF FF FF 10 FF FF FF";
     QTest::newRow("every option 1")
-        << Channel(150, 150, {}, {}, 1, 1, 1, 1, 1) << "00 00 00 15 00 00 00 15 FF FF FF FF 1F FF FF FF";
+        << TChannelValues{.Rx = 150, .Tx = 150, .WideNarrow = 1, .BeatShift = 1, .TxPower = 1, .ScanAdd = 1,
+                          .BusyLockout = 1}
+        << "00 00 00 15 00 00 00 15 FF FF FF FF 1F FF FF FF";
 }
 
 void TestBlockCodec::channel()
@@ -178,7 +166,8 @@ void TestBlockCodec::channel()
     TBWriteRead::EncodeChannel(block, channel);
     QCOMPARE(HexOf(block), bytes);
 
-    TChannelValues back = Channel(1, 2, QStringLiteral("old"), QStringLiteral("old"), 7, 7, 7, 7, 7);
+    TChannelValues back{.Rx = 1, .Tx = 2, .DecTone = QStringLiteral("old"), .EncTone = QStringLiteral("old"),
+                        .WideNarrow = 7, .BeatShift = 7, .TxPower = 7, .ScanAdd = 7, .BusyLockout = 7};
     QVERIFY(TBWriteRead::DecodeChannel(block, back));
     QCOMPARE(TenHz(back.Rx), TenHz(channel.Rx));
     QCOMPARE(TenHz(back.Tx), TenHz(channel.Tx));
@@ -197,7 +186,7 @@ void TestBlockCodec::blankChannelFailsAndLeavesOutputs_data()
 void TestBlockCodec::blankChannelFailsAndLeavesOutputs()
 {
     QFETCH(QString, bytes);
-    const TChannelValues before = Channel(150, 151, QStringLiteral("67.0"), {}, 1, 1, 0, 0, 1);
+    const TChannelValues before = TChannelValues{.Rx = 150, .Tx = 151, .DecTone = QStringLiteral("67.0"), .WideNarrow = 1, .BeatShift = 1, .BusyLockout = 1};
     TChannelValues channel = before;
     QVERIFY(!TBWriteRead::DecodeChannel(BlockFromHex(bytes), channel));
     QCOMPARE(channel, before);

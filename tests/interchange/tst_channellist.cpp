@@ -217,19 +217,10 @@ void TestChannelList::writingThenReadingGivesTheTableBack_data()
 {
     QTest::addColumn<QList<TChannelValues>>("channels"); // channel k + 1 at k; Rx 0 for none
 
-    auto channel = [](double rx, double tx, const QString &dec, const QString &enc, int power = 1, int wide = 0,
-                      int scan = 0, int beat = 1, int busy = 1) {
-        TChannelValues c;
-        c.Rx = rx;
-        c.Tx = tx;
-        c.DecTone = dec;
-        c.EncTone = enc;
-        c.TxPower = power;
-        c.WideNarrow = wide;
-        c.ScanAdd = scan;
-        c.BeatShift = beat;
-        c.BusyLockout = busy;
-        return c;
+    // A channel with the tones given and the new-channel options.
+    auto channel = [](double rx, double tx, const QString &dec, const QString &enc) {
+        return TChannelValues{.Rx = rx, .Tx = tx, .DecTone = dec, .EncTone = enc, .BeatShift = 1, .TxPower = 1,
+                              .ScanAdd = 0, .BusyLockout = 1};
     };
     const TChannelValues none;
     QTest::newRow("every tone pairing")
@@ -246,10 +237,14 @@ void TestChannelList::writingThenReadingGivesTheTableBack_data()
                                  channel(462.625, 462.625, QStringLiteral("100.0"), {}),
                                  channel(462.650, 462.650, QStringLiteral("D032N"), {})};
     QTest::newRow("offsets, no TX, options and gaps, the first channel empty")
-        << QList<TChannelValues>{none, channel(450.0, 455.00625, {}, {}, 0, 1, 1, 0, 0), none, none,
-                                 channel(469.99375, -1.0, {}, {}, 1, 0, 1, 0, 1),
-                                 channel(460.0125, 450.0, {}, {}, 0, 0, 0, 1, 0), none,
-                                 channel(455.5, 455.5, {}, {}, 1, 1, 0, 0, 1)};
+        << QList<TChannelValues>{none,
+                                 {.Rx = 450.0, .Tx = 455.00625, .WideNarrow = 1, .ScanAdd = 1},
+                                 none,
+                                 none,
+                                 {.Rx = 469.99375, .Tx = -1.0, .TxPower = 1, .ScanAdd = 1, .BusyLockout = 1},
+                                 {.Rx = 460.0125, .Tx = 450.0, .BeatShift = 1},
+                                 none,
+                                 {.Rx = 455.5, .Tx = 455.5, .WideNarrow = 1, .TxPower = 1, .BusyLockout = 1}};
 }
 
 void TestChannelList::writingThenReadingGivesTheTableBack()

@@ -37,11 +37,7 @@ TImageValues OneChannelRead(const TWorkspace &ws)
     read.modelCode = read.model->Code;
     read.bandText = read.model->DefaultBand;
     read.channels.resize(16);
-    TChannelValues channel;
-    channel.Rx = 462.5;
-    channel.Tx = 467.5;
-    channel.TxPower = 1;
-    read.channels[2] = channel;
+    read.channels[2] = TChannelValues{.Rx = 462.5, .Tx = 467.5, .TxPower = 1};
     return read;
 }
 
