@@ -457,7 +457,7 @@ void TChannelStore::EndUpdate()
 void TChannelStore::changeRow(int row)
 {
     BeginUpdate();
-    changed(ColRx, row);
+    changed(ColNumber, row); // the in-use marker goes with the channel
     changed(kLastColumn, row);
     EndUpdate();
 }

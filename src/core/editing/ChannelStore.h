@@ -182,7 +182,7 @@ private:
     bool isCellIndex(const QModelIndex &index) const;
     std::optional<TChannelValues> *channelAt(int row);
     bool commitFrequency(int col, int row, const QString &value); // false: refused
-    void changeRow(int row); // announces columns 2..10 of row
+    void changeRow(int row); // announces columns 1..10 of row
     void rebuildRows(int channelCount);
     void changed(int col, int row);
     void announce(const Span &span);

@@ -296,8 +296,14 @@ void TChannelSelectors::Cancel()
 {
     if (!m_shown)
         return;
+    // Only the selector's own cell goes back, and only into the channel it
+    // was opened on.
     TChannelStore &store = m_grid.Store();
-    store.SetChannel(m_row, m_openChannel);
+    if (m_openChannel && store.HasChannel(m_row)) {
+        // Each takes only its own kind of column.
+        store.SetTone(m_col, m_row, m_col == Col::ColDec ? m_openChannel->DecTone : m_openChannel->EncTone);
+        store.SetHidden(m_col, m_row, m_openHidden);
+    }
     emit CellChanged(QStringLiteral("selector %1").arg(m_opened));
     Hide(false);
     m_grid.setFocus(Qt::OtherFocusReason);

@@ -216,8 +216,7 @@ void TMainCommands::ReadFromRadio()
     // A read replaces everything being edited, as New and Open do.
     if (!m_frame.FileCommands().OfferSave())
         return;
-    // The read has applied its model, band, settings and messages to ws
-    // already; only its channels are left to take.
+    // The read leaves ws alone; its whole image is taken once it is done.
     TMainServices &s = m_frame.Services();
     TfReadRadio dialog(s.ws, s.box, &m_frame);
     dialog.exec();

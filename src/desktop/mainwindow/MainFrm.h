@@ -64,9 +64,9 @@ public:
     // Shows the HTML manual at path in the manual's window (created once).
     void ShowManual(const QString &path);
     TfHelp *HelpWindow() const; // none before the first ShowManual
-    // Moves the channels of a successful read into the channel table (the
-    // read's model, band, settings and messages are taken by
-    // ApplyReadResult when the read ends): Modified set, no file name.
+    // Takes the image of a successful read (TakeReadImage: model, band,
+    // settings, messages and channels) as one undo step: Modified set, no
+    // file name.
     void LoadReadResult(const TImageValues &result);
 
     // After the language dialog changed the language: the message table,
