@@ -3,6 +3,7 @@
 // point; merged steps, scopes and the cap on the number of steps.
 
 #include "support/Fixtures.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/EditHistory.h"
 
@@ -155,7 +156,7 @@ private slots:
         auto ws = NewWorkspace();
         TypeChannel(*ws, 1, QStringLiteral("450"));
         ws->History.MarkSaved(*ws);
-        const TImageValues saved = HistoryImage(*ws);
+        const TImageValues saved = ImageOf(*ws);
         const int row = TChannelStore::RowOfChannel(1);
 
         // A selector stepping through items on one cell: one step, and none
@@ -167,7 +168,7 @@ private slots:
             ws->History.Record(*ws, TEditStep::CellEdit, QStringLiteral("selector 1"));
         }
         ws->History.Undo(*ws);
-        QVERIFY(HistoryImage(*ws) == saved);
+        QVERIFY(ImageOf(*ws) == saved);
         QVERIFY(!ws->History.CanUndo());
         ws->History.Redo(*ws);
         ws->Channels.SetHidden(Col::ColPower, row, first);
@@ -186,7 +187,7 @@ private slots:
         }
         QCOMPARE(ws->History.UndoStep(), TEditStep::Paste);
         ws->History.Undo(*ws);
-        QVERIFY(HistoryImage(*ws) == saved);
+        QVERIFY(ImageOf(*ws) == saved);
         QVERIFY(!ws->History.CanUndo());
     }
 

@@ -3,18 +3,13 @@
 #include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 
-TImageValues HistoryImage(const TWorkspace &ws)
-{
-    return ImageOf(ws);
-}
-
 void TEditHistory::Reset(TWorkspace &ws)
 {
     m_states.clear();
     m_current = m_saved = m_blank = -1;
     m_scopeDepth = 0;
     if (ws.All.CurrentModel) {
-        m_states.push_back({TEditStep::CellEdit, HistoryImage(ws), {}, {}});
+        m_states.push_back({TEditStep::CellEdit, ImageOf(ws), {}, {}});
         m_current = m_saved = 0;
     }
     changed(ws);
@@ -34,7 +29,7 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
 {
     if (m_scopeDepth > 0 || m_current < 0 || !ws.All.CurrentModel)
         return false;
-    TImageValues image = HistoryImage(ws);
+    TImageValues image = ImageOf(ws);
     const bool unchanged = image == m_states[m_current].image;
     if (unchanged && !always) {
         // Whatever flagged a change made none the file would show.
@@ -82,7 +77,7 @@ void TEditHistory::MarkSaved(TWorkspace &ws)
         return Reset(ws);
     // What the file holds now is the current state, even when something
     // changed without a step (there is none such, but the file is the truth).
-    m_states[m_current].image = HistoryImage(ws);
+    m_states[m_current].image = ImageOf(ws);
     m_saved = m_current;
     changed(ws);
 }
@@ -176,6 +171,7 @@ QString EditStepName(const TLanguage &messages, TEditStep step)
     case TEditStep::ModelChange: return messages.StepModelChange;
     case TEditStep::FunctionSetting: return messages.StepFunctionSetting;
     case TEditStep::EmbeddedMessage: return messages.StepEmbeddedMessage;
+    case TEditStep::TakeCompared: return messages.StepTakeCompared;
     }
     return {};
 }

@@ -38,6 +38,7 @@ enum class TEditStep {
     ModelChange,
     FunctionSetting,
     EmbeddedMessage,
+    TakeCompared, // values taken from the other side of a comparison
 };
 
 class TEditHistory {
@@ -132,5 +133,3 @@ QString EditStepName(const TLanguage &messages, TEditStep step);
 QString UndoCaption(const TLanguage &messages, const TEditHistory &history);
 QString RedoCaption(const TLanguage &messages, const TEditHistory &history);
 
-// The image a state is kept as (ImageOf): what a saved file would hold.
-TImageValues HistoryImage(const TWorkspace &ws);

@@ -46,6 +46,10 @@ QString DecodeMessagePair(const TBlock &first, const TBlock &second)
     return TBWriteRead::DecodeMessage(first) + TBWriteRead::DecodeMessage(second);
 }
 
+} // namespace ImageContent
+
+namespace {
+
 void ApplyImageValues(TWorkspace &ws, const TImageValues &values)
 {
     TALL &all = ws.All;
@@ -66,7 +70,7 @@ void FillChannelRows(TChannelStore &store, const std::vector<std::optional<TChan
     store.EndUpdate();
 }
 
-} // namespace ImageContent
+} // namespace
 
 TImageValues ImageOf(const TWorkspace &ws)
 {
@@ -88,6 +92,6 @@ void TakeImage(TWorkspace &ws, const TImageValues &image)
 {
     if (!image.model)
         return;
-    ImageContent::ApplyImageValues(ws, image);
-    ImageContent::FillChannelRows(ws.Channels, image.channels);
+    ApplyImageValues(ws, image);
+    FillChannelRows(ws.Channels, image.channels);
 }

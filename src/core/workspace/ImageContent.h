@@ -37,18 +37,14 @@ std::optional<TChannelValues> DecodeChannelBlock(const TBlock &block);
 // A message from its two blocks.
 QString DecodeMessagePair(const TBlock &first, const TBlock &second);
 
-// SelectModel, ModelCode from the block, the band through SelectBand, the
-// settings and the messages. Channels and Modified are left alone.
-void ApplyImageValues(TWorkspace &ws, const TImageValues &values);
-// ResetRows, then each decoded channel into its row (one change notice).
-void FillChannelRows(TChannelStore &store, const std::vector<std::optional<TChannelValues>> &channels);
-
 } // namespace ImageContent
 
 // The image the workspace holds: its current model, ModelCode, BandText,
 // the channel table, the settings and the messages. Empty (no model) before
 // a model is chosen.
 TImageValues ImageOf(const TWorkspace &ws);
-// Takes a whole image into the workspace (ApplyImageValues, then
-// FillChannelRows). Modified and the history are left alone.
+// Takes a whole image into the workspace: SelectModel, ModelCode from the
+// model and band block, the band through SelectBand, the settings, the
+// messages, then every channel into its row (one change notice). Modified
+// and the history are left alone.
 void TakeImage(TWorkspace &ws, const TImageValues &image);
