@@ -11,6 +11,19 @@ const QList<TCliCommand> &CliCommands()
                         "person or as one JSON object."),
          InfoOptions,
          RunInfo},
+        {QStringLiteral("diff"),
+         {QStringLiteral("A.dat B.dat [--json]"), QStringLiteral("--port PORT FILE.dat [--json]")},
+         QStringLiteral("Shows what differs between two data files, or between a radio and a data file."),
+         QStringLiteral("One line per difference, channel by channel and setting by setting, then the messages: "
+                        "\"channel 7  RX Frequency 457.00000 -> 457.50000\", \"Squelch Level  5 -> 2\"; "
+                        "the model and the band first when they differ. The first file, or the radio, is the "
+                        "left side: with --port the lines say what writing the file would change. The radio is "
+                        "only read, never written. --json gives the same as one object, with values that are "
+                        "the same in every language.\n"
+                        "Exit status: 0 the same, 1 they differ, 2 trouble (a file or the radio could not be "
+                        "read, a usage error)."),
+         DiffOptions,
+         RunDiff},
         {QStringLiteral("export"),
          {QStringLiteral("FILE.dat -o channels.csv [--layout orvel|interchange]")},
          QStringLiteral("Writes the channel table of a data file as CSV."),
@@ -19,14 +32,19 @@ const QList<TCliCommand> &CliCommands()
          ExportOptions,
          RunExport},
         {QStringLiteral("import"),
-         {QStringLiteral("channels.csv -o FILE.dat [--base OLD.dat | --model CODE] [--band BAND] [--strict]")},
+         {QStringLiteral("channels.csv -o FILE.dat [--base OLD.dat | --model CODE] [--band BAND] [--strict] "
+                         "[--from LOCATION] [--verbose]")},
          QStringLiteral("Builds a data file from a CSV channel table."),
          QStringLiteral("The table is in our own layout (as export writes it) or in the interchange layout of "
                         "other programmers' channel lists (a header with Location and Frequency), told apart by "
                         "the header. In the interchange layout, what the channel table cannot hold (names, "
                         "comments, other modes, frequencies outside the model, rows past the last channel, "
                         "unknown tone modes) is a warning with its line; Beat Shift and Busy Lockout come from "
-                        "--base or the new-channel defaults."),
+                        "--base or the new-channel defaults.\n"
+                        "A long list is said in short first: one line per reason with how many rows and which "
+                        "lines, then the findings by line, at most 10 lines in all unless --verbose. --from picks "
+                        "where a list starts: the row of that Location becomes channel 1, the rows after it "
+                        "follow, and the rows before it are not chosen."),
          ImportOptions,
          RunImport},
         {QStringLiteral("ports"),
@@ -81,9 +99,13 @@ const QList<TCliCommand> &CliCommands()
          WriteOptions,
          RunWrite},
         {QStringLiteral("report"),
-         {QStringLiteral("FILE.dat -o report.pdf [--language English|Chinese]")},
-         QStringLiteral("Writes the printed report of a data file as a PDF file."),
+         {QStringLiteral("FILE.dat -o report.pdf [--language English|Chinese]"),
+          QStringLiteral("FILE.dat -o sheet.pdf --sheet [--paper A4|Letter] [--language English|Chinese]")},
+         QStringLiteral("Writes the printed report of a data file, or its one-page channel sheet, as a PDF file."),
          QStringLiteral("The report holds the header, the function settings and the channels, on Letter pages. "
+                        "The channel sheet holds every channel (RX, TX, tones, power, W/N, scan) with the model, "
+                        "band, file name and date above and the function settings and messages below, on one "
+                        "page of A4 or Letter (Letter in the US and Canada, A4 elsewhere, unless --paper says). "
                         "Needs no display."),
          ReportOptions,
          RunReport},

@@ -17,6 +17,7 @@ struct TCommandOptions {
 };
 
 TCommandOptions InfoOptions();
+TCommandOptions DiffOptions();
 TCommandOptions ExportOptions();
 TCommandOptions ImportOptions();
 TCommandOptions PortsOptions();
@@ -27,6 +28,7 @@ TCommandOptions WriteOptions();
 TCommandOptions ReportOptions();
 
 int RunInfo(const QStringList &arguments);
+int RunDiff(const QStringList &arguments);
 int RunExport(const QStringList &arguments);
 int RunImport(const QStringList &arguments);
 int RunPorts(const QStringList &arguments);

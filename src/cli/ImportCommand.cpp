@@ -12,6 +12,8 @@
 #include "core/interchange/ChannelList.h"
 #include "core/localisation/Messages.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TImportOptions {
@@ -30,7 +32,17 @@ struct TImportOptions {
     QCommandLineOption strict{
         QStringLiteral("strict"),
         QStringLiteral("Interchange layout: write nothing (exit 1) when anything cannot be carried.")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("Interchange layout: the row of this Location becomes channel 1; the rows "
+                                           "before it are not chosen."),
+                            QStringLiteral("LOCATION")};
+    QCommandLineOption verbose{QStringLiteral("verbose"),
+                               QStringLiteral("Print every finding, not only the first lines.")};
 };
+
+// What an import of a long list says at most, summary lines included,
+// without --verbose.
+constexpr qsizetype kLinesShown = 10;
 
 // "450-470mhz" finds "450 - 470MHz": blanks and case do not matter.
 QString findBand(const TMacType &model, const QString &wanted)
@@ -43,20 +55,44 @@ QString findBand(const TMacType &model, const QString &wanted)
 }
 
 // An interchange file into the workspace: what cannot be carried is a
-// warning, or with strict refuses the file.
-int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QString &file, bool strict)
+// warning, or with strict refuses the file. One summary line per reason
+// comes first, then the findings by line; at most kLinesShown lines in all
+// unless verbose.
+int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QString &file, bool strict,
+                      const TListChoice &choice, bool verbose)
 {
-    const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All);
+    const TChannelListImport result = ImportChannelList(records, ws.Channels, ws.All, choice);
     const QString shownFile = Escaped(file);
-    for (const TImportFinding &note : result.warnings)
-        Err() << "orvel-cli: warning: " << FileFindingText(shownFile, note) << Qt::endl;
-    const QString kind = strict ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
-    for (const TImportFinding &note : result.notCarried)
-        Err() << kind << FileFindingText(shownFile, note) << Qt::endl;
-    if (strict && !result.notCarried.isEmpty())
+    QList<TImportFinding> findings = result.notCarried + result.warnings;
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
+    QStringList lines;
+    const QList<TFindingSummary> summaries = SummariseFindings(findings);
+    // A single finding is its own summary.
+    if (findings.size() > 1)
+        for (const TFindingSummary &summary : summaries)
+            lines.append(shownFile + QStringLiteral(": ") + SummaryText(summary));
+    const qsizetype summaryLines = lines.size();
+    for (const TImportFinding &finding : findings)
+        lines.append(FileFindingText(shownFile, finding));
+    if (!verbose) {
+        const auto more = [&shownFile](qsizetype count) {
+            return shownFile + QStringLiteral(" ... and %1 more (--verbose shows them)").arg(count);
+        };
+        lines = ShownLines(lines, more, std::max(kLinesShown - 1, summaryLines));
+    }
+    // Rows left out by --from were chosen so: they never refuse the file.
+    const auto lost = std::count_if(result.notCarried.begin(), result.notCarried.end(), [](const TImportFinding &f) {
+        return f.kind != TImportFindingKind::NotChosen;
+    });
+    const bool refuse = strict && lost > 0;
+    const QString kind = refuse ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
+    for (const QString &line : lines)
+        Err() << kind << line << Qt::endl;
+    if (refuse)
         return Fail(QStringLiteral("nothing written: %1 %2 cannot be carried (--strict)")
-                        .arg(result.notCarried.size())
-                        .arg(result.notCarried.size() == 1 ? QStringLiteral("value") : QStringLiteral("values")));
+                        .arg(lost)
+                        .arg(lost == 1 ? QStringLiteral("value") : QStringLiteral("values")));
     return ExitOk;
 }
 
@@ -73,7 +109,7 @@ int save(const QString &target, TWorkspace &ws)
 TCommandOptions ImportOptions()
 {
     const TImportOptions o;
-    return {{o.output, o.base, o.model, o.band, o.strict},
+    return {{o.output, o.base, o.model, o.band, o.strict, o.from, o.verbose},
             QStringLiteral("channels.csv"),
             QStringLiteral("The CSV file to import.")};
 }
@@ -119,9 +155,29 @@ int RunImport(const QStringList &arguments)
         return Fail(FileFindingText(Escaped(cmd.file()), *file.error));
     const QList<TCsvRecord> &records = file.records;
     if (file.layout == TChannelLayout::Interchange) {
-        if (const int status = importChannelList(records, ws, cmd.file(), p.isSet(o.strict)); status != ExitOk)
+        TListChoice choice;
+        if (p.isSet(o.from)) {
+            bool ok = false;
+            const qint64 from = p.value(o.from).toLongLong(&ok);
+            const bool listed = ok && std::any_of(records.begin() + 1, records.end(), [&](const TCsvRecord &r) {
+                return RowLocation(records, r) == from;
+            });
+            if (!listed) {
+                Err() << "orvel-cli import: --from " << Shown(p.value(o.from)) << ": no row of "
+                      << Escaped(cmd.file()) << " has that Location" << Qt::endl;
+                return ExitUsage;
+            }
+            choice.fromLocation = from;
+        }
+        const int status = importChannelList(records, ws, cmd.file(), p.isSet(o.strict), choice, p.isSet(o.verbose));
+        if (status != ExitOk)
             return status;
         return save(p.value(o.output), ws);
+    }
+    if (p.isSet(o.from)) {
+        Err() << "orvel-cli import: --from takes a Location: only a list in the interchange layout has them"
+              << Qt::endl;
+        return ExitUsage;
     }
     if (p.isSet(o.base))
         ws.Channels.ResetRows(); // the channels come from the CSV alone

@@ -8,38 +8,8 @@
 #include "core/base/SafeSave.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
-#include "core/link/QtSerialLine.h"
-#include "core/link/TracingLine.h"
 
 namespace {
-
-// The read says it is complete once the radio has been read; for the command
-// that is only true once the file is saved too, so that one message waits
-// for Release and is never shown when the save fails.
-class THoldReadOkBox : public TMsgBox {
-public:
-    THoldReadOkBox(TMsgBox &box, const QString &readOk) : m_box(box), m_readOk(readOk) {}
-
-    int MsgBox(const QString &caption, const QString &text, int kind) override
-    {
-        if (kind != MsgInformation || text != m_readOk)
-            return m_box.MsgBox(caption, text, kind);
-        m_caption = caption;
-        m_held = true;
-        return IdOk;
-    }
-    void Release()
-    {
-        if (m_held)
-            m_box.MsgBox(m_caption, m_readOk, MsgInformation);
-    }
-
-private:
-    TMsgBox &m_box;
-    QString m_readOk;
-    QString m_caption;
-    bool m_held = false;
-};
 
 struct TReadOptions {
     QCommandLineOption port{{QStringLiteral("p"), QStringLiteral("port")},
@@ -84,22 +54,14 @@ int RunRead(const QStringList &arguments)
     TWorkspace ws;
     PrepareWorkspace(ws);
     ws.All.PortName = portName;
-    TQtSerialLine device;
-    TTracingLine line(device);
-    const QDateTime start = QDateTime::currentDateTime();
     // Nobody is there to retry: a time-out ends the command.
     TConsoleMsgBox console(Err(), IdNo, IdCancel);
     THoldReadOkBox box(console, ws.Language.ReadOk);
-    TConsoleView view(QStringLiteral("Reading"));
-    TReadFlow flow(LinkContextOf(ws), line, box, view);
-    const TTransferOutcome outcome = RunToRest(flow);
-    view.Finish();
-    flow.Close();
-    const bool traced = KeepTrace(QStringLiteral("read"), portName, line, start, tracePath);
-    if (outcome != TTransferOutcome::Success)
+    const TCliRead read = ReadRadio(QStringLiteral("read"), LinkContextOf(ws), box, tracePath);
+    if (read.outcome != TTransferOutcome::Success)
         return ExitFailed;
 
-    TakeReadImage(ws, flow.Result());
+    TakeReadImage(ws, read.image);
     // The backup is the very file the command saves, kept even when that
     // save fails.
     const QDateTime readTime = QDateTime::currentDateTime();
@@ -108,5 +70,5 @@ int RunRead(const QStringList &arguments)
     if (!saved.ok())
         return Fail(DataFileMessage(saved, Escaped(path), ws.Language));
     box.Release();
-    return traced ? ExitOk : ExitFailed;
+    return read.traced ? ExitOk : ExitFailed;
 }

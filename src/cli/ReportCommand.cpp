@@ -11,6 +11,7 @@
 #include "core/workspace/Maindb.h"
 #include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
+#include "report/ChannelSheetRenderer.h"
 #include "report/ReportRenderer.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,12 @@ struct TReportOptions {
                                                "language list (English or Chinese); the desktop program's "
                                                "language when left out."),
                                 QStringLiteral("English|Chinese")};
+    QCommandLineOption sheet{QStringLiteral("sheet"),
+                             QStringLiteral("Write the one-page channel sheet instead of the full report.")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("The sheet's paper; from the locale when left out (Letter in the US and "
+                                            "Canada, A4 elsewhere)."),
+                             QStringLiteral("A4|Letter")};
 };
 
 } // namespace
@@ -35,7 +42,8 @@ struct TReportOptions {
 TCommandOptions ReportOptions()
 {
     const TReportOptions o;
-    return {{o.output, o.language}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to report.")};
+    return {{o.output, o.language, o.sheet, o.paper}, QStringLiteral("FILE.dat"),
+            QStringLiteral("The data file to report.")};
 }
 
 int RunReport(const QStringList &arguments)
@@ -56,6 +64,17 @@ int RunReport(const QStringList &arguments)
         return ExitUsage;
     }
 
+    const bool sheet = cmd.parser().isSet(o.sheet);
+    QPageSize::PageSizeId paper = DefaultSheetPaper();
+    if (cmd.parser().isSet(o.paper)) {
+        const std::optional<QPageSize::PageSizeId> named = SheetPaperNamed(cmd.parser().value(o.paper));
+        if (!sheet || !named) {
+            Err() << "orvel-cli report: --paper takes A4 or Letter, for a --sheet" << Qt::endl;
+            return ExitUsage;
+        }
+        paper = *named;
+    }
+
     TWorkspace ws;
     PrepareWorkspace(ws);
     if (!LoadForCli(cmd.file(), ws))
@@ -71,10 +90,15 @@ int RunReport(const QStringList &arguments)
     // The channel table's titles and list texts of the language, as its
     // window would show them.
     UseChannelLanguage(ws.Channels, LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName));
-    FillReport(ws);
-
     QString error;
-    if (!WriteReportPdf(ws.Report, cmd.parser().value(o.output), QDateTime::currentDateTime(), &error))
+    const QString output = cmd.parser().value(o.output);
+    if (sheet) {
+        if (!WriteChannelSheetPdf(ChannelSheetOf(ws, input.fileName(), QDate::currentDate()), output, paper, &error))
+            return Fail(Escaped(error)); // it names the path
+        return ExitOk;
+    }
+    FillReport(ws, input.fileName());
+    if (!WriteReportPdf(ws.Report, output, QDateTime::currentDateTime(), &error))
         return Fail(Escaped(error)); // it names the path
     return ExitOk;
 }

@@ -3,6 +3,7 @@
 #include "cli/CliSupport.h"
 #include "core/base/SafeSave.h"
 #include "core/link/PortList.h"
+#include "core/link/QtSerialLine.h"
 #include "core/link/TraceStore.h"
 #include "core/link/TracingLine.h"
 
@@ -93,4 +94,21 @@ bool KeepTrace(const QString &command, const QString &port, const TTracingLine &
         return true;
     Fail(QStringLiteral("%1: %2").arg(Escaped(tracePath), error));
     return false;
+}
+
+TCliRead ReadRadio(const QString &command, const TLinkContext &context, TMsgBox &box, const QString &tracePath)
+{
+    TQtSerialLine device;
+    TTracingLine line(device);
+    const QDateTime start = QDateTime::currentDateTime();
+    TConsoleView view(QStringLiteral("Reading"));
+    TReadFlow flow(context, line, box, view);
+    TCliRead read;
+    read.outcome = RunToRest(flow);
+    view.Finish();
+    flow.Close();
+    read.traced = KeepTrace(command, context.portName, line, start, tracePath);
+    if (read.outcome == TTransferOutcome::Success)
+        read.image = flow.Result();
+    return read;
 }

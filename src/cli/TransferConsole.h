@@ -5,6 +5,7 @@
 // exit status, the automatic backup and the serial trace.
 
 #include "core/link/TransferFlow.h"
+#include "core/localisation/MsgBox.h"
 #include "core/workspace/Backups.h"
 
 #include <QCommandLineOption>
@@ -72,3 +73,41 @@ void SaveBackup(const QString &command, TBackupKind kind, TWorkspace &ws, const 
 // when tracePath could not be written.
 bool KeepTrace(const QString &command, const QString &port, const TTracingLine &line, const QDateTime &start,
                const QString &tracePath);
+
+// The read says it is complete once the radio has been read; for a command
+// that saves it, that is only true once the file is saved too, so that one
+// message waits for Release and is never shown when the save fails (a
+// command that saves nothing never releases it).
+class THoldReadOkBox : public TMsgBox {
+public:
+    THoldReadOkBox(TMsgBox &box, const QString &readOk) : m_box(box), m_readOk(readOk) {}
+
+    int MsgBox(const QString &caption, const QString &text, int kind) override
+    {
+        if (kind != MsgInformation || text != m_readOk)
+            return m_box.MsgBox(caption, text, kind);
+        m_caption = caption;
+        m_held = true;
+        return IdOk;
+    }
+    void Release()
+    {
+        if (m_held)
+            m_box.MsgBox(m_caption, m_readOk, MsgInformation);
+    }
+
+private:
+    TMsgBox &m_box;
+    QString m_readOk;
+    QString m_caption;
+    bool m_held = false;
+};
+
+// A read of the radio on context.portName run to rest, with the serial
+// trace kept as KeepTrace keeps it.
+struct TCliRead {
+    TTransferOutcome outcome = TTransferOutcome::None;
+    TImageValues image; // the radio's image, when the read succeeded
+    bool traced = true; // false: tracePath could not be written (said why)
+};
+TCliRead ReadRadio(const QString &command, const TLinkContext &context, TMsgBox &box, const QString &tracePath);

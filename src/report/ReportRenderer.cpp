@@ -1,11 +1,9 @@
 #include "report/ReportRenderer.h"
 
-#include "core/base/SafeSave.h"
 #include "core/report/ReportData.h"
+#include "report/PrintFont.h"
 #include "report/ReportLayout.h"
 
-#include <QBuffer>
-#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -49,23 +47,10 @@ constexpr double LineWidth = 1;
 constexpr char DateFormat[] = "yyyy/MM/dd";
 constexpr char TimeFormat[] = "hh:mm:ss";
 
-// Ligatures and contextual glyph forms have no way back to their letters in
-// a PDF: "Off" would come out of a PDF viewer's search and copy as "O\uFB00"
-// and digits after a full stop not at all.
-constexpr auto PlainGlyphs = QFont::PreferNoShaping;
-
-// SimSun first; the CJK families after it cover Chinese where it is missing.
+// The template's text font, at its size.
 QFont TextFont(bool bold)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Serif SC"),
-                      QStringLiteral("WenQuanYi Micro Hei")});
-    font.setStyleHint(QFont::Serif);
-    font.setStyleStrategy(PlainGlyphs);
-    font.setPixelSize(int(TextFontPx));
-    font.setBold(bold);
-    return font;
+    return PrintFont(bold, TextFontPx);
 }
 
 QFont PageNumberFont()
@@ -74,7 +59,7 @@ QFont PageNumberFont()
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                       QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setStyleStrategy(PlainGlyphs);
+    font.setStyleStrategy(QFont::PreferNoShaping); // as PrintFont
     font.setPixelSize(int(TextFontPx));
     font.setBold(true);
     return font;
@@ -243,33 +228,13 @@ bool RenderReport(const TReportData &data, QPagedPaintDevice &device, const QDat
 bool WriteReportPdf(const TReportData &data, const QString &path, const QDateTime &printedAt, QString *error,
                     const QPageLayout *layout)
 {
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    QString reason = SaveTargetProblem(path);
-    if (!reason.isEmpty())
-        return fail(reason); // before the painting
-
-    // Painted in memory (a report is a few hundred kilobytes at most) and
-    // saved whole, so a failed export leaves an existing file as it was.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    bool painted = false;
-    {
-        QPdfWriter writer(&pdf);
-        if (layout)
-            writer.setPageLayout(*layout);
-        else
-            UseReportPage(writer);
-        writer.setTitle(data.myMain.Text(0, ReportField::Title));
-        writer.setCreator(QStringLiteral("Orvel"));
-        painted = RenderReport(data, writer, printedAt);
-    }
-    if (!painted)
-        return fail(QStringLiteral("the report could not be painted"));
-    if (!SaveWholeFile(path, pdf.data(), &reason))
-        return fail(reason);
-    return true;
+    return WritePdfWhole(
+        path, data.myMain.Text(0, ReportField::Title),
+        [layout](QPdfWriter &writer) {
+            if (layout)
+                writer.setPageLayout(*layout);
+            else
+                UseReportPage(writer);
+        },
+        [&](QPagedPaintDevice &device) { return RenderReport(data, device, printedAt); }, error);
 }

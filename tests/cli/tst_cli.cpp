@@ -5,6 +5,7 @@
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 #include "cli/ConsoleMsgBox.h"
+#include "core/image/ValueFormats.h"
 #include "core/interchange/Csv.h"
 #include "core/workspace/Maindb.h"
 #include "core/workspace/Workspace.h"
@@ -107,6 +108,8 @@ private slots:
     void importTakesTheTableRules();
     void importOfAChannelListWarnsOrRefuses_data();
     void importOfAChannelListWarnsOrRefuses();
+    void longListSaysItInShort_data();
+    void longListSaysItInShort();
     void importRefusesBadRowsAndWritesNothing_data();
     void importRefusesBadRowsAndWritesNothing();
     void importCountsRefusedRows_data();
@@ -379,6 +382,68 @@ void TestCli::importOfAChannelListWarnsOrRefuses()
     QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(1)), QStringLiteral("462.55000"));
     QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(2)),
              csv.contains(QStringLiteral("AM")) ? QString() : QStringLiteral("462.60000"));
+}
+
+// A list of 68 named rows, Location 1..68 on lines 2..69: the summary
+// first, at most 10 lines without --verbose, and --from choosing channel 1.
+void TestCli::longListSaysItInShort_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("firstLocation"); // the row that becomes channel 1; 0: nothing written
+    QTest::addColumn<QStringList>("summary");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("from the start")
+        << QStringList{} << 0 << 1
+        << QStringList{QStringLiteral("Names and comments, not carried (the radio has no names): 16 (lines 2-17)"),
+                       QStringLiteral("Rows past channel 16, not imported: 52 (lines 18-69)")}
+        << 10;
+    QTest::newRow("verbose") << QStringList{QStringLiteral("--verbose")} << 0 << 1 << QStringList{} << 2 + 16 + 52;
+    QTest::newRow("from 20")
+        << QStringList{QStringLiteral("--from"), QStringLiteral("20")} << 0 << 20
+        << QStringList{QStringLiteral("Rows not chosen: 19 (lines 2-20)"),
+                       QStringLiteral("Names and comments, not carried (the radio has no names): 16 (lines 21-36)"),
+                       QStringLiteral("Rows past channel 16, not imported: 33 (lines 37-69)")}
+        << 10;
+    QTest::newRow("from 60, strict: the rows before are chosen away, the names refuse")
+        << QStringList{QStringLiteral("--from"), QStringLiteral("60"), QStringLiteral("--strict")} << 1 << 0
+        << QStringList{QStringLiteral("Rows not chosen: 59 (lines 2-60)")} << 11;
+    QTest::newRow("from a Location no row has")
+        << QStringList{QStringLiteral("--from"), QStringLiteral("99")} << 2 << 0 << QStringList{} << 1;
+}
+
+void TestCli::longListSaysItInShort()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(int, firstLocation);
+    QFETCH(QStringList, summary);
+    QFETCH(int, lines);
+    const auto rx = [](int location) { return FrequencyText(451.0 + location * 0.025); };
+    QString csv = QStringLiteral("Location,Name,Frequency,Duplex,Offset,Mode\n");
+    for (int location = 1; location <= 68; ++location)
+        csv += QStringLiteral("%1,Repeater %1,%2,,0,FM\n").arg(location).arg(rx(location));
+    const QString in = path("long.csv");
+    const QString out = path("long.dat");
+    writeText(in, csv);
+    QFile::remove(out);
+
+    const Run r = cli(QStringList{QStringLiteral("import"), in, QStringLiteral("-o"), out} + options);
+    QCOMPARE(r.status, status);
+    const QStringList said = r.err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(said.size() == lines, qPrintable(r.err));
+    for (int i = 0; i < summary.size(); ++i)
+        QVERIFY2(said[i].endsWith(in + QStringLiteral(": ") + summary[i]), qPrintable(said[i]));
+    if (lines == 10)
+        QVERIFY2(said.last().endsWith(QStringLiteral("more (--verbose shows them)")), qPrintable(said.last()));
+    if (firstLocation == 0) {
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    auto ws = NewWorkspace();
+    QVERIFY(LoadDataFile(out, *ws).ok());
+    for (int k : {1, 16})
+        QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(k)), rx(firstLocation + k - 1));
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing_data()

@@ -39,6 +39,8 @@ private slots:
     void readOnlyReportIsKept();
     void pdfInEachLanguage_data();
     void pdfInEachLanguage();
+    void sheetIsOnePage_data();
+    void sheetIsOnePage();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -79,6 +81,13 @@ void TestReportCli::refusalsKeepTheOldFile_data()
         << QStringList{QStringLiteral("report"), path("none.dat"), o} << 1 << QStringLiteral("none.dat");
     QTest::newRow("not a data file")
         << QStringList{QStringLiteral("report"), path("short.dat"), o} << 1 << QStringLiteral("short.dat");
+    QTest::newRow("a paper of no sheet")
+        << QStringList{QStringLiteral("report"), m_file, QStringLiteral("--paper"), QStringLiteral("A4"), o} << 2
+        << QStringLiteral("--paper");
+    QTest::newRow("a paper we do not print on")
+        << QStringList{QStringLiteral("report"), m_file, QStringLiteral("--sheet"), QStringLiteral("--paper"),
+                       QStringLiteral("B5"), o}
+        << 2 << QStringLiteral("A4 or Letter");
 }
 
 void TestReportCli::refusalsKeepTheOldFile()
@@ -150,6 +159,7 @@ void TestReportCli::pdfInEachLanguage_data()
     QTest::newRow("English")
         << QStringLiteral("English")
         << QStringList{QStringLiteral("Orvel"), QStringLiteral("Model Type:"), QStringLiteral("Orvel(UHF)"),
+                       QStringLiteral("File:"), QStringLiteral("sixteen.dat"),
                        QStringLiteral("Frequency:"), QStringLiteral("450 - 470MHz"),
                        QStringLiteral("Function Settings"), QStringLiteral("Battery Save"), QStringLiteral("On"),
                        QStringLiteral("Key Beep"), QStringLiteral("Off"), QStringLiteral("VOX Inhibit on Receive")}
@@ -159,7 +169,7 @@ void TestReportCli::pdfInEachLanguage_data()
     QTest::newRow("Chinese")
         << QStringLiteral("Chinese")
         << QStringList{QStringLiteral("Orvel"), QStringLiteral("机型："), QStringLiteral("Orvel(UHF)"),
-                       QStringLiteral("频段："), QStringLiteral("功能设置"), QStringLiteral("省电模式"),
+                       QStringLiteral("文件："), QStringLiteral("sixteen.dat"), QStringLiteral("频段："), QStringLiteral("功能设置"), QStringLiteral("省电模式"),
                        QStringLiteral("开启"), QStringLiteral("关闭")}
         << QStringList{QStringLiteral("机型："), QStringLiteral("信道信息"), QStringLiteral("460.00625")};
 }
@@ -197,6 +207,47 @@ void TestReportCli::pdfInEachLanguage()
     QCOMPARE(last.count(QStringLiteral("460.19375")), 2); // its RX and TX
     QCOMPARE(last.count(QStringLiteral("460.")), 2);      // and no other channel's
     QCOMPARE(LastLine(last), QStringLiteral("5")); // the page number
+}
+
+// The channel sheet: one page of the paper asked for, in each language,
+// with the header, every channel and the settings.
+void TestReportCli::sheetIsOnePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList english{QStringLiteral("Orvel"), QStringLiteral("Model Type:"), QStringLiteral("Orvel(UHF)"),
+                              QStringLiteral("File:"), QStringLiteral("sixteen.dat"), QStringLiteral("RX Frequency"),
+                              QStringLiteral("460.00625"), QStringLiteral("67.0"), QStringLiteral("460.19375"),
+                              QStringLiteral("Battery Save: On"), QStringLiteral("Message A:")};
+    const QStringList chinese{QStringLiteral("Orvel"), QStringLiteral("机型："), QStringLiteral("文件："),
+                              QStringLiteral("sixteen.dat"), QStringLiteral("接收频率"), QStringLiteral("460.00625"),
+                              QStringLiteral("460.19375"), QStringLiteral("省电模式")};
+    for (const QString &paper : {QStringLiteral("A4"), QStringLiteral("Letter")}) {
+        QTest::addRow("English, %s", qPrintable(paper)) << QStringLiteral("English") << paper << english;
+        QTest::addRow("Chinese, %s", qPrintable(paper)) << QStringLiteral("Chinese") << paper << chinese;
+    }
+}
+
+void TestReportCli::sheetIsOnePage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, paper);
+    QFETCH(QStringList, texts);
+    const QString output = path("sheet.pdf");
+    QFile::remove(output);
+    const CliRun r = cli({QStringLiteral("report"), m_file, QStringLiteral("-o"), output, QStringLiteral("--sheet"),
+                          QStringLiteral("--paper"), paper, QStringLiteral("--language"), language});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    if (!HavePdfTools())
+        QSKIP("pdftotext and pdfinfo are not installed");
+    QCOMPARE(PdfPages(output), 1);
+    QVERIFY2(PdfInfo(output, QStringLiteral("Page size")).contains(paper, Qt::CaseInsensitive),
+             qPrintable(PdfInfo(output, QStringLiteral("Page size"))));
+    const QString text = PdfPageText(output, 1);
+    VerifyInOrder(text, texts);
+    QCOMPARE(text.count(QStringLiteral("460.")), 16 + 15); // every RX, and the 15 TX there are
 }
 
 QTEST_GUILESS_MAIN(TestReportCli)

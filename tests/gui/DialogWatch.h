@@ -34,15 +34,17 @@
 class TDialogWatch : public QObject {
 public:
     using Action = std::function<void(QWidget *)>;
+    // Which modal dialogs the watch is for; none: the first that comes up.
+    using Filter = std::function<bool(QWidget *)>;
     static constexpr std::chrono::milliseconds Poll{10};
     static constexpr std::chrono::milliseconds ActivationGrace{1000};
     static constexpr std::chrono::milliseconds GiveUp{15000};
 
     // Starts a watch that lives until the dialog has gone, or with owner
     // (the application when none).
-    static void Start(Action act, QObject *owner = nullptr)
+    static void Start(Action act, QObject *owner = nullptr, Filter filter = {})
     {
-        new TDialogWatch(std::move(act), owner ? owner : qApp);
+        (new TDialogWatch(std::move(act), owner ? owner : qApp))->m_filter = std::move(filter);
     }
 
 protected:
@@ -78,6 +80,8 @@ private:
         if (CurrentTest() != m_test)
             return Finish();
         QWidget *modal = QApplication::activeModalWidget();
+        if (modal && m_filter && !m_filter(modal))
+            modal = nullptr; // another watch's dialog, or one before ours
         if (!m_acted)
             return TickBeforeAct(modal);
         if (m_gone || !m_dialog || !m_dialog->isVisible())
@@ -142,6 +146,7 @@ private:
     }
 
     Action m_act;
+    Filter m_filter;
     const QByteArray m_test;
     QTimer m_timer;
     QElapsedTimer m_sinceStart;

@@ -69,3 +69,11 @@ inline void WhenDialogShows(std::function<void(QWidget *)> act)
 {
     TDialogWatch::Start(std::move(act));
 }
+
+// The same for the first modal dialog of class Dialog, whatever comes up
+// before it (a transfer dialog that leads to it).
+template <class Dialog> void WhenDialogOfClassShows(std::function<void(Dialog *)> act)
+{
+    TDialogWatch::Start([act](QWidget *widget) { act(static_cast<Dialog *>(widget)); }, nullptr,
+                        [](QWidget *widget) { return qobject_cast<Dialog *>(widget) != nullptr; });
+}

@@ -9,12 +9,14 @@
 #include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "desktop/image/FileCommands.h"
+#include "desktop/image/ImportRowsDialog.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "support/Fixtures.h"
 #include "support/TempFiles.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void init();
     void importThroughMenu_data();
     void importThroughMenu();
+    void importLongListChoosesRows();
     void importRefused_data();
     void importRefused();
     void importReasonsInLanguage_data();
@@ -128,8 +131,9 @@ void TestFileMenu::importThroughMenu_data()
     const QByteArray other = "Location,Name,Frequency\n1,Base,462.550000\n2,,440.000000\n";
     QTest::newRow("ours, outside the band, No") << ours << "line 2" << int(IdNo) << QString();
     QTest::newRow("ours, outside the band, Yes") << ours << "line 2" << int(IdYes) << "440.00000";
-    QTest::newRow("other, a name, No") << other << "line 2" << int(IdNo) << QString();
-    QTest::newRow("other, a name, Yes") << other << "line 2" << int(IdYes) << "440.00000";
+    // A list with something to say opens the rows dialog: Cancel or Import.
+    QTest::newRow("other, a name, Cancel") << other << "rows" << int(IdNo) << QString();
+    QTest::newRow("other, a name, Import") << other << "rows" << int(IdYes) << "440.00000";
     QTest::newRow("ours, nothing to say") << QByteArray("1,462.55\r\n2,463\r\n") << QString() << int(IdNo)
                                           << "463.00000";
     QTest::newRow("other, nothing to say") << QByteArray("Location,Frequency\n1,462.55\n2,463\n") << QString()
@@ -153,11 +157,20 @@ void TestFileMenu::importThroughMenu()
     WriteBytes(file, content);
     f.chooser.importAnswers = {file};
     f.box.answers = {answer};
+    QString findings;
+    if (noteLine == QStringLiteral("rows"))
+        WhenDialogOfClassShows<TfImportRows>([&findings, answer](TfImportRows *dialog) {
+            findings = dialog->mFindings->toPlainText();
+            (answer == IdYes ? dialog->btnImport : dialog->btnCancel)->click();
+        });
 
     f.action("nImport")->trigger();
 
     QCOMPARE(f.chooser.layoutsOffered, (QStringList{f.ws->Language.OrvelCsv, f.ws->Language.OtherCsv}));
-    if (!noteLine.isEmpty()) {
+    if (noteLine == QStringLiteral("rows")) {
+        QCOMPARE(f.box.shown.size(), 0);
+        QVERIFY2(findings.contains(QStringLiteral("Base")), qPrintable(findings));
+    } else if (!noteLine.isEmpty()) {
         QCOMPARE(f.box.shown.size(), 1);
         QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
         QVERIFY(f.box.shown.first().text.contains(noteLine));
@@ -180,6 +193,47 @@ void TestFileMenu::importThroughMenu()
     QVERIFY(f.ws->History.Undo(*f.ws));
     QCOMPARE(TableRows(f.ws->Channels), before);
     QVERIFY(!f.ws->All.Modified);
+}
+
+// A list longer than the radio: the first 16 rows it can hold are ticked
+// (not the AM row), the ticks can change, and the ticked rows become
+// channels 1, 2, ... in the file's order, one undo step.
+void TestFileMenu::importLongListChoosesRows()
+{
+    Frame f;
+    f.show();
+    UseShippedLanguage(f, QStringLiteral("English"));
+    const auto rx = [](int location) { return QStringLiteral("%1").arg(451.0 + location * 0.025, 0, 'f', 5); };
+    QByteArray csv = "Location,Name,Frequency,Mode\n";
+    for (int location = 1; location <= 20; ++location)
+        csv += QStringLiteral("%1,,%2,%3\n").arg(location).arg(rx(location)).arg(location == 3 ? "AM" : "FM").toUtf8();
+    const QString file = path(QStringLiteral("long.csv"));
+    WriteBytes(file, csv);
+    f.chooser.importAnswers = {file};
+    QList<int> ticked;
+    QString chosen, said;
+    WhenDialogOfClassShows<TfImportRows>([&](TfImportRows *dialog) {
+        ticked = dialog->ChosenLines();
+        dialog->SetChosen(2, false);  // Location 1
+        dialog->SetChosen(21, true);  // Location 20
+        chosen = dialog->lbChosen->text();
+        said = dialog->mFindings->toPlainText();
+        dialog->btnImport->click();
+    });
+    f.action("nImport")->trigger();
+
+    QList<int> expected{2, 3};
+    for (int line = 5; line <= 18; ++line)
+        expected.append(line);
+    QCOMPARE(ticked, expected);
+    QCOMPARE(chosen, f.ws->Language.ImportChosen.arg(16).arg(20).arg(16));
+    QVERIFY2(said.startsWith(QStringLiteral("Rows not chosen: 3 (lines 2, 19-20)\nRows of another mode, not imported: "
+                                            "1 (lines 4)")),
+             qPrintable(said));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(1)), rx(2));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(2)), rx(4));
+    QCOMPARE(f.ws->Channels.Text(Rx, TChannelStore::RowOfChannel(16)), rx(20));
+    QCOMPARE(f.ws->History.UndoStep(), TEditStep::Import);
 }
 
 // A file that cannot be taken is named with its reasons; nothing changes
@@ -277,15 +331,25 @@ void TestFileMenu::importReasonsInLanguage()
     WriteBytes(file, content);
     f.chooser.importAnswers = {file};
     f.box.answers = {int(IdNo)};
+    // A list of other programmers says it in the rows dialog.
+    const bool list = content.startsWith("Location");
+    QString said;
+    if (list)
+        WhenDialogOfClassShows<TfImportRows>([&said](TfImportRows *dialog) {
+            said = dialog->mFindings->toPlainText();
+            dialog->btnCancel->click();
+        });
 
     f.action("nImport")->trigger();
 
-    QCOMPARE(f.box.shown.size(), 1);
-    const QStringList lines = f.box.shown.first().text.split(u'\n');
+    QCOMPARE(f.box.shown.size(), list ? 0 : 1);
+    if (!list)
+        said = f.box.shown.first().text;
+    const QStringList lines = said.split(u'\n');
     for (const QString &reason : reasons)
-        QVERIFY2(lines.contains(reason), qPrintable(f.box.shown.first().text));
+        QVERIFY2(lines.contains(reason), qPrintable(said));
     for (const QString &text : foreign)
-        QVERIFY2(!f.box.shown.first().text.contains(text), qPrintable(text));
+        QVERIFY2(!said.contains(text), qPrintable(text));
 }
 
 // Export in either layout, then import of what was written, gives the

@@ -87,7 +87,8 @@ const std::map<QString, QStringList> &WindowKeys()
                    "nClearChannel", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
-                   "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany"})
+                   "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany",
+                   "nCompareFile", "nCompareRadio", "nPrintSheet"})
              + ToolButtons({"tbNew", "tbOpen", "tbSave", "ToolButton3", "tbPrint", "tbRead",
                             "tbWrite", "tbHelp"})},
         {"fChInfo",
@@ -122,6 +123,8 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fHelp", Captions({"fHelp", "lbFind", "btnFindNext", "lbNotFound", "btnBack", "btnContents"})},
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
+        {"fCompare", Captions({"fCompare", "lbSettings", "btnClose"})},
+        {"fImportRows", Captions({"fImportRows", "lbFindings", "btnImport", "btnCancel"}) + Items("gRows", 3, 1)},
         {"fProgramMany",
          Captions({"fProgramMany", "gbSource", "rbTable", "rbFile", "btnBrowse", "rbMaster", "btnReadMaster",
                    "chVerify", "chProduction", "lbAddPort", "btnAddPort", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",

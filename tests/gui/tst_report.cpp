@@ -17,6 +17,7 @@
 #include "desktop/mainwindow/ModelChoice.h"
 #include "desktop/mainwindow/ReportPreview.h"
 #include "desktop/image/FileCommands.h"
+#include "report/ChannelSheetRenderer.h"
 #include "support/Fixtures.h"
 #include "support/PdfText.h"
 
@@ -200,6 +201,7 @@ private slots:
     void printDialog_data();
     void printDialog();
     void printFailureShown();
+    void channelSheetPrintsOnePage();
     void printTakesTheOpenEdit();
 };
 
@@ -521,6 +523,35 @@ void TestReport::printFailureShown()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.box.texts(), QStringList{QStringLiteral("Unable to write to ") + pdf});
     QCOMPARE(f.box.shown.value(0).caption, QStringLiteral("Notice"));
+}
+
+// File ▸ Print Channel Sheet: the print dialog set up on the locale's
+// paper, one page with the file's name and the channels.
+void TestReport::channelSheetPrintsOnePage()
+{
+    ReportFrame f(QStringLiteral("English"));
+    f.window->FileCommands().SetFileName(f.dir.filePath(QStringLiteral("bench.dat")));
+    const QString pdf = f.dir.filePath(QStringLiteral("sheet.pdf"));
+    bool steered = false;
+    QPageSize::PageSizeId paper = QPageSize::Custom;
+    WhenDialogShows([&](QWidget *dialog) {
+        if (auto *print = qobject_cast<QPrintDialog *>(dialog); print && PrintToFile(print, pdf)) {
+            paper = print->printer()->pageLayout().pageSize().id();
+            steered = true;
+            print->accept();
+        }
+        Dismiss(dialog);
+    });
+    f.window->Dispatch(CmdPrintSheet);
+    QVERIFY(steered);
+    QCOMPARE(paper, DefaultSheetPaper());
+    QCOMPARE(f.box.texts(), QStringList());
+    if (!HavePdfTools())
+        QSKIP("pdfinfo and pdftotext are not installed");
+    QCOMPARE(PdfPages(pdf), 1);
+    const QString text = PdfPageText(pdf);
+    for (const QString &expected : {QStringLiteral("bench.dat"), QStringLiteral("462.50000"), QStringLiteral("D023N")})
+        QVERIFY2(text.contains(expected), qPrintable(text));
 }
 
 // What is being typed into the channel table when Print is chosen is in the

@@ -112,6 +112,7 @@ const TMessageKey kKeys[] = {
     {"StepFunctionSetting", &TLanguage::StepFunctionSetting, u"功能设置"},
     // "Embedded Message"
     {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage, u"内置信息"},
+    {"StepTakeCompared", &TLanguage::StepTakeCompared, u"采用比较的数值"},
     // "%1 cannot be imported:"
     {"ImportFailed", &TLanguage::ImportFailed, u"无法导入 %1："},
     // "Not everything in %1 can be carried into the channel table:"
@@ -224,6 +225,27 @@ const TMessageKey kKeys[] = {
     {"ImportTx", &TLanguage::ImportTx, u"发射频率"},
     // "TX (split Offset)"
     {"ImportSplitTx", &TLanguage::ImportSplitTx, u"发射频率（split Offset）"},
+    {"ImportNotChosen", &TLanguage::ImportNotChosen, u"Location %1 未被选择"},
+    {"ImportSumPastLast", &TLanguage::ImportSumPastLast, u"超出第 %3 信道的行，未导入：%1（第 %2 行）"},
+    {"ImportSumNotChosen", &TLanguage::ImportSumNotChosen, u"未选择的行：%1（第 %2 行）"},
+    {"ImportSumNames", &TLanguage::ImportSumNames, u"名称和备注，未导入（电台没有名称）：%1（第 %2 行）"},
+    {"ImportSumOutsideModel", &TLanguage::ImportSumOutsideModel, u"频率超出机型范围的行，未导入：%1（第 %2 行）"},
+    {"ImportSumOutsideBand", &TLanguage::ImportSumOutsideBand, u"频段外的频率，已保留：%1（第 %2 行）"},
+    {"ImportSumMode", &TLanguage::ImportSumMode, u"其他模式的行，未导入：%1（第 %2 行）"},
+    {"ImportSumOther", &TLanguage::ImportSumOther, u"其他情况，见下文：%1（第 %2 行）"},
+    {"ImportChosen", &TLanguage::ImportChosen, u"已选择 %2 行中的 %1 行；电台有 %3 个信道。"},
+    {"SheetFile", &TLanguage::SheetFile, u"文件："},
+    {"SheetDate", &TLanguage::SheetDate, u"日期："},
+    {"CompareChannel", &TLanguage::CompareChannel, u"信道 %1"},
+    {"CompareMessageA", &TLanguage::CompareMessageA, u"信息 A"},
+    {"CompareMessageB", &TLanguage::CompareMessageB, u"信息 B"},
+    {"CompareSame", &TLanguage::CompareSame, u"当前信道表与 %1 的内容相同。"},
+    {"CompareOtherModel", &TLanguage::CompareOtherModel, u"%1 的机型或频段与当前信道表不同：其数值只能查看，不能采用。"},
+    {"CompareRadio", &TLanguage::CompareRadio, u"电台"},
+    {"CompareThis", &TLanguage::CompareThis, u"当前信道表"},
+    {"CompareTakeRadio", &TLanguage::CompareTakeRadio, u"采用电台的数值(&T)"},
+    {"CompareTakeFile", &TLanguage::CompareTakeFile, u"采用文件的数值(&T)"},
+    {"CompareTakeAll", &TLanguage::CompareTakeAll, u"全部采用(&A)"},
 };
 
 } // namespace

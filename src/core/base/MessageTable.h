@@ -71,6 +71,7 @@ struct TLanguage {
     QString StepModelChange;
     QString StepFunctionSetting;
     QString StepEmbeddedMessage;
+    QString StepTakeCompared;
     QString ImportFailed;  // a channel file cannot be imported; %1 is the file, the reasons follow
     QString ImportNotes;   // what of the file %1 cannot be carried; a list by line follows
     QString ImportApply;   // the Yes/No question after that list
@@ -129,6 +130,27 @@ struct TLanguage {
     QString ImportNoSuchColumn;
     QString ImportTx;      // the TX worked out from Duplex and Offset
     QString ImportSplitTx; // the TX given by Offset with Duplex split
+    QString ImportNotChosen; // a row of a list that was not chosen; %1 its Location
+    QString ImportSumPastLast; // the summary of an import, one line per reason: %1 how many, %2 the lines, %3 the channels
+    QString ImportSumNotChosen;
+    QString ImportSumNames;
+    QString ImportSumOutsideModel;
+    QString ImportSumOutsideBand;
+    QString ImportSumMode;
+    QString ImportSumOther;
+    QString ImportChosen; // the rows dialog: %1 rows ticked of %2, %3 the channels
+    QString SheetFile; // the channel sheet's header: the data file's name and the date follow
+    QString SheetDate;
+    QString CompareChannel; // a channel in a list of differences; %1 its number
+    QString CompareMessageA; // the embedded messages in a list of differences
+    QString CompareMessageB;
+    QString CompareSame; // the compare window when nothing differs; %1 the other side
+    QString CompareOtherModel; // the compare window when the model or band differ; %1 the other side
+    QString CompareRadio; // the other side of a comparison with the radio
+    QString CompareThis; // the compare window's title of the open table's side
+    QString CompareTakeRadio; // the compare window's buttons: the chosen rows, and every difference
+    QString CompareTakeFile;
+    QString CompareTakeAll;
 };
 
 // One row of the message key table: the key in the language file, the field

@@ -158,20 +158,28 @@ QString TChannelStore::Text(int col, int row) const
     if (col == ColNumber)
         return QString::number(ChannelOfRow(row));
     const std::optional<TChannelValues> channel = ReadChannelRow(row);
-    if (!channel)
-        return {};
+    return channel ? CellText(*channel, col, m_texts) : QString();
+}
+
+QString TChannelStore::CellText(const TChannelValues &channel, int col, const TChannelTexts &texts)
+{
     switch (col) {
     case ColRx:
-        return FrequencyText(channel->Rx);
+        return FrequencyText(channel.Rx);
     case ColTx:
-        return channel->Tx > -1.0 ? FrequencyText(channel->Tx) : QString();
+        return channel.Tx > -1.0 ? FrequencyText(channel.Tx) : QString();
     case ColDec:
-        return channel->DecTone.isEmpty() ? m_texts.None : channel->DecTone;
+        return channel.DecTone.isEmpty() ? texts.None : channel.DecTone;
     case ColEnc:
-        return channel->EncTone.isEmpty() ? m_texts.None : channel->EncTone;
+        return channel.EncTone.isEmpty() ? texts.None : channel.EncTone;
     default:
-        return m_texts.OptionText(col, OptionOf(*channel, col));
+        return IsOptionColumn(col) ? texts.OptionText(col, OptionOf(channel, col)) : QString();
     }
+}
+
+int TChannelStore::OptionIndex(const TChannelValues &channel, int col)
+{
+    return IsOptionColumn(col) ? OptionOf(channel, col) : -1;
 }
 
 void TChannelStore::SetText(int col, int row, const QString &text)

@@ -81,6 +81,11 @@ public:
     // or index as its index. The header row takes a column title. Cells of a
     // row without a channel, and texts a column cannot take, are ignored.
     void SetText(int col, int row, const QString &text);
+    // The text column col (2..10) shows for channel in the language of
+    // texts; empty for other columns.
+    static QString CellText(const TChannelValues &channel, int col, const TChannelTexts &texts);
+    // The option index of channel in an option column (6..10); -1 elsewhere.
+    static int OptionIndex(const TChannelValues &channel, int col);
     QString Hidden(int col, int row) const;
     // The option index of columns 6..10 as a text: "0" or "1", anything else
     // read as 0. Ignored in other columns and in rows without a channel.

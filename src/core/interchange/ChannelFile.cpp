@@ -70,7 +70,8 @@ QString ChannelFileText(const TChannelStore &store, TChannelLayout layout)
     return csv;
 }
 
-TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all)
+TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all,
+                                     const TListChoice &choice)
 {
     TChannelFileImport result;
     if (file.layout == TChannelLayout::Orvel) {
@@ -80,7 +81,7 @@ TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &st
         result.notes = report.warnings;
         return result;
     }
-    const TChannelListImport list = ImportChannelList(file.records, store, all);
+    const TChannelListImport list = ImportChannelList(file.records, store, all, choice);
     result.notes = list.notCarried + list.warnings;
     std::stable_sort(result.notes.begin(), result.notes.end(),
                      [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });

@@ -10,6 +10,7 @@
 // that the caller can show what cannot be carried and then apply the result
 // as a whole (CopyChannels) or drop it.
 
+#include "core/interchange/ChannelList.h"
 #include "core/interchange/Csv.h"
 #include "core/interchange/ImportFinding.h"
 
@@ -50,8 +51,10 @@ struct TChannelFileImport {
 // Replaces the channels of store with the file's channels, checked as
 // typing them would be against the model and band of all. In our layout the
 // channels come from the file alone; in the interchange layout a row keeps
-// Beat Shift and Busy Lockout of the channel it replaces.
-TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all);
+// Beat Shift and Busy Lockout of the channel it replaces, and choice says
+// which rows become channels (ChannelList.h).
+TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all,
+                                     const TListChoice &choice = {});
 // Makes every channel row of to hold what the same row of from holds (both
 // of the same model), with direct writes: Modified is left alone.
 void CopyChannels(const TChannelStore &from, TChannelStore &to);

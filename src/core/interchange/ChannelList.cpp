@@ -306,7 +306,29 @@ bool IsChannelListHeader(const TCsvRecord &header)
     return map[Location] >= 0 && map[Frequency] >= 0;
 }
 
-TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all)
+namespace {
+
+std::optional<qint64> locationOf(const ColumnMap &map, const TCsvRecord &record, QString *shown = nullptr)
+{
+    const QString text = map[Location] < record.fields.size() ? record.fields[map[Location]].trimmed() : QString();
+    if (shown)
+        *shown = text;
+    bool ok = false;
+    const qint64 location = text.toLongLong(&ok);
+    if (!ok || location < 0)
+        return std::nullopt;
+    return location;
+}
+
+} // namespace
+
+std::optional<qint64> RowLocation(const QList<TCsvRecord> &records, const TCsvRecord &record)
+{
+    return records.isEmpty() ? std::nullopt : locationOf(mapColumns(records.first()), record);
+}
+
+TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all,
+                                     const TListChoice &choice)
 {
     TChannelListImport result;
     if (records.isEmpty())
@@ -319,23 +341,32 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     QList<std::pair<qint64, qsizetype>> placed;
     for (qsizetype i = 1; i < records.size(); ++i) {
         const TCsvRecord &record = records[i];
-        const QString text = map[Location] < record.fields.size() ? record.fields[map[Location]].trimmed() : QString();
-        bool ok = false;
-        const qint64 location = text.toLongLong(&ok);
-        if (!ok || location < 0) {
+        QString text;
+        const std::optional<qint64> location = locationOf(map, record, &text);
+        if (!location) {
             result.notCarried.append({record.line, TImportFindingKind::BadLocation, {Shown(text)}});
-        } else if (lineOfLocation.contains(location)) {
+        } else if (lineOfLocation.contains(*location)) {
             result.notCarried.append({record.line, TImportFindingKind::LocationTwice,
-                                      {QString::number(location), QString::number(lineOfLocation[location])}});
+                                      {QString::number(*location), QString::number(lineOfLocation[*location])}});
         } else {
-            lineOfLocation.insert(location, record.line);
-            placed.append({location, i});
+            lineOfLocation.insert(*location, record.line);
+            placed.append({*location, i});
         }
     }
     // Files are numbered from 0 or from 1: the lowest Location is channel 1
     // when it is 0 or 1, and a file starting later keeps its empty first
-    // channels, as a table whose first channels are empty is written.
-    const qint64 first = lineOfLocation.isEmpty() ? 0 : qMin(lineOfLocation.firstKey(), qint64(1));
+    // channels, as a table whose first channels are empty is written. A
+    // choice from a Location makes that one channel 1.
+    qint64 first = lineOfLocation.isEmpty() ? 0 : qMin(lineOfLocation.firstKey(), qint64(1));
+    if (choice.fromLocation)
+        first = *choice.fromLocation;
+    // Chosen lines take channels in the file's order, one after another.
+    QHash<qsizetype, int> chosenChannel;
+    if (choice.lines) {
+        for (const auto &[location, index] : placed)
+            if (choice.lines->contains(records[index].line))
+                chosenChannel.insert(index, int(chosenChannel.size()) + 1);
+    }
 
     store.BeginUpdate();
     // What each row keeps: Beat Shift and Busy Lockout of its channel, else
@@ -354,9 +385,15 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     }
     for (const auto &[location, index] : placed) {
         const TCsvRecord &record = records[index];
-        // Every Location is at least first: the difference cannot overflow,
-        // where adding one to the largest Location would.
-        if (location - first >= store.ChannelCount()) {
+        const bool notChosen = choice.lines ? !chosenChannel.contains(index) : location < first;
+        if (notChosen) {
+            result.notCarried.append({record.line, TImportFindingKind::NotChosen, {QString::number(location)}});
+            continue;
+        }
+        // Every Location here is at least first: the difference cannot
+        // overflow, where adding one to the largest Location would.
+        const qint64 place = choice.lines ? chosenChannel.value(index) - 1 : location - first;
+        if (place >= store.ChannelCount()) {
             result.notCarried.append({record.line, TImportFindingKind::PastLastChannel,
                                       {QString::number(location), QString::number(store.ChannelCount()), all.ModelName}});
             continue;
@@ -365,7 +402,7 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         std::optional<TChannelValues> values = reader.read();
         if (!values)
             continue;
-        const int channel = int(location - first) + 1;
+        const int channel = int(place) + 1;
         std::tie(values->BeatShift, values->BusyLockout) = kept.value(channel);
         store.FillChannelRow(TChannelStore::RowOfChannel(channel), *values);
     }
@@ -373,6 +410,35 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     std::stable_sort(result.notCarried.begin(), result.notCarried.end(),
                      [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
     return result;
+}
+
+QList<TListRow> ListRows(const QList<TCsvRecord> &records, const TALL &all)
+{
+    QList<TListRow> rows;
+    if (records.isEmpty())
+        return rows;
+    const ColumnMap map = mapColumns(records.first());
+    const TFrequencyLimits limits = TFrequencyLimits::Of(all);
+    const auto field = [&map](const TCsvRecord &record, int column) {
+        const int at = map[column];
+        return at >= 0 && at < record.fields.size() ? record.fields[at].trimmed() : QString();
+    };
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const TCsvRecord &record = records[i];
+        TListRow row;
+        row.line = record.line;
+        row.location = Shown(field(record, Location));
+        row.frequency = Shown(field(record, Frequency));
+        row.name = Shown(field(record, Name));
+        TChannelListImport findings;
+        if (!locationOf(map, record))
+            findings.notCarried.append({record.line, TImportFindingKind::BadLocation, {row.location}});
+        else
+            row.canHold = RowReader(record, map, limits, all, findings).read().has_value();
+        row.findings = findings.notCarried + findings.warnings;
+        rows.append(row);
+    }
+    return rows;
 }
 
 QString ExportChannelList(const TChannelStore &store)

@@ -24,6 +24,7 @@
 #include "core/interchange/ImportFinding.h"
 
 #include <QList>
+#include <optional>
 #include <QString>
 
 struct TALL;
@@ -42,11 +43,36 @@ QString WithoutCommentLines(const QString &text);
 // Frequency.
 bool IsChannelListHeader(const TCsvRecord &header);
 
+// Which rows of a list become channels. By default each row goes where its
+// Location puts it. From a Location: that row becomes channel 1 and the rows
+// after it follow by their Locations; the rows before it are not chosen.
+// Chosen lines: the rows on those lines become channels 1, 2, ... in the
+// file's order, and every other row is not chosen.
+struct TListChoice {
+    std::optional<qint64> fromLocation;
+    std::optional<QList<int>> lines;
+};
+
 // Fills store from records (the header first), in one bulk change. Every
 // channel row is emptied first; Beat Shift and Busy Lockout, which the layout
 // has no column for, stay as a row held them when it held a channel, and
 // otherwise take the new-channel defaults.
-TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all);
+TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelStore &store, const TALL &all,
+                                     const TListChoice &choice = {});
+
+// One row of a list as a person picks from it.
+struct TListRow {
+    int line = 0;
+    QString location;  // as the file has them
+    QString frequency;
+    QString name;
+    bool canHold = false; // the row makes a channel of the model (names aside)
+    QList<TImportFinding> findings; // why it cannot, or what it loses
+};
+// Every row after the header, in the file's order.
+QList<TListRow> ListRows(const QList<TCsvRecord> &records, const TALL &all);
+// The Location of a row of records, when it is one (a number from 0).
+std::optional<qint64> RowLocation(const QList<TCsvRecord> &records, const TCsvRecord &record);
 
 // The channels in use as a file of this layout, CRLF line ends.
 QString ExportChannelList(const TChannelStore &store);

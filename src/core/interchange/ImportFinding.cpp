@@ -2,6 +2,8 @@
 
 #include "core/base/BoundedRead.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = TImportFindingKind;
@@ -24,6 +26,7 @@ QString englishPattern(Kind kind)
     case Kind::BadLocation: return QStringLiteral("Location \"%1\" is not a number from 0");
     case Kind::LocationTwice: return QStringLiteral("Location %1 is already on line %2");
     case Kind::PastLastChannel: return QStringLiteral("Location %1 falls past the last of the %2 channels of the %3");
+    case Kind::NotChosen: return QStringLiteral("Location %1 was not chosen");
     case Kind::NotFrequency: return QStringLiteral("%1 \"%2\" is not a frequency in MHz");
     case Kind::OutsideModel: return QStringLiteral("%1 %2 lies outside what the %3 accepts (%4 - %5 MHz)");
     case Kind::OutsideBand: return QStringLiteral("%1 %2 lies outside the band %3");
@@ -43,7 +46,81 @@ QString englishPattern(Kind kind)
     return {};
 }
 
+TSummaryKind summaryKind(Kind kind)
+{
+    switch (kind) {
+    case Kind::PastLastChannel: return TSummaryKind::PastLast;
+    case Kind::NotChosen: return TSummaryKind::NotChosen;
+    case Kind::NoSuchColumn: return TSummaryKind::Names;
+    case Kind::OutsideModel: return TSummaryKind::OutsideModel;
+    case Kind::OutsideBand: return TSummaryKind::OutsideBand;
+    case Kind::OtherMode: return TSummaryKind::OtherMode;
+    default: return TSummaryKind::Other;
+    }
+}
+
+QString englishSummary(TSummaryKind kind)
+{
+    switch (kind) {
+    case TSummaryKind::PastLast: return QStringLiteral("Rows past channel %3, not imported: %1 (lines %2)");
+    case TSummaryKind::NotChosen: return QStringLiteral("Rows not chosen: %1 (lines %2)");
+    case TSummaryKind::Names:
+        return QStringLiteral("Names and comments, not carried (the radio has no names): %1 (lines %2)");
+    case TSummaryKind::OutsideModel:
+        return QStringLiteral("Rows with a frequency the model cannot take, not imported: %1 (lines %2)");
+    case TSummaryKind::OutsideBand: return QStringLiteral("Frequencies outside the band, kept: %1 (lines %2)");
+    case TSummaryKind::OtherMode: return QStringLiteral("Rows of another mode, not imported: %1 (lines %2)");
+    case TSummaryKind::Other: return QStringLiteral("Other findings, listed below: %1 (lines %2)");
+    }
+    return {};
+}
+
 } // namespace
+
+QList<TFindingSummary> SummariseFindings(const QList<TImportFinding> &findings)
+{
+    QList<TFindingSummary> summaries;
+    for (const TImportFinding &finding : findings) {
+        const TSummaryKind kind = summaryKind(finding.kind);
+        auto it = std::find_if(summaries.begin(), summaries.end(),
+                               [kind](const TFindingSummary &s) { return s.kind == kind; });
+        if (it == summaries.end()) {
+            summaries.append({kind, 0, {}, {}});
+            it = summaries.end() - 1;
+        }
+        ++it->count;
+        if (finding.line > 0 && !it->lines.contains(finding.line))
+            it->lines.append(finding.line);
+        if (kind == TSummaryKind::PastLast && finding.values.size() > 1)
+            it->channels = finding.values[1];
+    }
+    for (TFindingSummary &summary : summaries)
+        std::sort(summary.lines.begin(), summary.lines.end());
+    return summaries;
+}
+
+QString LineRanges(const QList<int> &lines)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        runs.append(j == i ? QString::number(lines[i]) : QStringLiteral("%1-%2").arg(lines[i]).arg(lines[j]));
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+QString FilledSummary(const QString &pattern, const TFindingSummary &summary)
+{
+    return FilledPattern(pattern, {QString::number(summary.count), LineRanges(summary.lines), summary.channels});
+}
+
+QString SummaryText(const TFindingSummary &summary)
+{
+    return FilledSummary(englishSummary(summary.kind), summary);
+}
 
 QString MhzText(double mhz)
 {

@@ -28,6 +28,7 @@ enum class TImportFindingKind {
     BadLocation,      // Location text
     LocationTwice,    // Location, its first line
     PastLastChannel,  // Location, channel count, model
+    NotChosen,        // Location (the rows chosen start later, or it was not ticked)
     // The values of a row.
     NotFrequency,     // subject, text
     OutsideModel,     // subject, text, model, lowest MHz, highest MHz
@@ -57,6 +58,33 @@ struct TImportFinding {
     QStringList values; // as shown: control characters escaped, long texts cut short
     TImportSubject subject = TImportSubject::Named;
 };
+
+// A summary of findings: one line per reason, with how many and on which
+// lines, before the findings themselves.
+enum class TSummaryKind {
+    PastLast,     // rows past the last channel, not imported; the channel count
+    NotChosen,    // rows not chosen
+    Names,        // names and comments not carried (the row is kept)
+    OutsideModel, // frequencies the model cannot take: rows not imported
+    OutsideBand,  // frequencies outside the band, kept
+    OtherMode,    // rows of another mode, not imported
+    Other,        // every other kind: see the findings
+};
+struct TFindingSummary {
+    TSummaryKind kind = TSummaryKind::Other;
+    int count = 0;
+    QList<int> lines;  // ascending, each once
+    QString channels;  // PastLast: the model's channel count
+};
+// In the order each reason first appears.
+QList<TFindingSummary> SummariseFindings(const QList<TImportFinding> &findings);
+// Lines as runs: {2, 3, 4, 7, 9, 10} -> "2-4, 7, 9-10".
+QString LineRanges(const QList<int> &lines);
+// orvel-cli's English of a summary: "Rows past channel 16, not imported: 52
+// (lines 18-69)".
+QString SummaryText(const TFindingSummary &summary);
+// A summary's pattern filled: %1 the count, %2 the lines, %3 the channels.
+QString FilledSummary(const QString &pattern, const TFindingSummary &summary);
 
 // A frequency limit of the model as findings name it ("400", "480").
 QString MhzText(double mhz);

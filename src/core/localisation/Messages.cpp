@@ -27,11 +27,11 @@ void LoadMessages(TLanguage &table, const QString &appFolder, const QString &lan
     LoadMessages(table, LanguageFilePath(appFolder, languageName));
 }
 
-QStringList ShownLines(const QStringList &lines, const std::function<QString(qsizetype)> &more)
+QStringList ShownLines(const QStringList &lines, const std::function<QString(qsizetype)> &more, qsizetype limit)
 {
-    QStringList shown = lines.mid(0, kFindingsShown);
-    if (lines.size() > kFindingsShown)
-        shown.append(more(lines.size() - kFindingsShown));
+    QStringList shown = lines.mid(0, limit);
+    if (lines.size() > limit)
+        shown.append(more(lines.size() - limit));
     return shown;
 }
 

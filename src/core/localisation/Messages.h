@@ -28,9 +28,10 @@ void LoadMessages(TLanguage &table, const QString &appFolder, const QString &lan
 // How many lines of a list a message names before it says how many more
 // there are.
 inline constexpr int kFindingsShown = 20;
-// The lines a list shows: at most kFindingsShown of lines, then more(the
-// count left out) when there are more.
-QStringList ShownLines(const QStringList &lines, const std::function<QString(qsizetype)> &more);
+// The lines a list shows: at most limit of lines, then more(the count left
+// out) when there are more.
+QStringList ShownLines(const QStringList &lines, const std::function<QString(qsizetype)> &more,
+                       qsizetype limit = kFindingsShown);
 // A message with a list: lead, a blank line, then the lines, at most
 // kFindingsShown of them and then MoreValues with the count left out.
 QString ListMessage(const QString &lead, const QStringList &lines, const TLanguage &messages);

@@ -63,8 +63,8 @@ void FillMainRow(TMemTable &myMain, const TReportHeader &header)
     myMain.Append({{Title, header.title},
                    {AField, header.modelCaption},
                    {AValue, header.modelName},
-                   {BField, QString()},
-                   {BValue, QString()},
+                   {BField, header.fileName.isEmpty() ? QString() : header.fileCaption},
+                   {BValue, header.fileName},
                    {CField, header.bandCaption},
                    {CValue, header.bandText}});
 }

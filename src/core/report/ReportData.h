@@ -53,10 +53,13 @@ struct TReportHeader {
     QString modelName;    // ModelName
     QString bandCaption;  // caption of Label4 ("Frequency: ")
     QString bandText;     // caption of stFreq, the band shown
+    QString fileCaption;  // SheetFile ("File:")
+    QString fileName;     // the data file's name; empty for a table never saved
 };
 
-// Appends the header row: Title, AField/AValue (model), BField/BValue
-// empty, CField/CValue (band); DFiled and DValue stay null.
+// Appends the header row: Title, AField/AValue (model), BField/BValue (the
+// file, both empty without a file name), CField/CValue (band); DFiled and
+// DValue stay null.
 void FillMainRow(TMemTable &myMain, const TReportHeader &header);
 
 // Appends one row per entry, in order: TypeID 9, TypeName typeName (the

@@ -216,7 +216,8 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTim
     return {};
 }
 
-TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws)
+TDataFileResult ReadDataFile(const QString &path, const TMacList &models, const TFrqList &bands,
+                             TImageValues &image)
 {
     // A data file is a kilobyte; anything far larger is not one of ours, and
     // only the layout's length is ever looked at.
@@ -224,9 +225,17 @@ TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws)
     const TBoundedRead read = ReadFileStart(path, kReadLimit);
     if (!read.ok())
         return {TDataFileResult::CannotOpen, read.error};
-    TDataFileResult result = DecodeDataFile(read.bytes, ws);
-    if (result.ok())
+    return DecodeDataFile(read.bytes, models, bands, image);
+}
+
+TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws)
+{
+    TImageValues image;
+    TDataFileResult result = ReadDataFile(path, ws.Models, ws.Bands, image);
+    if (result.ok()) {
+        TakeImage(ws, image);
         ws.History.Reset(ws);
+    }
     return result;
 }
 

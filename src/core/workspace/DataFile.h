@@ -80,10 +80,13 @@ TDataFileResult DecodeDataFile(const QByteArray &bytes, TWorkspace &ws);
 // On success only, the history marks the state saved (Modified cleared).
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
-// Reads path with DecodeDataFile; on success a fresh history (Modified
-// cleared). Only its
-// first 64 KiB are read (ReadFileStart, core/base/BoundedRead.h): what cannot be
-// read, a FIFO or a pipe among them, is CannotOpen.
+// Reads path into image with DecodeDataFile. Only its first 64 KiB are read
+// (ReadFileStart, core/base/BoundedRead.h): what cannot be read, a FIFO or a
+// pipe among them, is CannotOpen.
+TDataFileResult ReadDataFile(const QString &path, const TMacList &models, const TFrqList &bands,
+                             TImageValues &image);
+// Reads path with ReadDataFile; on success the image is taken into the
+// workspace with a fresh history (Modified cleared), else it is untouched.
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
 
 // The message to show for a failed result, from the message table where it

@@ -3,6 +3,7 @@
 #include "core/image/FunctionSettings.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/WindowTexts.h"
+#include "core/workspace/ImageContent.h"
 #include "core/workspace/Workspace.h"
 
 namespace {
@@ -22,16 +23,26 @@ TReportHeader HeaderOf(const TALL &all, const QString &languageFile)
 
 } // namespace
 
-void FillReport(TWorkspace &ws)
+void FillReport(TWorkspace &ws, const QString &fileName)
 {
     const QString languageFile = LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName);
     TReportData &report = ws.Report;
     report.myAdo.Clear();
     report.myMain.Clear();
-    FillMainRow(report.myMain, HeaderOf(ws.All, languageFile));
+    TReportHeader header = HeaderOf(ws.All, languageFile);
+    header.fileCaption = ws.Language.SheetFile;
+    header.fileName = fileName;
+    FillMainRow(report.myMain, header);
 
     const TWindowTexts settings(languageFile, QString::fromLatin1(FunctionSettingsWindow::Name));
     AppendSettingsRows(report.myAdo, settings.WindowCaption(QString::fromLatin1(FunctionSettingsWindow::Caption)),
                        ShownSettings(ws.Fun, settings, ws.Language));
     AppendChannelRows(report.myAdo, ws.Language, ws.Channels);
+}
+
+TChannelSheet ChannelSheetOf(const TWorkspace &ws, const QString &fileName, const QDate &date)
+{
+    const QString languageFile = LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName);
+    return ChannelSheetOf(ImageOf(ws), TImageTexts(languageFile, ws.Language), HeaderOf(ws.All, languageFile),
+                          fileName, date);
 }

@@ -5,6 +5,11 @@
 // shows it, the function settings as their dialog shows them, the channels
 // as the channel table holds them.
 
+#include "core/report/ChannelSheet.h"
+
+#include <QDate>
+#include <QString>
+
 struct TWorkspace;
 
 // The main window's captions of the model and band display: components of
@@ -22,6 +27,11 @@ inline constexpr char BandCaption[] = "Frequency: ";
 // ModelName, the band caption and BandText); the settings rows of ws.Fun
 // under the dialog's caption (ShownSettings); the channel rows of
 // ws.Channels, whose texts are the channel table's (UseChannelLanguage gives
-// a store without a window them). Reads ws.All's language file; changes
-// nothing but ws.Report.
-void FillReport(TWorkspace &ws);
+// a store without a window them), and the name of the data file, fileName,
+// when there is one. Reads ws.All's language file; changes nothing but
+// ws.Report.
+void FillReport(TWorkspace &ws, const QString &fileName = {});
+
+// The channel sheet of what ws holds, in the language of ws.All, with the
+// header the report has; fileName is the data file's name (empty: none).
+TChannelSheet ChannelSheetOf(const TWorkspace &ws, const QString &fileName, const QDate &date);

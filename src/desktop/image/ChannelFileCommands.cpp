@@ -7,6 +7,7 @@
 #include "core/workspace/ImportScratch.h"
 #include "core/workspace/Workspace.h"
 #include "desktop/image/FileChooser.h"
+#include "desktop/image/ImportRowsDialog.h"
 
 #include <QDir>
 
@@ -34,6 +35,7 @@ const QString &findingPattern(const TLanguage &m, Kind kind)
     case Kind::BadLocation: return m.ImportLocation;
     case Kind::LocationTwice: return m.ImportLocationTwice;
     case Kind::PastLastChannel: return m.ImportPastLast;
+    case Kind::NotChosen: return m.ImportNotChosen;
     case Kind::NotFrequency: return m.ImportNotFrequency;
     case Kind::OutsideModel: return m.ImportOutsideModel;
     case Kind::OutsideBand: return m.ImportOutsideBand;
@@ -57,13 +59,24 @@ const QString &findingPattern(const TLanguage &m, Kind kind)
 // A finding in the user's language, with its line when it has one.
 QString findingText(const TImportFinding &finding, const TLanguage &m)
 {
-    QStringList values = ValuesWithSubject(finding, m.ImportTx, m.ImportSplitTx);
-    if (finding.kind == Kind::FileTooLarge && !values.isEmpty())
-        values[0] = QString::number(values[0].toLongLong() / kMebibyte);
-    const QString reason = FilledPattern(findingPattern(m, finding.kind), values);
+    const QString reason = ImportFindingReason(finding, m);
     if (finding.line <= 0)
         return reason;
     return FilledPattern(m.ImportLine, {QString::number(finding.line), reason});
+}
+
+const QString &summaryPattern(const TLanguage &m, TSummaryKind kind)
+{
+    switch (kind) {
+    case TSummaryKind::PastLast: return m.ImportSumPastLast;
+    case TSummaryKind::NotChosen: return m.ImportSumNotChosen;
+    case TSummaryKind::Names: return m.ImportSumNames;
+    case TSummaryKind::OutsideModel: return m.ImportSumOutsideModel;
+    case TSummaryKind::OutsideBand: return m.ImportSumOutsideBand;
+    case TSummaryKind::OtherMode: return m.ImportSumMode;
+    case TSummaryKind::Other: break;
+    }
+    return m.ImportSumOther;
 }
 
 QStringList findingTexts(const QList<TImportFinding> &findings, const TLanguage &m)
@@ -76,8 +89,25 @@ QStringList findingTexts(const QList<TImportFinding> &findings, const TLanguage 
 
 } // namespace
 
-TChannelFileCommands::TChannelFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser)
-    : m_ws(ws), m_box(box), m_chooser(chooser)
+QString ImportFindingReason(const TImportFinding &finding, const TLanguage &m)
+{
+    QStringList values = ValuesWithSubject(finding, m.ImportTx, m.ImportSplitTx);
+    if (finding.kind == Kind::FileTooLarge && !values.isEmpty())
+        values[0] = QString::number(values[0].toLongLong() / kMebibyte);
+    return FilledPattern(findingPattern(m, finding.kind), values);
+}
+
+QStringList ImportFindingLines(const QList<TImportFinding> &findings, const TLanguage &m)
+{
+    QStringList lines;
+    if (findings.size() > 1)
+        for (const TFindingSummary &summary : SummariseFindings(findings))
+            lines.append(FilledSummary(summaryPattern(m, summary.kind), summary));
+    return lines + findingTexts(findings, m);
+}
+
+TChannelFileCommands::TChannelFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, QWidget *parent)
+    : m_ws(ws), m_box(box), m_chooser(chooser), m_parent(parent)
 {
 }
 
@@ -109,14 +139,26 @@ bool TChannelFileCommands::ImportFile(const QString &path)
     }
     TWorkspace scratch;
     PrepareImport(scratch, m_ws);
-    const TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All);
+    TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All);
     if (!result.errors.isEmpty()) {
         show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
         return false;
     }
-    if (!result.notes.isEmpty()) {
+    // A list longer than the radio, or one with something to say: its rows
+    // are chosen, seeing what the import of them says, instead of a question.
+    const bool chooseRows = file.layout == TChannelLayout::Interchange
+        && (!result.notes.isEmpty() || file.records.size() - 1 > m_ws.Channels.ChannelCount());
+    if (chooseRows) {
+        TfImportRows dialog(m_ws, file, m_parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        TListChoice choice;
+        choice.lines = dialog.ChosenLines();
+        PrepareImport(scratch, m_ws);
+        result = ImportChannelFile(file, scratch.Channels, scratch.All, choice);
+    } else if (!result.notes.isEmpty()) {
         const QString question = ListMessage(messages.ImportNotes.arg(shownPath),
-                                             findingTexts(result.notes, messages), messages)
+                                             ImportFindingLines(result.notes, messages), messages)
                                  + QStringLiteral("\n\n") + messages.ImportApply;
         if (m_box.MsgBox(messages.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
             return false;

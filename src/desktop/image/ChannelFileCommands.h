@@ -7,21 +7,34 @@
 // messages stay, as orvel-cli import --base does with the current data). It
 // is built apart first; a file that cannot be read or holds rows the table
 // refuses is named with its reasons (worded by the message table, so in the
-// user's language) and changes nothing. When something
-// cannot be carried, the list (by line) is shown with the question whether
-// to go on, No being the default. Applied, the import is one undoable step,
-// which sets Modified.
+// user's language) and changes nothing. A channel list of other programmers
+// that is longer than the radio, or has something to say, opens the rows
+// dialog (TfImportRows), where the rows are chosen; for any other file, when
+// something cannot be carried, the list (by line) is shown with the
+// question whether to go on, No being the default. Applied, the import is
+// one undoable step, which sets Modified.
+
+#include "core/interchange/ImportFinding.h"
 
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class TFileChooser;
 class TMsgBox;
+struct TLanguage;
 struct TWorkspace;
+
+// A finding's reason in the user's language, without its line.
+QString ImportFindingReason(const TImportFinding &finding, const TLanguage &messages);
+// What an import says, in the user's language: a summary line per reason
+// (when there is more than one finding), then each finding with its line.
+QStringList ImportFindingLines(const QList<TImportFinding> &findings, const TLanguage &messages);
 
 class TChannelFileCommands {
 public:
-    TChannelFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser);
+    // parent: the window the rows dialog belongs to.
+    TChannelFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, QWidget *parent = nullptr);
 
     // The import dialog, then ImportFile. False when cancelled or refused.
     bool Import();
@@ -40,6 +53,7 @@ private:
     TWorkspace &m_ws;
     TMsgBox &m_box;
     TFileChooser &m_chooser;
+    QWidget *m_parent;
 };
 
 // Saves bytes whole at path; a failure is shown (CannotSave with the

@@ -23,9 +23,11 @@ constexpr std::array FileItems{
     TMenuItemDef{"nImport", "&Import...", CmdImport},
     TMenuItemDef{"nExport", "Expor&t...", CmdExport},
     TMenuItemDef{"nBackups", "&Backups...", CmdBackups},
+    TMenuItemDef{"nCompareFile", "&Compare with File...", CmdCompareFile},
     Separator,
     TMenuItemDef{"P2", "&Print", CmdPrint, Ctrl | Qt::Key_P},
     TMenuItemDef{"V2", "Print Pre&view", CmdPrintPreview, Ctrl | Shift | Qt::Key_P},
+    TMenuItemDef{"nPrintSheet", "Print Channel S&heet...", CmdPrintSheet},
     // The recent files: shown with their names once there are any.
     HiddenSeparator,
     TMenuItemDef{"nRecent1", "", CmdRecentFirst, 0, false},
@@ -74,6 +76,7 @@ constexpr std::array ProgramItems{
     TMenuItemDef{"R1", "&Read From Radio", CmdRead, Ctrl | Qt::Key_R},
     TMenuItemDef{"W2", "&Write To Radio", CmdWrite, Ctrl | Qt::Key_W},
     TMenuItemDef{"nProgramMany", "Program &Many Radios...", CmdProgramMany},
+    TMenuItemDef{"nCompareRadio", "&Compare with Radio...", CmdCompareRadio},
     Separator,
     TMenuItemDef{"T1", "&Test Online", CmdTestOnline, 0, false},
 };

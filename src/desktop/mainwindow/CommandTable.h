@@ -50,11 +50,14 @@ enum TCommand : int {
     CmdExport = 121,
     CmdBackups = 122,
     CmdSaveTrace = 123,
+    CmdCompareFile = 132,
+    CmdPrintSheet = 133,
     // The recent files of the File menu, most recent first.
     CmdRecentFirst = 124,
     CmdRecentLast = CmdRecentFirst + 7,
     // Many radios at once (140-149).
     CmdProgramMany = 140,
+    CmdCompareRadio = 141,
     CmdUndo = 40,
     CmdRedo = 41,
 };

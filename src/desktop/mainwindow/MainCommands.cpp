@@ -2,6 +2,7 @@
 
 #include "desktop/mainwindow/ModelDialog.h"
 #include "core/workspace/Backups.h"
+#include "core/workspace/DataFile.h"
 #include "core/workspace/ImageContent.h"
 #include "core/workspace/ReportFromWorkspace.h"
 #include "core/workspace/Workspace.h"
@@ -11,6 +12,8 @@
 #include "desktop/editing/ChannelTableCommands.h"
 #include "desktop/image/BFunSet.h"
 #include "desktop/image/BackupsDialog.h"
+#include "desktop/image/CompareWindow.h"
+#include "desktop/image/FileChooser.h"
 #include "desktop/image/ChannelFileCommands.h"
 #include "desktop/image/EmbeddedMessage.h"
 #include "desktop/image/FileCommands.h"
@@ -36,6 +39,7 @@
 #include "desktop/mainwindow/ModelChoice.h"
 #include "desktop/mainwindow/RecentFilesMenu.h"
 #include "desktop/mainwindow/ReportPreview.h"
+#include "report/ChannelSheetRenderer.h"
 #include "report/ReportRenderer.h"
 
 #include <QDateTime>
@@ -56,6 +60,7 @@ void TMainCommands::Run(int number)
     case CmdSaveAs: files.SaveAs(); break;
     case CmdPrint: PrintReport(false); break;
     case CmdPrintPreview: PrintReport(true); break;
+    case CmdPrintSheet: PrintChannelSheet(); break;
     case CmdImport: channelFiles().Import(); break;
     case CmdExport: channelFiles().Export(); break;
     case CmdBackups: Backups(); break;
@@ -81,6 +86,8 @@ void TMainCommands::Run(int number)
     case CmdRead: ReadFromRadio(); break;
     case CmdWrite: WriteToRadio(); break;
     case CmdProgramMany: ProgramManyRadios(); break;
+    case CmdCompareFile: CompareWithFile(); break;
+    case CmdCompareRadio: CompareWithRadio(); break;
     case CmdTestOnline: break; // never shown, does nothing
     case CmdModel: ModelInformation(); break;
     case CmdPort: {
@@ -118,7 +125,7 @@ void TMainCommands::PrintReport(bool preview)
     TMainServices &s = m_frame.Services();
     // The channel table's editor was closed by the dispatch, so its texts
     // are the committed ones.
-    FillReport(s.ws);
+    FillReport(s.ws, QFileInfo(m_frame.FileCommands().FileName()).fileName());
     const QDateTime printedAt = QDateTime::currentDateTime();
     if (preview) {
         TfReportPreview dialog(s.ws.Report, printedAt, s.chooser, s.box, &m_frame);
@@ -138,6 +145,22 @@ void TMainCommands::PrintReport(bool preview)
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
 }
 
+void TMainCommands::PrintChannelSheet()
+{
+    TMainServices &s = m_frame.Services();
+    const TChannelSheet sheet =
+        ChannelSheetOf(s.ws, QFileInfo(m_frame.FileCommands().FileName()).fileName(), QDate::currentDate());
+    QPrinter printer(QPrinter::HighResolution);
+    // The dialog's page setup offers the other paper.
+    UseSheetPage(printer, DefaultSheetPaper());
+    QPrintDialog dialog(&printer, &m_frame);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!RenderChannelSheet(sheet, printer))
+        s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
+}
+
 void TMainCommands::OpenDataFile(const QString &path)
 {
     TFileCommands &files = m_frame.FileCommands();
@@ -153,7 +176,7 @@ void TMainCommands::ImportChannels(const QString &path)
 TChannelFileCommands TMainCommands::channelFiles()
 {
     TMainServices &s = m_frame.Services();
-    return TChannelFileCommands(s.ws, s.box, s.chooser);
+    return TChannelFileCommands(s.ws, s.box, s.chooser, &m_frame);
 }
 
 void TMainCommands::OpenRecent(int index)
@@ -248,6 +271,35 @@ void TMainCommands::ProgramManyRadios()
     TMainServices &s = m_frame.Services();
     TfProgramMany dialog(s.ws, s.box, s.chooser, m_frame.FileCommands().FileName(), &m_frame);
     dialog.exec();
+}
+
+void TMainCommands::CompareWithFile()
+{
+    TMainServices &s = m_frame.Services();
+    const QString path = s.chooser.ChooseOpenFile();
+    if (path.isEmpty())
+        return;
+    TImageValues other;
+    const TDataFileResult result = ReadDataFile(path, s.ws.Models, s.ws.Bands, other);
+    if (!result.ok()) {
+        s.box.MsgBox(s.ws.Language.Confirmation, DataFileMessage(result, path, s.ws.Language), MsgInformation);
+        return;
+    }
+    TfCompare dialog(s.ws, other, QFileInfo(path).fileName(), false, &m_frame);
+    dialog.exec();
+    m_frame.RefreshStatus();
+}
+
+void TMainCommands::CompareWithRadio()
+{
+    TMainServices &s = m_frame.Services();
+    TfReadRadio read(s.ws, s.box, &m_frame);
+    read.exec();
+    if (!read.ReadDone())
+        return;
+    TfCompare dialog(s.ws, read.Result(), s.ws.Language.CompareRadio, true, &m_frame);
+    dialog.exec();
+    m_frame.RefreshStatus();
 }
 
 void TMainCommands::ModelInformation()

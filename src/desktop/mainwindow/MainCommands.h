@@ -66,6 +66,15 @@ private:
     void WriteToRadio();
     // Program: the window that writes many radios at once.
     void ProgramManyRadios();
+    // The compare window against a data file chosen as Open chooses one, or
+    // against what the radio holds (read with the read dialog; nothing in
+    // the table changes until a value is taken).
+    void CompareWithFile();
+    // File: the one-page channel sheet, through the print dialog, on the
+    // paper of the user's locale unless the dialog's page setup says
+    // otherwise.
+    void PrintChannelSheet();
+    void CompareWithRadio();
 
     TfMainFrm &m_frame;
 };
