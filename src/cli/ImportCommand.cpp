@@ -75,7 +75,7 @@ int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QS
     const qsizetype summaryLines = lines.size();
     for (const TImportFinding &finding : findings)
         lines.append(FileFindingText(shownFile, finding));
-    if (!verbose) {
+    if (!verbose && lines.size() > std::max(kLinesShown, summaryLines)) {
         const auto more = [&shownFile](qsizetype count) {
             return shownFile + QStringLiteral(" ... and %1 more (--verbose shows them)").arg(count);
         };

@@ -16,7 +16,7 @@ QFont PrintFont(bool bold, double pixelSize)
     // Ligatures and contextual glyph forms have no way back to their letters
     // in a PDF: "Off" would come out of a search and copy as "O\uFB00".
     font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setPixelSize(int(pixelSize));
+    font.setPixelSize(qRound(pixelSize));
     font.setBold(bold);
     return font;
 }

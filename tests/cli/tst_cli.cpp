@@ -610,14 +610,7 @@ void TestCli::readSavedWithoutRoomKeepsTheOldFile()
     QCOMPARE(ReadBytes(target), old);
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("old.dat")});
     // The save, not the transfer, failed: the radio saw a whole session.
-    radio.process.setReadChannel(QProcess::StandardError);
-    QElapsedTimer wait;
-    wait.start();
-    QByteArray said = radio.process.readAll();
-    while (!said.contains("session 1 ended") && wait.elapsed() < 5000) {
-        radio.process.waitForReadyRead(100);
-        said += radio.process.readAll();
-    }
+    const QByteArray said = StderrUntil(radio.process, "session 1 ended");
     QVERIFY2(said.contains("session 1 ended"), said.constData());
 }
 

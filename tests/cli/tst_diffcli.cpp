@@ -20,21 +20,6 @@ CliRun cli(const QStringList &arguments)
     return RunProcess(QStringLiteral(ORVEL_CLI), arguments, 30000);
 }
 
-// What the simulated radio said on stderr, once its first session ended
-// (or after 5 s).
-QByteArray sessionReport(QProcess &radio)
-{
-    radio.setReadChannel(QProcess::StandardError);
-    QElapsedTimer wait;
-    wait.start();
-    QByteArray said = radio.readAll();
-    while (!said.contains("session 1 ended") && wait.elapsed() < 5000) {
-        radio.waitForReadyRead(100);
-        said += radio.readAll();
-    }
-    return said;
-}
-
 } // namespace
 
 class TestDiffCli : public QObject {
@@ -176,7 +161,7 @@ void TestDiffCli::radioIsOnlyRead()
     const CliRun r = cli({QStringLiteral("diff"), QStringLiteral("--port"), radio.port, m_changed});
     QVERIFY2(r.status == 1, qPrintable(r.err));
     QCOMPARE(r.out, kChanges.join(u'\n') + u'\n');
-    const QByteArray said = sessionReport(radio.process);
+    const QByteArray said = StderrUntil(radio.process, "session 1 ended");
     QVERIFY2(said.contains(" read requests, 0 write frames"), said.constData());
 }
 

@@ -85,10 +85,15 @@ void TestCompare::marksWhatDiffers()
     QVERIFY(!dialog.lbNote->isVisible());
     QCOMPARE(dialog.btnTake->text(), ws->Language.CompareTakeFile);
 
-    // Choosing a row on one side chooses it on the other.
-    dialog.gOther->selectRow(2);
-    QCOMPARE(dialog.gThis->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(dialog.gThis->selectionModel()->selectedRows().first().row(), 2);
+    // Choosing rows on one side chooses them on the other, every one of them.
+    QAbstractItemModel *other = dialog.gOther->model();
+    dialog.gOther->selectionModel()->select(QItemSelection(other->index(2, 0), other->index(4, 0)),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QList<int> chosen;
+    for (const QModelIndex &index : dialog.gThis->selectionModel()->selectedRows())
+        chosen.append(index.row());
+    std::sort(chosen.begin(), chosen.end());
+    QCOMPARE(chosen, (QList<int>{2, 3, 4}));
 }
 
 void TestCompare::takeChosenRowsThenAll()
@@ -175,10 +180,8 @@ void TestCompare::compareWithFile()
 // its values until one is taken.
 void TestCompare::compareWithRadioTakesNothingUntilAsked()
 {
-    const std::unique_ptr<TWorkspace> radioData = FilledWorkspace();
-    TRadioSim sim(radioData->All.ModelCode);
-    sim.SetMemory(MemoryFromWorkspace(*radioData));
-    PtyBench bench(sim);
+    const FilledRadio filled;
+    PtyBench bench(filled.sim);
     QVERIFY(bench.start());
 
     Frame f;
@@ -197,7 +200,7 @@ void TestCompare::compareWithRadioTakesNothingUntilAsked()
     });
     f.window->Dispatch(CmdCompareRadio);
     QCOMPARE(outcomes, QList<TTransferOutcome>{TTransferOutcome::Success});
-    QCOMPARE(shownOther, f.ws->Language.CompareRadio);
+    QCOMPARE(shownOther, f.ws->Language.CompareRadioTitle);
     QVERIFY(differs);
     QVERIFY(ImageOf(*f.ws) == before);
 }

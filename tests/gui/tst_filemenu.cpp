@@ -131,9 +131,8 @@ void TestFileMenu::importThroughMenu_data()
     const QByteArray other = "Location,Name,Frequency\n1,Base,462.550000\n2,,440.000000\n";
     QTest::newRow("ours, outside the band, No") << ours << "line 2" << int(IdNo) << QString();
     QTest::newRow("ours, outside the band, Yes") << ours << "line 2" << int(IdYes) << "440.00000";
-    // A list with something to say opens the rows dialog: Cancel or Import.
-    QTest::newRow("other, a name, Cancel") << other << "rows" << int(IdNo) << QString();
-    QTest::newRow("other, a name, Import") << other << "rows" << int(IdYes) << "440.00000";
+    QTest::newRow("other, a name, No") << other << "line 2" << int(IdNo) << QString();
+    QTest::newRow("other, a name, Yes") << other << "line 2" << int(IdYes) << "440.00000";
     QTest::newRow("ours, nothing to say") << QByteArray("1,462.55\r\n2,463\r\n") << QString() << int(IdNo)
                                           << "463.00000";
     QTest::newRow("other, nothing to say") << QByteArray("Location,Frequency\n1,462.55\n2,463\n") << QString()
@@ -157,20 +156,11 @@ void TestFileMenu::importThroughMenu()
     WriteBytes(file, content);
     f.chooser.importAnswers = {file};
     f.box.answers = {answer};
-    QString findings;
-    if (noteLine == QStringLiteral("rows"))
-        WhenDialogOfClassShows<TfImportRows>([&findings, answer](TfImportRows *dialog) {
-            findings = dialog->mFindings->toPlainText();
-            (answer == IdYes ? dialog->btnImport : dialog->btnCancel)->click();
-        });
 
     f.action("nImport")->trigger();
 
     QCOMPARE(f.chooser.layoutsOffered, (QStringList{f.ws->Language.OrvelCsv, f.ws->Language.OtherCsv}));
-    if (noteLine == QStringLiteral("rows")) {
-        QCOMPARE(f.box.shown.size(), 0);
-        QVERIFY2(findings.contains(QStringLiteral("Base")), qPrintable(findings));
-    } else if (!noteLine.isEmpty()) {
+    if (!noteLine.isEmpty()) {
         QCOMPARE(f.box.shown.size(), 1);
         QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
         QVERIFY(f.box.shown.first().text.contains(noteLine));
@@ -196,8 +186,8 @@ void TestFileMenu::importThroughMenu()
 }
 
 // A list longer than the radio: the first 16 rows it can hold are ticked
-// (not the AM row), the ticks can change, and the ticked rows become
-// channels 1, 2, ... in the file's order, one undo step.
+// (not the AM row), the ticks can change, and the ticked rows the radio can
+// hold become channels 1, 2, ... in the file's order, one undo step.
 void TestFileMenu::importLongListChoosesRows()
 {
     Frame f;
@@ -211,12 +201,14 @@ void TestFileMenu::importLongListChoosesRows()
     WriteBytes(file, csv);
     f.chooser.importAnswers = {file};
     QList<int> ticked;
-    QString chosen, said;
+    QString chosen, said, channelOfLast;
     WhenDialogOfClassShows<TfImportRows>([&](TfImportRows *dialog) {
         ticked = dialog->ChosenLines();
         dialog->SetChosen(2, false);  // Location 1
         dialog->SetChosen(21, true);  // Location 20
+        dialog->SetChosen(4, true);   // the AM row: ticked, it takes no channel
         chosen = dialog->lbChosen->text();
+        channelOfLast = dialog->gRows->item(19, 4)->text(); // Location 20's channel
         said = dialog->mFindings->toPlainText();
         dialog->btnImport->click();
     });
@@ -226,7 +218,8 @@ void TestFileMenu::importLongListChoosesRows()
     for (int line = 5; line <= 18; ++line)
         expected.append(line);
     QCOMPARE(ticked, expected);
-    QCOMPARE(chosen, f.ws->Language.ImportChosen.arg(16).arg(20).arg(16));
+    QCOMPARE(chosen, f.ws->Language.ImportChosen.arg(17).arg(20).arg(16));
+    QCOMPARE(channelOfLast, QStringLiteral("16"));
     QVERIFY2(said.startsWith(QStringLiteral("Rows not chosen: 3 (lines 2, 19-20)\nRows of another mode, not imported: "
                                             "1 (lines 4)")),
              qPrintable(said));
@@ -331,25 +324,15 @@ void TestFileMenu::importReasonsInLanguage()
     WriteBytes(file, content);
     f.chooser.importAnswers = {file};
     f.box.answers = {int(IdNo)};
-    // A list of other programmers says it in the rows dialog.
-    const bool list = content.startsWith("Location");
-    QString said;
-    if (list)
-        WhenDialogOfClassShows<TfImportRows>([&said](TfImportRows *dialog) {
-            said = dialog->mFindings->toPlainText();
-            dialog->btnCancel->click();
-        });
 
     f.action("nImport")->trigger();
 
-    QCOMPARE(f.box.shown.size(), list ? 0 : 1);
-    if (!list)
-        said = f.box.shown.first().text;
-    const QStringList lines = said.split(u'\n');
+    QCOMPARE(f.box.shown.size(), 1);
+    const QStringList lines = f.box.shown.first().text.split(u'\n');
     for (const QString &reason : reasons)
-        QVERIFY2(lines.contains(reason), qPrintable(said));
+        QVERIFY2(lines.contains(reason), qPrintable(f.box.shown.first().text));
     for (const QString &text : foreign)
-        QVERIFY2(!said.contains(text), qPrintable(text));
+        QVERIFY2(!f.box.shown.first().text.contains(text), qPrintable(text));
 }
 
 // Export in either layout, then import of what was written, gives the

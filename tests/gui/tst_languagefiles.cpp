@@ -124,7 +124,7 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fCompare", Captions({"fCompare", "lbSettings", "btnClose"})},
-        {"fImportRows", Captions({"fImportRows", "lbFindings", "btnImport", "btnCancel"}) + Items("gRows", 3, 1)},
+        {"fImportRows", Captions({"fImportRows", "lbFindings", "btnImport", "btnCancel"}) + Items("gRows", 4, 1)},
         {"fProgramMany",
          Captions({"fProgramMany", "gbSource", "rbTable", "rbFile", "btnBrowse", "rbMaster", "btnReadMaster",
                    "chVerify", "chProduction", "lbAddPort", "btnAddPort", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",

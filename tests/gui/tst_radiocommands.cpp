@@ -22,17 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// A simulated radio whose memory holds FilledWorkspace()'s data.
-struct FilledRadio {
-    std::unique_ptr<TWorkspace> data = FilledWorkspace();
-    TRadioSim sim{data->All.ModelCode};
-    FilledRadio() { sim.SetMemory(MemoryFromWorkspace(*data)); }
-};
-
-} // namespace
-
 class TestRadioCommands : public QObject {
     Q_OBJECT
 

@@ -19,14 +19,14 @@ const QString kOlder = QStringLiteral(
     "Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n");
 
 // Reads text as orvel-cli import does once it has seen the header.
-TChannelListImport importText(const QString &text, TWorkspace &ws)
+TChannelListImport importText(const QString &text, TWorkspace &ws, const TListChoice &choice = {})
 {
     QList<TCsvRecord> records;
     QString error;
     if (!ParseCsv(WithoutCommentLines(text), records, error) || records.isEmpty()
         || !IsChannelListHeader(records.first()))
         qFatal("not a channel list: %s", qPrintable(error));
-    return ImportChannelList(records, ws.Channels, ws.All);
+    return ImportChannelList(records, ws.Channels, ws.All, choice);
 }
 
 QStringList notesOf(const QList<TImportFinding> &notes)
@@ -61,6 +61,8 @@ private slots:
     void writingThenReadingGivesTheTableBack_data();
     void writingThenReadingGivesTheTableBack();
     void writesTheLayout();
+    void choiceOfRows_data();
+    void choiceOfRows();
 };
 
 void TestChannelList::filesLandAsTyped_data()
@@ -277,6 +279,55 @@ void TestChannelList::writesTheLayout()
     const QString text = ExportChannelList(ws->Channels);
     QCOMPARE(text, QString(kFull).replace(u'\n', QStringLiteral("\r\n"))
                        + QStringLiteral("2,,462.562500,+,5.000000,DTCS,88.5,88.5,023,RN,023,,FM,,S,High,,,,,\r\n"));
+}
+
+// Which rows become channels: by Location, from a Location, or the chosen
+// lines in order (a Location twice no matter there, a row the table cannot
+// hold taking no channel).
+void TestChannelList::choiceOfRows_data()
+{
+    QTest::addColumn<std::optional<qint64>>("from");
+    QTest::addColumn<std::optional<QList<int>>>("lines");
+    QTest::addColumn<QStringList>("rx");    // channel: RX
+    QTest::addColumn<QStringList>("notes"); // line: kind
+    QTest::newRow("by Location") << std::optional<qint64>() << std::optional<QList<int>>()
+                                 << QStringList{"1:451.00000", "4:454.00000"}
+                                 << QStringList{"3:LocationTwice", "5:OtherMode"};
+    QTest::newRow("from 4") << std::optional<qint64>(4) << std::optional<QList<int>>()
+                            << QStringList{"1:454.00000"}
+                            << QStringList{"2:NotChosen", "3:LocationTwice", "5:OtherMode"};
+    QTest::newRow("lines 3, 5, 4") << std::optional<qint64>() << std::optional<QList<int>>(QList<int>{3, 5, 4})
+                                   << QStringList{"1:451.50000", "2:454.00000"}
+                                   << QStringList{"2:NotChosen", "5:OtherMode"};
+}
+
+void TestChannelList::choiceOfRows()
+{
+    QFETCH(std::optional<qint64>, from);
+    QFETCH(std::optional<QList<int>>, lines);
+    QFETCH(QStringList, rx);
+    QFETCH(QStringList, notes);
+    auto ws = NewWorkspace();
+    const QString list = QStringLiteral("Location,Frequency,Mode\n1,451,FM\n1,451.5,FM\n4,454,FM\n5,455,AM\n");
+    const TChannelListImport result = importText(list, *ws, TListChoice{from, lines});
+    QStringList got;
+    for (int k = 1; k <= ws->Channels.ChannelCount(); ++k)
+        if (ws->Channels.HasChannel(TChannelStore::RowOfChannel(k)))
+            got.append(QStringLiteral("%1:%2").arg(k).arg(
+                ws->Channels.Text(TChannelStore::ColRx, TChannelStore::RowOfChannel(k))));
+    QCOMPARE(got, rx);
+    const auto kindName = [](TImportFindingKind kind) {
+        switch (kind) {
+        case TImportFindingKind::NotChosen: return "NotChosen";
+        case TImportFindingKind::LocationTwice: return "LocationTwice";
+        case TImportFindingKind::OtherMode: return "OtherMode";
+        default: return "another";
+        }
+    };
+    QStringList said;
+    for (const TImportFinding &note : result.notCarried)
+        said.append(QStringLiteral("%1:%2").arg(note.line).arg(QString::fromLatin1(kindName(note.kind))));
+    QCOMPARE(said, notes);
 }
 
 QTEST_GUILESS_MAIN(TestChannelList)

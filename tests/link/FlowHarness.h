@@ -175,6 +175,13 @@ inline int FrameIndex(const QList<QByteArray> &frames, char command, int address
 // A simulated radio on a pseudo-terminal and the program's line to it.
 // Pacing off answers at once; on, every byte takes its line time, so that a
 // transfer lasts long enough to be interrupted in the middle.
+// A simulated radio whose memory holds FilledWorkspace()'s data.
+struct FilledRadio {
+    std::unique_ptr<TWorkspace> data = FilledWorkspace();
+    TRadioSim sim{data->All.ModelCode};
+    FilledRadio() { sim.SetMemory(MemoryFromWorkspace(*data)); }
+};
+
 struct PtyBench {
     TPtyRadio radio;
     TQtSerialLine line;

@@ -81,6 +81,20 @@ inline QString StartSimulator(QProcess &p, const QString &program, const QString
     return line.startsWith(QStringLiteral("port: ")) ? line.mid(6) : QString();
 }
 
+// What p says on stderr until it has said until, or for 5 s at the most.
+inline QByteArray StderrUntil(QProcess &p, const QByteArray &until)
+{
+    p.setReadChannel(QProcess::StandardError);
+    QElapsedTimer wait;
+    wait.start();
+    QByteArray said = p.readAll();
+    while (!said.contains(until) && wait.elapsed() < 5000) {
+        p.waitForReadyRead(100);
+        said += p.readAll();
+    }
+    return said;
+}
+
 // A simulated radio for the length of a scope, stopped as a user would.
 struct SimulatorProcess {
     QProcess process;

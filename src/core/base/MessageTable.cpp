@@ -242,6 +242,7 @@ const TMessageKey kKeys[] = {
     {"CompareSame", &TLanguage::CompareSame, u"当前信道表与 %1 的内容相同。"},
     {"CompareOtherModel", &TLanguage::CompareOtherModel, u"%1 的机型或频段与当前信道表不同：其数值只能查看，不能采用。"},
     {"CompareRadio", &TLanguage::CompareRadio, u"电台"},
+    {"CompareRadioTitle", &TLanguage::CompareRadioTitle, u"电台"},
     {"CompareThis", &TLanguage::CompareThis, u"当前信道表"},
     {"CompareTakeRadio", &TLanguage::CompareTakeRadio, u"采用电台的数值(&T)"},
     {"CompareTakeFile", &TLanguage::CompareTakeFile, u"采用文件的数值(&T)"},

@@ -147,6 +147,7 @@ struct TLanguage {
     QString CompareSame; // the compare window when nothing differs; %1 the other side
     QString CompareOtherModel; // the compare window when the model or band differ; %1 the other side
     QString CompareRadio; // the other side of a comparison with the radio
+    QString CompareRadioTitle; // the compare window's title of the radio's side
     QString CompareThis; // the compare window's title of the open table's side
     QString CompareTakeRadio; // the compare window's buttons: the chosen rows, and every difference
     QString CompareTakeFile;

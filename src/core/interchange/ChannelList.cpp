@@ -345,7 +345,8 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         const std::optional<qint64> location = locationOf(map, record, &text);
         if (!location) {
             result.notCarried.append({record.line, TImportFindingKind::BadLocation, {Shown(text)}});
-        } else if (lineOfLocation.contains(*location)) {
+        } else if (!choice.lines && lineOfLocation.contains(*location)) {
+            // A Location twice matters only where Locations place the rows.
             result.notCarried.append({record.line, TImportFindingKind::LocationTwice,
                                       {QString::number(*location), QString::number(lineOfLocation[*location])}});
         } else {
@@ -360,13 +361,9 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     qint64 first = lineOfLocation.isEmpty() ? 0 : qMin(lineOfLocation.firstKey(), qint64(1));
     if (choice.fromLocation)
         first = *choice.fromLocation;
-    // Chosen lines take channels in the file's order, one after another.
-    QHash<qsizetype, int> chosenChannel;
-    if (choice.lines) {
-        for (const auto &[location, index] : placed)
-            if (choice.lines->contains(records[index].line))
-                chosenChannel.insert(index, int(chosenChannel.size()) + 1);
-    }
+    // Chosen lines take channels in the file's order, one after another; a
+    // chosen row the table cannot hold takes none.
+    qint64 nextChosen = 0;
 
     store.BeginUpdate();
     // What each row keeps: Beat Shift and Busy Lockout of its channel, else
@@ -385,14 +382,14 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
     }
     for (const auto &[location, index] : placed) {
         const TCsvRecord &record = records[index];
-        const bool notChosen = choice.lines ? !chosenChannel.contains(index) : location < first;
+        const bool notChosen = choice.lines ? !choice.lines->contains(record.line) : location < first;
         if (notChosen) {
             result.notCarried.append({record.line, TImportFindingKind::NotChosen, {QString::number(location)}});
             continue;
         }
         // Every Location here is at least first: the difference cannot
         // overflow, where adding one to the largest Location would.
-        const qint64 place = choice.lines ? chosenChannel.value(index) - 1 : location - first;
+        const qint64 place = choice.lines ? nextChosen : location - first;
         if (place >= store.ChannelCount()) {
             result.notCarried.append({record.line, TImportFindingKind::PastLastChannel,
                                       {QString::number(location), QString::number(store.ChannelCount()), all.ModelName}});
@@ -402,6 +399,8 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         std::optional<TChannelValues> values = reader.read();
         if (!values)
             continue;
+        if (choice.lines)
+            ++nextChosen;
         const int channel = int(place) + 1;
         std::tie(values->BeatShift, values->BusyLockout) = kept.value(channel);
         store.FillChannelRow(TChannelStore::RowOfChannel(channel), *values);

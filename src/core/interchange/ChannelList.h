@@ -47,7 +47,8 @@ bool IsChannelListHeader(const TCsvRecord &header);
 // Location puts it. From a Location: that row becomes channel 1 and the rows
 // after it follow by their Locations; the rows before it are not chosen.
 // Chosen lines: the rows on those lines become channels 1, 2, ... in the
-// file's order, and every other row is not chosen.
+// file's order (a chosen row the table cannot hold takes no channel), and
+// every other row is not chosen.
 struct TListChoice {
     std::optional<qint64> fromLocation;
     std::optional<QList<int>> lines;

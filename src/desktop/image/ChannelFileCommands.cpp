@@ -144,10 +144,11 @@ bool TChannelFileCommands::ImportFile(const QString &path)
         show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
         return false;
     }
-    // A list longer than the radio, or one with something to say: its rows
-    // are chosen, seeing what the import of them says, instead of a question.
+    // A list longer than the radio: its rows are chosen, seeing what the
+    // import of them says, instead of a question. A shorter one goes where
+    // its Locations put it.
     const bool chooseRows = file.layout == TChannelLayout::Interchange
-        && (!result.notes.isEmpty() || file.records.size() - 1 > m_ws.Channels.ChannelCount());
+        && file.records.size() - 1 > m_ws.Channels.ChannelCount();
     if (chooseRows) {
         TfImportRows dialog(m_ws, file, m_parent);
         if (dialog.exec() != QDialog::Accepted)

@@ -8,8 +8,8 @@
 // is built apart first; a file that cannot be read or holds rows the table
 // refuses is named with its reasons (worded by the message table, so in the
 // user's language) and changes nothing. A channel list of other programmers
-// that is longer than the radio, or has something to say, opens the rows
-// dialog (TfImportRows), where the rows are chosen; for any other file, when
+// that is longer than the radio opens the rows dialog (TfImportRows), where
+// the rows are chosen; for any other file, when
 // something cannot be carried, the list (by line) is shown with the
 // question whether to go on, No being the default. Applied, the import is
 // one undoable step, which sets Modified.

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -35,6 +37,7 @@ QTableWidget *newGrid(const char *name, QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     return grid;
 }
 
@@ -123,7 +126,7 @@ void TfCompare::showEvent(QShowEvent *event)
         TranslateForLanguage(this, m_ws.All, false);
         const TLanguage &m = m_ws.Language;
         lbThis->setText(m.CompareThis);
-        lbOther->setText(m_otherName);
+        lbOther->setText(m_fromRadio ? m.CompareRadioTitle : m_otherName);
         btnTake->setText(m_fromRadio ? m.CompareTakeRadio : m.CompareTakeFile);
         btnTakeAll->setText(m.CompareTakeAll);
         refresh();
@@ -134,8 +137,9 @@ void TfCompare::showEvent(QShowEvent *event)
 
 bool TfCompare::canTake() const
 {
-    const TImageValues mine = ImageOf(m_ws);
-    return mine.modelCode == m_other.modelCode && mine.bandText.trimmed() == m_other.bandText.trimmed();
+    return std::none_of(m_differences.begin(), m_differences.end(), [](const TDifference &d) {
+        return d.kind == TDifference::Model || d.kind == TDifference::Band;
+    });
 }
 
 void TfCompare::refresh()
@@ -180,7 +184,7 @@ void TfCompare::refresh()
     const QSignalBlocker quiet(gSettings);
     gSettings->clear();
     gSettings->setColumnCount(3);
-    gSettings->setHorizontalHeaderLabels({QString(), m.CompareThis, m_otherName});
+    gSettings->setHorizontalHeaderLabels({QString(), m.CompareThis, lbOther->text()});
     gSettings->setRowCount(0);
     for (int i = 0; i < int(m_differences.size()); ++i) {
         const TDifference &d = m_differences[size_t(i)];
@@ -212,9 +216,11 @@ void TfCompare::syncSelection(QTableWidget *from, QTableWidget *to)
     if (m_syncing)
         return;
     m_syncing = true;
-    to->clearSelection();
-    for (const int row : chosenRows(from))
-        to->selectRow(row);
+    // One selection of whole rows: selecting row by row would keep the last.
+    QItemSelection rows;
+    for (const QItemSelectionRange &range : from->selectionModel()->selection())
+        rows.select(to->model()->index(range.top(), 0), to->model()->index(range.bottom(), to->columnCount() - 1));
+    to->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_syncing = false;
 }
 

@@ -15,11 +15,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
-enum RowColumn { ColLocation, ColFrequency, ColName, ColNote, RowColumnCount };
+enum RowColumn { ColLocation, ColFrequency, ColName, ColNote, ColChannel, RowColumnCount };
 
 QTableWidgetItem *cell(const QString &text)
 {
@@ -40,9 +38,8 @@ TfImportRows::TfImportRows(const TWorkspace &ws, const TChannelFile &file, QWidg
     gRows = new QTableWidget(int(m_rows.size()), RowColumnCount, this);
     gRows->setObjectName(QStringLiteral("gRows"));
     gRows->setHorizontalHeaderLabels({QStringLiteral("Location"), QStringLiteral("Frequency"), QStringLiteral("Name"),
-                                      QStringLiteral("Note")});
+                                      QStringLiteral("Note"), QStringLiteral("Channel")});
     gRows->verticalHeader()->hide();
-    gRows->horizontalHeader()->setStretchLastSection(true);
     gRows->setSelectionBehavior(QAbstractItemView::SelectRows);
     gRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbChosen = new QLabel(this);
@@ -76,6 +73,8 @@ TfImportRows::TfImportRows(const TWorkspace &ws, const TChannelFile &file, QWidg
         if (!m_filling && item->column() == ColLocation)
             refresh();
     });
+    for (const TListRow &row : m_rows)
+        m_rowOfLine.insert(row.line, &row);
     fill();
 }
 
@@ -137,6 +136,14 @@ void TfImportRows::SetChosen(int line, bool chosen)
 void TfImportRows::refresh()
 {
     const QList<int> chosen = ChosenLines();
+    // The channel each ticked row takes, as the import gives them.
+    m_filling = true;
+    int next = 1;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const bool takes = m_rows[i].canHold && chosen.contains(m_rows[i].line) && next <= m_ws.Channels.ChannelCount();
+        gRows->setItem(i, ColChannel, cell(takes ? QString::number(next++) : QString()));
+    }
+    m_filling = false;
     lbChosen->setText(m_ws.Language.ImportChosen.arg(chosen.size()).arg(m_rows.size()).arg(
         m_ws.Channels.ChannelCount()));
     TWorkspace scratch;
@@ -147,10 +154,8 @@ void TfImportRows::refresh()
     // A row left unticked because the radio cannot hold it says why.
     QList<TImportFinding> notes;
     for (const TImportFinding &note : result.notes) {
-        const auto row = std::find_if(m_rows.begin(), m_rows.end(), [&note](const TListRow &r) {
-            return r.line == note.line;
-        });
-        if (note.kind == TImportFindingKind::NotChosen && row != m_rows.end() && !row->canHold)
+        const TListRow *row = m_rowOfLine.value(note.line);
+        if (note.kind == TImportFindingKind::NotChosen && row && !row->canHold)
             notes.append(row->findings);
         else
             notes.append(note);

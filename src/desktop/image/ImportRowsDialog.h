@@ -1,15 +1,17 @@
 #pragma once
 // The rows of a channel list to import, for a list that is longer than the
-// radio or has something to say: a row per row of the file with a tick
-// (the first rows the radio can hold ticked, as many as it has channels),
+// radio: a row per row of the file with a tick (the first rows the radio can
+// hold ticked, as many as it has channels) and the channel it would take,
 // how many are chosen, and what an import of the ticked rows would say, a
 // summary line per reason first, in a list that scrolls and can be copied.
-// Import takes the ticked rows in the file's order as channels 1, 2, ...
+// Import takes the ticked rows the radio can hold, in the file's order, as
+// channels 1, 2, ...
 
 #include "core/interchange/ChannelFile.h"
 #include "core/interchange/ChannelList.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QLabel;
 class QPlainTextEdit;
@@ -44,6 +46,7 @@ private:
     const TWorkspace &m_ws;
     const TChannelFile &m_file;
     QList<TListRow> m_rows;
+    QHash<int, const TListRow *> m_rowOfLine;
     QLabel *lbFindings;
     bool m_filling = false;
 };
