@@ -48,6 +48,14 @@ constexpr int kLow = 0, kHigh = 1, kWide = 0, kNarrow = 1, kYes = 0, kNo = 1;
 
 using ColumnMap = std::array<int, ColumnCount>; // field of each column, -1 absent
 
+// A column's field of record, trimmed; empty where the file has no such
+// column or the row is short of it.
+QString fieldOf(const ColumnMap &map, const TCsvRecord &record, int column)
+{
+    const int at = map[column];
+    return at >= 0 && at < record.fields.size() ? record.fields[at].trimmed() : QString();
+}
+
 ColumnMap mapColumns(const TCsvRecord &header)
 {
     ColumnMap map;
@@ -91,11 +99,7 @@ public:
     std::optional<TChannelValues> read();
 
 private:
-    QString field(int column) const
-    {
-        const int at = m_map[column];
-        return at >= 0 && at < m_record.fields.size() ? m_record.fields[at].trimmed() : QString();
-    }
+    QString field(int column) const { return fieldOf(m_map, m_record, column); }
     void note(QList<TImportFinding> &list, TImportFindingKind kind, const QStringList &values,
               TImportSubject subject = TImportSubject::Named)
     {
@@ -310,7 +314,7 @@ namespace {
 
 std::optional<qint64> locationOf(const ColumnMap &map, const TCsvRecord &record, QString *shown = nullptr)
 {
-    const QString text = map[Location] < record.fields.size() ? record.fields[map[Location]].trimmed() : QString();
+    const QString text = fieldOf(map, record, Location);
     if (shown)
         *shown = text;
     bool ok = false;
@@ -418,17 +422,13 @@ QList<TListRow> ListRows(const QList<TCsvRecord> &records, const TALL &all)
         return rows;
     const ColumnMap map = mapColumns(records.first());
     const TFrequencyLimits limits = TFrequencyLimits::Of(all);
-    const auto field = [&map](const TCsvRecord &record, int column) {
-        const int at = map[column];
-        return at >= 0 && at < record.fields.size() ? record.fields[at].trimmed() : QString();
-    };
     for (qsizetype i = 1; i < records.size(); ++i) {
         const TCsvRecord &record = records[i];
         TListRow row;
         row.line = record.line;
-        row.location = Shown(field(record, Location));
-        row.frequency = Shown(field(record, Frequency));
-        row.name = Shown(field(record, Name));
+        row.location = Shown(fieldOf(map, record, Location));
+        row.frequency = Shown(fieldOf(map, record, Frequency));
+        row.name = Shown(fieldOf(map, record, Name));
         TChannelListImport findings;
         if (!locationOf(map, record))
             findings.notCarried.append({record.line, TImportFindingKind::BadLocation, {row.location}});
