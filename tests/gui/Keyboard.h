@@ -3,6 +3,7 @@
 // widget with the focus (for a tone selector the list, not its line edit).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 #include <QtTest>
 
@@ -27,4 +28,16 @@ inline void TypeAndEnter(QWidget *widget, const QString &text)
 inline void TypeAndLeave(QWidget *widget, const QString &text)
 {
     TypeAndCommit(widget, text, Qt::Key_Tab);
+}
+
+// Chooses item index of a list with the arrow keys, as a user goes through
+// it (each item passed on the way is chosen in turn); items that cannot be
+// chosen are stepped over.
+inline void ArrowTo(QComboBox *list, int index)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int k = 0; k < list->count() && list->currentIndex() < index; ++k)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
 }

@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 
+#include "core/image/Duplex.h"
 #include "desktop/editing/BBatchEdit.h"
 #include "core/image/ValueFormats.h"
 
@@ -85,6 +86,8 @@ private slots:
     void startFieldsCutOntoTheStep();
     void typedTonesAreNormalised_data();
     void typedTonesAreNormalised();
+    void duplexKeepsTheStartTxInStep_data();
+    void duplexKeepsTheStartTxInStep();
     void enterFills_data();
     void enterFills();
     void doubleClickPicksATone();
@@ -352,6 +355,59 @@ void TestBatchEdit::typedTonesAreNormalised()
     } else {
         QVERIFY(d.box.shown.isEmpty());
     }
+}
+
+// Duplex and Offset against the start fields, and the run they fill
+// (channels 1 and 2, step 25 kHz).
+void TestBatchEdit::duplexKeepsTheStartTxInStep_data()
+{
+    QTest::addColumn<QString>("tx"); // typed before RX, unless empty
+    QTest::addColumn<int>("duplex"); // chosen after RX, -1 for none
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("txShown");
+    QTest::addColumn<int>("duplexShown");
+    QTest::addColumn<QString>("offsetShown");
+    QTest::addColumn<QStringList>("filled"); // TX of channels 1 and 2
+    const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus);
+    QTest::newRow("TX follows RX") << "" << -1 << "" << "462.55000" << int(TDuplex::None) << ""
+                                   << QStringList{"462.55000", "462.57500"};
+    QTest::newRow("+ 5") << "" << plus << "5" << "467.55000" << plus << "5.00000"
+                         << QStringList{"467.55000", "467.57500"};
+    QTest::newRow("- 5") << "" << minus << "5" << "457.55000" << minus << "5.00000"
+                         << QStringList{"457.55000", "457.57500"};
+    QTest::newRow("off: no TX") << "" << int(TDuplex::Off) << "" << "" << int(TDuplex::Off) << ""
+                                << QStringList{"", ""};
+    // A start TX given before RX stays; its shift is shown.
+    QTest::newRow("TX given first") << "467.55" << -1 << "" << "467.55000" << plus << "5.00000"
+                                    << QStringList{"467.55000", "467.57500"};
+}
+
+void TestBatchEdit::duplexKeepsTheStartTxInStep()
+{
+    QFETCH(QString, tx);
+    QFETCH(int, duplex);
+    QFETCH(QString, offset);
+    QFETCH(QString, txShown);
+    QFETCH(int, duplexShown);
+    QFETCH(QString, offsetShown);
+    QFETCH(QStringList, filled);
+    Dialog d;
+    if (!tx.isEmpty())
+        d.Type("eSend", tx);
+    d.Type("eReceive", "462.55");
+    if (duplex >= 0)
+        ArrowTo(d.List("cbDuplex"), duplex);
+    if (!offset.isEmpty())
+        d.Type("eOffset", offset);
+    QCOMPARE(d.Get<QLineEdit>("eSend")->text(), txShown);
+    QCOMPARE(d.List("cbDuplex")->currentIndex(), duplexShown);
+    QCOMPARE(d.Get<QLineEdit>("eOffset")->text(), offsetShown);
+    d.Range(1, 2);
+    d.Click("btnOk");
+    QVERIFY(d.box.shown.isEmpty());
+    QCOMPARE(d.Rx(2), QStringLiteral("462.57500"));
+    QCOMPARE((QStringList{d.Tx(1), d.Tx(2)}), filled);
+    QVERIFY(d.store.HasChannel(d.Row(2)));
 }
 
 // Enter in any field fills as Ok does (the run is one undo step); the

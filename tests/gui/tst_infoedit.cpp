@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedMsgBox.h"
 
+#include "core/image/Duplex.h"
 #include "desktop/editing/BInfoEdit.h"
 #include "desktop/editing/ChInfo.h"
 
@@ -78,6 +79,10 @@ private slots:
     void optionChecks_data();
     void optionChecks();
     void steppingAwayAndBack();
+    void duplexMakesTheTx_data();
+    void duplexMakesTheTx();
+    void shiftFollowsTheFrequencies_data();
+    void shiftFollowsTheFrequencies();
     void tabThroughANewChannel();
     void tabAfterARangeMessage();
     void typedChannelNumberIsLimited_data();
@@ -367,6 +372,102 @@ void TestInfoEdit::steppingAwayAndBack()
     QTest::mouseClick(d.Get<QPushButton>("btnClose"), Qt::LeftButton);
     QVERIFY(!d.dlg->isVisible());
     QCOMPARE(d.Texts(2), written);
+}
+
+// Choosing a duplex (with the arrow keys, each item on the way chosen in
+// turn) and committing an offset make the TX, through the range check of a
+// typed TX; the fields then show the shift of what was stored.
+void TestInfoEdit::duplexMakesTheTx_data()
+{
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QString>("offset"); // typed and entered unless empty
+    QTest::addColumn<QString>("tx");     // stored and shown
+    QTest::addColumn<int>("duplexShown");
+    QTest::addColumn<QString>("offsetShown");
+    QTest::addColumn<QString>("message"); // key, or empty for none
+    const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus);
+    QTest::newRow("+ 5") << plus << "5" << "467.55000" << plus << "5.00000" << "";
+    QTest::newRow("- 0.6") << minus << "0.6" << "461.95000" << minus << "0.60000" << "";
+    QTest::newRow("+ before an offset") << plus << "" << "462.55000" << plus << "0.00000" << "";
+    QTest::newRow("split keeps TX") << int(TDuplex::Split) << "" << "462.55000" << int(TDuplex::Split) << ""
+                                    << "";
+    QTest::newRow("off drops TX") << int(TDuplex::Off) << "" << "" << int(TDuplex::Off) << "" << "";
+    // Past the model the band's limit is put in, and the offset shown is its own.
+    QTest::newRow("+ past the model") << plus << "200" << "470.00000" << plus << "7.45000" << "OutsideModel";
+    QTest::newRow("+ past the band") << plus << "10" << "472.55000" << plus << "10.00000" << "OutRange";
+    QTest::newRow("offset no number") << plus << "1.2.3" << "462.55000" << plus << "0.00000" << "ErrRange";
+}
+
+void TestInfoEdit::duplexMakesTheTx()
+{
+    QFETCH(int, duplex);
+    QFETCH(QString, offset);
+    QFETCH(QString, tx);
+    QFETCH(int, duplexShown);
+    QFETCH(QString, offsetShown);
+    QFETCH(QString, message);
+    Dialog d;
+    TypeChannel(*d.ws, 2, "462.55");
+    d.store.SetText(Col::ColEnc, 3, "88.5");
+    d.Open(2);
+    QCOMPARE(d.List("cbDuplex")->currentIndex(), int(TDuplex::None));
+    QVERIFY(!d.Get("eOffset")->isEnabled());
+    ArrowTo(d.List("cbDuplex"), duplex);
+    if (!offset.isEmpty())
+        TypeAndEnter(d.Get("eOffset"), offset);
+    QCOMPARE(d.store.Text(Col::ColTx, 3), tx);
+    QCOMPARE(d.Tx()->text(), tx);
+    QCOMPARE(d.List("cbDuplex")->currentIndex(), duplexShown);
+    QCOMPARE(d.Get<QLineEdit>("eOffset")->text(), offsetShown);
+    QCOMPARE(d.Get("eOffset")->isEnabled(), !offsetShown.isEmpty());
+    // A channel without TX sends no tone.
+    QCOMPARE(d.store.Text(Col::ColEnc, 3), tx.isEmpty() ? QStringLiteral("None") : QStringLiteral("88.5"));
+    const QString expected = message.isEmpty()          ? QString()
+                             : message == "ErrRange"     ? d.ws->Language.ErrRange
+                             : message == "OutRange"     ? d.ws->Language.OutRange
+                                                         : OutsideModelMessage(*d.ws, "662.55000", tx);
+    QCOMPARE(d.box.texts(), expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(d.store.Text(Col::ColRx, 3), QStringLiteral("462.55000"));
+}
+
+// Typing RX or TX leaves the other as it is; Duplex and Offset show the
+// shift the two now make. A split chosen stays while there is a TX.
+void TestInfoEdit::shiftFollowsTheFrequencies_data()
+{
+    QTest::addColumn<int>("chosen"); // chosen first, -1 for nothing
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("duplexShown");
+    QTest::addColumn<QString>("offsetShown");
+    const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus), split = int(TDuplex::Split);
+    QTest::newRow("TX above") << -1 << "eSend" << "467.55" << plus << "5.00000";
+    QTest::newRow("TX below") << -1 << "eSend" << "457.55" << minus << "5.00000";
+    QTest::newRow("TX cleared") << -1 << "eSend" << "" << int(TDuplex::Off) << "";
+    QTest::newRow("RX moved") << -1 << "eReceive" << "462.5" << plus << "0.05000";
+    QTest::newRow("split stays") << split << "eSend" << "467.55" << split << "";
+    QTest::newRow("+ becomes -") << plus << "eSend" << "457.55" << minus << "5.00000";
+}
+
+void TestInfoEdit::shiftFollowsTheFrequencies()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, duplexShown);
+    QFETCH(QString, offsetShown);
+    Dialog d;
+    TypeChannel(*d.ws, 2, "462.55");
+    d.Open(2);
+    if (chosen >= 0)
+        ArrowTo(d.List("cbDuplex"), chosen);
+    TypeAndEnter(d.Get(qPrintable(field)), typed);
+    QCOMPARE(d.List("cbDuplex")->currentIndex(), duplexShown);
+    QCOMPARE(d.Get<QLineEdit>("eOffset")->text(), offsetShown);
+    QVERIFY(d.box.shown.isEmpty());
+    // Another channel shows its own shift, not a choice made here.
+    TypeChannel(*d.ws, 5, "462.55", "467.55");
+    StepTo(d.Channel(), 5);
+    QCOMPARE(d.List("cbDuplex")->currentIndex(), int(TDuplex::Plus));
 }
 
 // Typing a new channel with Tab between the fields, as a user does: the

@@ -75,6 +75,12 @@ QStringList ChannelFields()
         + Items("cbsmtj", 2) + Items("cbpppy", 2) + Items("cbfm", 2);
 }
 
+// The duplex fields beside TX.
+QStringList DuplexFields()
+{
+    return Captions({"lbDuplex", "lbOffset"}) + Items("cbDuplex", 5);
+}
+
 // Every window section with the keys its window reads (window caption
 // included). Lists with Tag -2 have none; lists with Tag -3 only item 0.
 const std::map<QString, QStringList> &WindowKeys()
@@ -84,7 +90,7 @@ const std::map<QString, QStringList> &WindowKeys()
          Captions({"fMainFrm", "File1", "N1", "O1", "S2", "A1", "P2", "V2", "nExit", "Edit1", "E1",
                    "E2", "E12", "E10", "E11", "nCut", "nCopy", "nPaste", "nFillDown", "nDeleteCells",
                    "nSelectAll", "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
-                   "nClearChannel", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
+                   "nClearChannel", "nSetTx", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
                    "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany",
@@ -107,11 +113,13 @@ const std::map<QString, QStringList> &WindowKeys()
              + Items("cxWaveof", 2) + Items("cbVoice", 2) + Items("cxAlt", 2) + Items("cxFM", 2)
              + kOkCancel},
         {"fBInfoEdit",
-         Captions({"fBInfoEdit", "lbChannel", "lbReceive", "lbSend", "btnClose"}) + ChannelFields()},
+         Captions({"fBInfoEdit", "lbChannel", "lbReceive", "lbSend", "btnClose"}) + DuplexFields()
+             + ChannelFields()},
+        {"fSetOffset", Captions({"fSetOffset"}) + DuplexFields() + kOkCancel},
         {"fBBatchEdit",
          Captions({"fBBatchEdit", "lbReceive", "lbSend", "lbJg", "rall", "rOne", "lbFrom", "lbTo",
                    "rasc", "rdesc"})
-             + ChannelFields() + kOkCancel},
+             + DuplexFields() + ChannelFields() + kOkCancel},
         {"fToneOption",
          Captions({"fToneOption", "GroupBox1", "rCTCSS", "rDCSN", "rDCSI", "gbList"})
              + Items("lbSel", 3)},

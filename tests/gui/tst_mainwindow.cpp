@@ -211,6 +211,7 @@ void TestMainWindow::menuItems_data()
     row("nMoveUp", "Edit1", "&Move Up", 108, "Ctrl+Shift+Up", true);
     row("nMoveDown", "Edit1", "Move Do&wn", 109, "Ctrl+Shift+Down", true);
     row("nClearChannel", "Edit1", "Cl&ear Channel", 110, "", true);
+    row("nSetTx", "Edit1", "Set T&X from Offset...", 111, "", true);
     row("E12", "Edit1", "Function &Setting", 37, "", true);
     row("E10", "Edit1", "&Test Frequency", 18, "", false);
     row("E11", "Edit1", "Embedded &Message", 19, "", false);
@@ -273,7 +274,7 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(edit, (QStringList{"E20", "E21", "-", "E1", "E2", "-", "E12", "(-)", "E10", "E11", "-", "nCut", "nCopy",
                                 "nPaste", "nFillDown", "nDeleteCells", "nSelectAll", "-",
                                 "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
-                                "nClearChannel"}));
+                                "nClearChannel", "nSetTx"}));
 
     QStringList buttons;
     QStringList hints;

@@ -10,6 +10,8 @@
 #include "desktop/editing/ChInfo.h"
 #include "desktop/editing/ChannelGrid.h"
 #include "desktop/editing/ChannelTableCommands.h"
+#include "desktop/editing/SetOffsetDialog.h"
+#include "Keyboard.h"
 #include "desktop/localisation/Translate.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "support/Fixtures.h"
@@ -85,6 +87,8 @@ private slots:
     void channelNumbersSelectWholeRows();
     void pasteWithRefusedValueShowsOneMessage();
     void insertRefusedWhenLastChannelInUse();
+    void setTxFromOffset_data();
+    void setTxFromOffset();
     void openEditorKeepsItsKeys_data();
     void openEditorKeepsItsKeys();
     void toneSelectorKeepsItsKeys();
@@ -154,7 +158,7 @@ void TestTableCommands::contextMenuOffersTheTableCommands()
         offered << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
     QCOMPARE(offered, (QStringList{"nCut", "nCopy", "nPaste", "nFillDown", "nDeleteCells", "nSelectAll", "-",
                                    "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
-                                   "nClearChannel"}));
+                                   "nClearChannel", "nSetTx"}));
     for (QAction *action : t.grid->actions())
         QVERIFY(action->isSeparator() || IsTableCommand(Tag(action)));
 }
@@ -222,6 +226,64 @@ void TestTableCommands::insertRefusedWhenLastChannelInUse()
     QCOMPARE(t.rx(2), QString());
     QCOMPARE(t.rx(3), QStringLiteral("453.00000"));
     QVERIFY(t.box.shown.isEmpty());
+}
+
+// Set TX from Offset on channels 2 to 4 (4 is empty): the TX of each
+// channel made from its RX, one undo step; a TX the model cannot take is
+// named and left as it was, one outside the band is kept and named.
+void TestTableCommands::setTxFromOffset_data()
+{
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QStringList>("tx"); // channels 1 to 4
+    QTest::addColumn<QStringList>("faults"); // the message's reasons, each once
+    const auto ws = NewWorkspace();
+    QTest::newRow("+ 5") << int(TDuplex::Plus) << "5" << QStringList{"451.00000", "457.00000", "458.00000", ""}
+                         << QStringList();
+    QTest::newRow("- 0.6") << int(TDuplex::Minus) << "0.6"
+                           << QStringList{"451.00000", "451.40000", "452.40000", ""} << QStringList();
+    QTest::newRow("off") << int(TDuplex::Off) << "" << QStringList{"451.00000", "", "", ""} << QStringList();
+    // The model ends at 650: channel 2 reaches it (outside the band only),
+    // channel 3 passes it.
+    QTest::newRow("past the model") << int(TDuplex::Plus) << "198"
+                                    << QStringList{"451.00000", "650.00000", "453.00000", ""}
+                                    << QStringList{ws->Language.PasteOutsideBand, ws->Language.PasteOutsideModel};
+    QTest::newRow("past the band") << int(TDuplex::Plus) << "17.5"
+                                   << QStringList{"451.00000", "469.50000", "470.50000", ""}
+                                   << QStringList{ws->Language.PasteOutsideBand};
+}
+
+void TestTableCommands::setTxFromOffset()
+{
+    QFETCH(int, duplex);
+    QFETCH(QString, offset);
+    QFETCH(QStringList, tx);
+    QFETCH(QStringList, faults);
+    Table t;
+    QVERIFY(t.activate());
+    t.select(TCellRange::Rows(RowOf(2), RowOf(4)));
+    WhenDialogOfClassShows<TfSetOffset>([&](TfSetOffset *dialog) {
+        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("cbDuplex"));
+        QCOMPARE(QApplication::focusWidget(), dialog->findChild<QWidget *>(QStringLiteral("eOffset")));
+        ArrowTo(list, duplex);
+        if (!offset.isEmpty())
+            TypeAndEnter(dialog->findChild<QWidget *>(QStringLiteral("eOffset")), offset);
+        else
+            QTest::keyClick(list, Qt::Key_Enter);
+    });
+    t.action("nSetTx")->trigger();
+    QStringList stored;
+    for (int channel = 1; channel <= 4; ++channel)
+        stored << t.store.Text(Col::ColTx, RowOf(channel));
+    QCOMPARE(stored, tx);
+    QCOMPARE(t.store.HasChannel(RowOf(4)), false);
+    QCOMPARE(t.box.shown.size(), faults.isEmpty() ? 0 : 1);
+    for (const QString &fault : faults)
+        QVERIFY2(t.box.shown[0].text.count(fault) == 1, qPrintable(t.box.shown[0].text));
+    QCOMPARE(t.ws->History.UndoStep(), TEditStep::SetTx);
+    QVERIFY(t.ws->History.Undo(*t.ws));
+    QCOMPARE(t.store.Text(Col::ColTx, RowOf(3)), QStringLiteral("453.00000"));
+    QCOMPARE(t.store.Text(Col::ColTx, RowOf(2)), QStringLiteral("452.00000"));
 }
 
 // Inside an open RX editor the clipboard keys, Select All and Delete act on

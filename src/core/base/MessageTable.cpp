@@ -113,6 +113,8 @@ const TMessageKey kKeys[] = {
     // "Embedded Message"
     {"StepEmbeddedMessage", &TLanguage::StepEmbeddedMessage, u"内置信息"},
     {"StepTakeCompared", &TLanguage::StepTakeCompared, u"采用比较的数值"},
+    // "Set TX from Offset"
+    {"StepSetTx", &TLanguage::StepSetTx, u"按偏移设置发射频率"},
     // "%1 cannot be imported:"
     {"ImportFailed", &TLanguage::ImportFailed, u"无法导入 %1："},
     // "Not everything in %1 can be carried into the channel table:"

@@ -72,6 +72,7 @@ struct TLanguage {
     QString StepFunctionSetting;
     QString StepEmbeddedMessage;
     QString StepTakeCompared;
+    QString StepSetTx;
     QString ImportFailed;  // a channel file cannot be imported; %1 is the file, the reasons follow
     QString ImportNotes;   // what of the file %1 cannot be carried; a list by line follows
     QString ImportApply;   // the Yes/No question after that list

@@ -1,6 +1,8 @@
 #include "core/editing/ChannelRows.h"
 
 #include "core/editing/ChannelStore.h"
+#include "core/image/FrequencyRange.h"
+#include "core/image/ValueFormats.h"
 
 #include <algorithm>
 
@@ -91,4 +93,37 @@ TRowCommandResult TChannelRows::Clear(int row, int count)
         m_store.ClearChannelRow(r);
     m_store.EndUpdate();
     return TRowCommandResult::Done;
+}
+
+QList<TPasteProblem> TChannelRows::SetTx(int row, int count, const TDuplexShift &shift,
+                                         const TFrequencyLimits &limits)
+{
+    QList<TPasteProblem> problems;
+    const int first = std::max(row, kFirstRow);
+    const int end = std::min(row + count, m_store.RowCount());
+    m_store.BeginUpdate();
+    for (int r = first; r < end; ++r) {
+        std::optional<TChannelValues> channel = take(r);
+        const std::optional<double> tx = channel ? TxOf(channel->Rx, shift) : std::nullopt;
+        if (!tx)
+            continue;
+        if (*tx < 0) {
+            channel->Tx = -1.0;
+            channel->EncTone.clear();
+            give(r, channel);
+            continue;
+        }
+        const TRangeResult checked = CheckFrequencyRange(*tx, limits);
+        const QString text = FrequencyText(*tx);
+        if (checked.verdict == TRangeVerdict::OutOfModel) {
+            problems.append({TChannelStore::Column::ColTx, r, text, TPasteFault::OutsideModel});
+            continue;
+        }
+        if (checked.verdict == TRangeVerdict::OutOfBand)
+            problems.append({TChannelStore::Column::ColTx, r, text, TPasteFault::OutsideBand});
+        channel->Tx = RoundToStep(checked.value);
+        give(r, channel);
+    }
+    m_store.EndUpdate();
+    return problems;
 }

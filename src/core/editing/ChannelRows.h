@@ -3,11 +3,17 @@
 // first and count): inserting empty channels, deleting channels, moving them
 // up or down and clearing them. Rows move with everything they hold, so a
 // channel keeps its values, options and all, wherever it goes; the channel
-// numbers in column 1 stay with their places.
+// numbers in column 1 stay with their places. A run's TX can also be made
+// from its RX and a duplex shift.
 
+#include "core/editing/ChannelClipboard.h"
 #include "core/editing/ChannelStore.h"
+#include "core/image/Duplex.h"
 
+#include <QList>
 #include <optional>
+
+struct TFrequencyLimits;
 
 enum class TRowCommandResult {
     Done,
@@ -31,6 +37,13 @@ public:
     TRowCommandResult Move(int row, int count, int delta);
     // The run's channels emptied where they are.
     TRowCommandResult Clear(int row, int count = 1);
+    // The TX of each channel of the run made anew from its RX and shift
+    // (split changes nothing), through the check a typed TX gets and onto
+    // the channel step: a TX outside the model leaves the channel as it was
+    // (OutsideModel), one outside the band only is kept (OutsideBand); each
+    // is handed back with the text of the TX. Off leaves the channels
+    // without TX and encode tone. Rows without a channel are passed over.
+    QList<TPasteProblem> SetTx(int row, int count, const TDuplexShift &shift, const TFrequencyLimits &limits);
 
 private:
     bool validRun(int row, int count) const;

@@ -3,6 +3,7 @@
 #include "core/base/AppState.h"
 #include "core/base/ShownText.h"
 #include "core/editing/ChannelStore.h"
+#include "core/image/Duplex.h"
 #include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
 
@@ -143,25 +144,21 @@ bool RowReader::frequency(TImportSubject subject, const QString &column, const Q
 
 bool RowReader::transmit(TChannelValues &channel)
 {
-    const QString duplex = field(Duplex).toLower();
+    const std::optional<TDuplex> duplex = DuplexOfListText(field(Duplex));
     const QString offset = field(Offset);
-    if (duplex.isEmpty()) {
-        channel.Tx = channel.Rx;
-        return true;
-    }
-    if (duplex == u"off") {
-        channel.Tx = -1.0;
-        return true;
-    }
-    if (duplex == u"split")
-        return frequency(TImportSubject::SplitTx, QString(), offset, channel.Tx);
-    if (duplex != u"+" && duplex != u"-")
+    if (!duplex)
         return refuse(TImportFindingKind::BadDuplex, {Shown(field(Duplex))});
+    if (*duplex == TDuplex::Split)
+        return frequency(TImportSubject::SplitTx, QString(), offset, channel.Tx);
+    if (*duplex == TDuplex::None || *duplex == TDuplex::Off) {
+        channel.Tx = TxOf(channel.Rx, {*duplex, 0}).value_or(-1.0);
+        return true;
+    }
     bool ok = false;
     const double shift = offset.isEmpty() ? 0.0 : offset.toDouble(&ok);
     if (!offset.isEmpty() && (!ok || shift < 0))
         return refuse(TImportFindingKind::NotFrequency, {titles()[Offset], Shown(offset)});
-    const double tx = duplex == u"+" ? channel.Rx + shift : channel.Rx - shift;
+    const double tx = TxOf(channel.Rx, {*duplex, shift}).value_or(-1.0);
     return frequency(TImportSubject::Tx, QString(), QString::number(tx, 'f', kFrequencyDecimals), channel.Tx);
 }
 
@@ -451,15 +448,9 @@ QString ExportChannelList(const TChannelStore &store)
         QStringList f(ColumnCount);
         f[Location] = QString::number(k);
         f[Frequency] = frequencyText(channel->Rx);
-        if (channel->Tx < 0) {
-            f[Duplex] = QStringLiteral("off");
-            f[Offset] = frequencyText(0);
-        } else if (frequencyText(channel->Tx) == frequencyText(channel->Rx)) {
-            f[Offset] = frequencyText(0);
-        } else {
-            f[Duplex] = channel->Tx > channel->Rx ? QStringLiteral("+") : QStringLiteral("-");
-            f[Offset] = frequencyText(qAbs(channel->Tx - channel->Rx));
-        }
+        const TDuplexShift shift = ShiftOf(channel->Rx, channel->Tx);
+        f[Duplex] = DuplexListText(shift.duplex);
+        f[Offset] = frequencyText(shift.offset);
 
         const QString &enc = channel->EncTone;
         const QString &dec = channel->DecTone;

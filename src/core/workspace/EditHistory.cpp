@@ -172,6 +172,7 @@ QString EditStepName(const TLanguage &messages, TEditStep step)
     case TEditStep::FunctionSetting: return messages.StepFunctionSetting;
     case TEditStep::EmbeddedMessage: return messages.StepEmbeddedMessage;
     case TEditStep::TakeCompared: return messages.StepTakeCompared;
+    case TEditStep::SetTx: return messages.StepSetTx;
     }
     return {};
 }

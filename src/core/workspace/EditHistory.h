@@ -39,6 +39,7 @@ enum class TEditStep {
     FunctionSetting,
     EmbeddedMessage,
     TakeCompared, // values taken from the other side of a comparison
+    SetTx,        // TX made from RX, duplex and offset
 };
 
 class TEditHistory {

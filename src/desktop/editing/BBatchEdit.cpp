@@ -3,9 +3,11 @@
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/ChannelFields.h"
 #include "desktop/editing/ChannelSpinBox.h"
+#include "desktop/editing/DuplexFields.h"
 #include "desktop/editing/FrequencyEdit.h"
 #include "desktop/editing/ToneHandlers.h"
 #include "desktop/editing/ToneSelector.h"
+#include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
 #include "desktop/localisation/FormParts.h"
 #include "core/localisation/MsgBox.h"
@@ -70,6 +72,7 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     eSend = new TFrequencyEdit("eSend", this);
     eSend->SetValueText(kZero);
     lbSend->setBuddy(eSend);
+    m_duplex = new TDuplexFields(this);
     lbJg = NewCaption("lbJg", QStringLiteral("Frequency Step(KHz)"), this);
     cbJg = NewFixedList("cbJg", TagKeepItems, kStepWidth, this);
     cbJg->addItems({QStringLiteral("6.25"), QStringLiteral("5.00")});
@@ -113,9 +116,10 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     grid->addWidget(eReceive, 0, 1);
     grid->addWidget(lbSend, 1, 0);
     grid->addWidget(eSend, 1, 1);
-    grid->addWidget(lbJg, 2, 0);
-    grid->addWidget(cbJg, 2, 1);
-    int row = m_fields->AddTo(grid, 3);
+    int row = m_duplex->AddTo(grid, 2);
+    grid->addWidget(lbJg, row, 0);
+    grid->addWidget(cbJg, row++, 1);
+    row = m_fields->AddTo(grid, row);
     auto *ranges = new QHBoxLayout;
     ranges->addWidget(rall);
     ranges->addWidget(rOne);
@@ -140,6 +144,7 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     btnOk->setDefault(true);
     eReceive->PassEnterOn(true);
     eSend->PassEnterOn(true);
+    m_duplex->eOffset->PassEnterOn(true);
     // A tone refused on Enter leaves the message to be read, not a filled run.
     for (TToneSelector *tone : {m_fields->cbQT, m_fields->cbDQT})
         connect(tone, &TToneSelector::Entered, btnOk, &QPushButton::click);
@@ -151,6 +156,8 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
 
     connect(eReceive, &TFrequencyEdit::ValueChanged, this, &TfBBatchEdit::eReceivePropertiesEditValueChanged);
     connect(eSend, &TFrequencyEdit::ValueChanged, this, &TfBBatchEdit::eSendPropertiesEditValueChanged);
+    connect(m_duplex, &TDuplexFields::DuplexChosen, this, &TfBBatchEdit::cbDuplexChange);
+    connect(m_duplex, &TDuplexFields::OffsetCommitted, this, &TfBBatchEdit::cbDuplexChange);
     connect(rall, &QRadioButton::toggled, this, &TfBBatchEdit::rallClick);
     connect(rOne, &QRadioButton::toggled, this, &TfBBatchEdit::rallClick);
     connect(btnOk, &QPushButton::clicked, this, &TfBBatchEdit::btnOkClick);
@@ -189,11 +196,51 @@ void TfBBatchEdit::rallClick()
 void TfBBatchEdit::eReceivePropertiesEditValueChanged()
 {
     RoundEdit(eReceive);
+    // A start TX not given yet (0) takes the shift shown; one given stays,
+    // its shift shown anew.
+    const std::optional<double> rx = ParseFrequency(eReceive->text());
+    const std::optional<TDuplexShift> shift = m_duplex->Shift();
+    if (rx && shift && shift->duplex != TDuplex::Split && ParseFrequency(eSend->text()) == 0.0)
+        ShowTx(TxOf(*rx, *shift));
+    else
+        FollowShift();
 }
 
 void TfBBatchEdit::eSendPropertiesEditValueChanged()
 {
     RoundEdit(eSend);
+    FollowShift();
+}
+
+void TfBBatchEdit::cbDuplexChange()
+{
+    const std::optional<TDuplexShift> shift = m_duplex->Shift();
+    if (!shift) {
+        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
+        FollowShift();
+        return;
+    }
+    const std::optional<double> rx = ParseFrequency(eReceive->text());
+    if (rx && shift->duplex != TDuplex::Split)
+        ShowTx(TxOf(*rx, *shift));
+}
+
+void TfBBatchEdit::ShowTx(std::optional<double> tx)
+{
+    eSend->SetValueText(tx && *tx >= 0 ? FrequencyText(*tx) : QString());
+    RoundEdit(eSend);
+    FollowShift(); // Off stays shown: there is no TX to show a shift of
+}
+
+void TfBBatchEdit::FollowShift()
+{
+    const std::optional<double> rx = ParseFrequency(eReceive->text());
+    const std::optional<double> tx = ParseFrequency(eSend->text());
+    // No shift without a start RX (0 until one is typed). A start TX empty
+    // or no number shows none either: only Off makes a run without TX, and
+    // Ok refuses the rest.
+    if (rx && *rx > 0 && tx)
+        m_duplex->Follow(*rx, *tx);
 }
 
 void TfBBatchEdit::btnOkClick()
@@ -201,6 +248,7 @@ void TfBBatchEdit::btnOkClick()
     // What is still being typed counts, as it would after leaving the field.
     eReceive->Commit();
     eSend->Commit();
+    m_duplex->Commit();
     m_tones->CommitAll();
     // A channel number typed and Ok pressed by its key (Alt+O) has not left
     // its field, and the spin editors take a value only when editing ends.
@@ -215,6 +263,11 @@ void TfBBatchEdit::btnCancelClick()
     reject();
 }
 
+bool TfBBatchEdit::NoTx() const
+{
+    return m_duplex->Chosen() == TDuplex::Off && eSend->text().trimmed().isEmpty();
+}
+
 bool TfBBatchEdit::OutsideModel(double mhz) const
 {
     return mhz > m_ws.All.ModelUpperLimit || mhz < m_ws.All.ModelLowerLimit;
@@ -224,7 +277,7 @@ bool TfBBatchEdit::ValidateRun()
 {
     const std::optional<double> rx = ParseFrequency(eReceive->text());
     const std::optional<double> tx = ParseFrequency(eSend->text());
-    if (!rx || !tx)
+    if (!rx || (!tx && !NoTx()))
         return false;
     if (!rOne->isChecked())
         return true;
@@ -233,7 +286,7 @@ bool TfBBatchEdit::ValidateRun()
         m_box.MsgBox(messages.Confirmation, messages.FChBigT, MsgInformation);
         return false;
     }
-    if (OutsideModel(*rx) || OutsideModel(*tx)) {
+    if (OutsideModel(*rx) || (!NoTx() && OutsideModel(*tx))) {
         m_box.MsgBox(messages.Caution, messages.ErrRange, MsgInformation);
         return false;
     }
@@ -256,7 +309,8 @@ void TfBBatchEdit::FillRun()
     const int first = rOne->isChecked() ? seFrom->value() : 1;
     const int last = std::min(rOne->isChecked() ? seTo->value() : seTo->maximum(), channels);
     std::optional<double> rx = ParseFrequency(eReceive->text());
-    std::optional<double> tx = ParseFrequency(eSend->text());
+    const bool noTx = NoTx();
+    std::optional<double> tx = noTx ? -1.0 : ParseFrequency(eSend->text());
     std::optional<double> step = Step();
     if (!rx || !tx || !step) {
         m_box.MsgBox(m_ws.Language.Caution, m_ws.Language.ErrRange, MsgInformation);
@@ -272,10 +326,15 @@ void TfBBatchEdit::FillRun()
         const int row = TChannelStore::RowOfChannel(channel);
         // The running values are carried on unrounded, limited as they go.
         *rx = std::clamp(*rx, lower, upper);
-        *tx = std::clamp(*tx, lower, upper);
         TChannelValues values = m_fields->Values(store.Texts().None);
         values.Rx = RoundToStep(*rx);
-        values.Tx = RoundToStep(*tx);
+        if (noTx) {
+            values.Tx = -1.0;
+            values.EncTone.clear(); // a channel without TX sends no tone
+        } else {
+            *tx = std::clamp(*tx, lower, upper);
+            values.Tx = RoundToStep(*tx);
+        }
         store.SetChannel(row, values);
         *rx += *step;
         *tx += *step;

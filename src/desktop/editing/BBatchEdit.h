@@ -18,7 +18,14 @@
 // filled row gets all ten columns and the in-use marker; afterwards the
 // whole TX column is editable.
 //
-// Components, in creation order: lbReceive, eReceive, lbSend, eSend, lbJg,
+// Duplex and Offset beside the start TX show it as a shift of the start
+// RX and follow every change of either; a duplex chosen or an offset
+// committed makes the start TX anew (split leaves it to be typed). A start
+// TX not given yet (0) takes the shift shown when RX is committed; one given
+// stays. Off makes a run without TX, and so without encode tone.
+//
+// Components, in creation order: lbReceive, eReceive, lbSend, eSend, the
+// duplex fields (lbDuplex, cbDuplex, lbOffset, eOffset), lbJg,
 // cbJg (Tag -2), the shared channel fields, rall, rOne, the panel pPd with
 // lbFrom, seFrom, lbTo, seTo, rasc, rdesc, btnOk, btnCancel.
 
@@ -32,6 +39,7 @@ class QRadioButton;
 class QWidget;
 class TChannelFields;
 class TChannelSpinBox;
+class TDuplexFields;
 class TFrequencyEdit;
 class TMsgBox;
 class TToneHandlers;
@@ -56,10 +64,17 @@ private:
     // The step in MHz from the text cbJg shows ("25.0" until one is picked).
     std::optional<double> Step() const;
     bool OutsideModel(double mhz) const;
+    // Off chosen and no start TX: the run gets no TX.
+    bool NoTx() const;
+    // A start TX worked out (none: no TX), cut onto the step, its shift shown.
+    void ShowTx(std::optional<double> tx);
+    // Duplex and Offset show the shift of the start RX and TX.
+    void FollowShift();
 
     // Handlers.
     void eReceivePropertiesEditValueChanged();
     void eSendPropertiesEditValueChanged();
+    void cbDuplexChange();
     void rallClick();
     void btnOkClick();
     void btnCancelClick();
@@ -71,6 +86,7 @@ private:
     TFrequencyEdit *eReceive;
     QLabel *lbSend;
     TFrequencyEdit *eSend;
+    TDuplexFields *m_duplex;
     QLabel *lbJg;
     QComboBox *cbJg;
     TChannelFields *m_fields;

@@ -3,6 +3,7 @@
 #include "core/workspace/Workspace.h"
 #include "desktop/editing/ChannelFields.h"
 #include "desktop/editing/ChannelSpinBox.h"
+#include "desktop/editing/DuplexFields.h"
 #include "desktop/editing/FrequencyEdit.h"
 #include "desktop/editing/ToneHandlers.h"
 #include "desktop/editing/ToneSelector.h"
@@ -49,6 +50,7 @@ TfBInfoEdit::TfBInfoEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     lbSend = NewCaption("lbSend", QStringLiteral("TX Frequency"), pMain);
     eSend = new TFrequencyEdit("eSend", pMain);
     lbSend->setBuddy(eSend);
+    m_duplex = new TDuplexFields(pMain);
     m_fields = new TChannelFields(QStringLiteral("QT/DQT Deconde"), pMain);
     // A tone taken goes into the row; one refused leaves the row as it is.
     m_tones = new TToneHandlers(m_ws, m_box, this, {m_fields->cbQT, m_fields->cbDQT});
@@ -66,7 +68,7 @@ TfBInfoEdit::TfBInfoEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(lbSend, 0, 0);
     panel->addWidget(eSend, 0, 1);
-    m_fields->AddTo(panel, 1);
+    m_fields->AddTo(panel, m_duplex->AddTo(panel, 1));
     grid->addWidget(pMain, 2, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -83,6 +85,8 @@ TfBInfoEdit::TfBInfoEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     connect(sexd, &QSpinBox::valueChanged, this, &TfBInfoEdit::sexdChange);
     connect(eReceive, &TFrequencyEdit::ValueChanged, this, &TfBInfoEdit::eReceivePropertiesEditValueChanged);
     connect(eSend, &TFrequencyEdit::ValueChanged, this, &TfBInfoEdit::eSendPropertiesEditValueChanged);
+    connect(m_duplex, &TDuplexFields::DuplexChosen, this, &TfBInfoEdit::cbDuplexChange);
+    connect(m_duplex, &TDuplexFields::OffsetCommitted, this, &TfBInfoEdit::eOffsetChange);
     connect(m_tones, &TToneHandlers::ToneTaken, this, &TfBInfoEdit::WriteBack);
     connect(m_fields->cbkz, &QComboBox::currentIndexChanged, this, &TfBInfoEdit::cbkzChange);
     connect(m_fields->cbfsgl, &QComboBox::currentIndexChanged, this, &TfBInfoEdit::cbkzChange);
@@ -105,6 +109,7 @@ void TfBInfoEdit::done(int result)
     if (isVisible()) {
         eReceive->Commit();
         eSend->Commit();
+        m_duplex->Commit();
         m_tones->CommitAll();
     }
     QDialog::done(result);
@@ -132,8 +137,8 @@ void TfBInfoEdit::FormShow()
 void TfBInfoEdit::AlignCaptions()
 {
     int width = 0;
-    for (const QLabel *caption : {lbChannel, lbReceive, lbSend, m_fields->lbQT, m_fields->lbDQT,
-                                  m_fields->lbkz, m_fields->lbfsgl})
+    for (const QLabel *caption : {lbChannel, lbReceive, lbSend, m_duplex->lbDuplex, m_duplex->lbOffset,
+                                  m_fields->lbQT, m_fields->lbDQT, m_fields->lbkz, m_fields->lbfsgl})
         width = std::max(width, caption->sizeHint().width());
     m_grid->setColumnMinimumWidth(0, width);
     m_panel->setColumnMinimumWidth(0, width);
@@ -160,6 +165,8 @@ void TfBInfoEdit::LoadChannel()
     if (!rx.trimmed().isEmpty()) {
         pMain->setEnabled(true);
         eSend->SetValueText(store.Text(Col::ColTx, row));
+        m_duplex->Clear(); // a split chosen on another channel is not this one's
+        FollowShift();
         m_fields->LoadRow(store, row);
     } else {
         pMain->setEnabled(false);
@@ -172,6 +179,7 @@ void TfBInfoEdit::ClearFields()
 {
     eReceive->SetValueText(QString());
     eSend->SetValueText(QString());
+    m_duplex->Clear();
     m_fields->Clear();
 }
 
@@ -230,6 +238,7 @@ void TfBInfoEdit::eReceivePropertiesEditValueChanged()
     if (eSend->CommittedText().trimmed().isEmpty())
         eSend->SetValueText(eReceive->text());
     WriteBack();
+    FollowShift();
 }
 
 void TfBInfoEdit::eSendPropertiesEditValueChanged()
@@ -239,10 +248,7 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     const QString typed = eSend->text().trimmed();
     if (!typed.isEmpty()) {
         if (const std::optional<double> f = ParseFrequency(typed)) {
-            const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
-            const TRangeResult checked = CheckFrequencyRange(*f, limits);
-            ShowRangeMessage(checked, typed, limits, m_ws.Language, m_box);
-            eSend->SetValueText(FrequencyText(RoundToStep(checked.value)));
+            PutTx(*f, typed);
             // On to the next field, its text selected as Tab selects it, so
             // that typing replaces the tone instead of adding to it.
             // (A range message in between has taken the window's focus for a
@@ -251,15 +257,71 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
                 m_fields->cbQT->setFocus(Qt::TabFocusReason);
                 m_fields->cbQT->lineEdit()->selectAll(); // also when a message was up
             }
-        } else {
-            ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
-            eSend->SetValueText(m_ws.Channels.Text(Col::ColTx, Row()));
+            return;
         }
+        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
+        eSend->SetValueText(m_ws.Channels.Text(Col::ColTx, Row()));
     } else {
-        // A channel without TX frequency sends no tone.
-        m_fields->cbDQT->ShowCell(QString(), QString());
+        DropTx();
     }
     WriteBack();
+    FollowShift();
+}
+
+void TfBInfoEdit::PutTx(double tx, const QString &typed)
+{
+    const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
+    const TRangeResult checked = CheckFrequencyRange(tx, limits);
+    ShowRangeMessage(checked, typed, limits, m_ws.Language, m_box);
+    eSend->SetValueText(FrequencyText(RoundToStep(checked.value)));
+    WriteBack();
+    FollowShift();
+}
+
+void TfBInfoEdit::DropTx()
+{
+    eSend->SetValueText(QString());
+    // A channel without TX frequency sends no tone.
+    m_fields->cbDQT->ShowCell(QString(), QString());
+}
+
+void TfBInfoEdit::FollowShift()
+{
+    const std::optional<double> rx = ParseFrequency(eReceive->CommittedText());
+    if (!rx)
+        return;
+    m_duplex->Follow(*rx, ParseFrequency(eSend->CommittedText()).value_or(-1.0));
+}
+
+void TfBInfoEdit::cbDuplexChange()
+{
+    if (m_loading)
+        return;
+    eOffsetChange();
+}
+
+void TfBInfoEdit::eOffsetChange()
+{
+    if (m_loading)
+        return;
+    const std::optional<double> rx = ParseFrequency(eReceive->CommittedText());
+    if (!rx)
+        return;
+    const std::optional<TDuplexShift> shift = m_duplex->Shift();
+    if (!shift) {
+        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
+        FollowShift();
+        return;
+    }
+    if (shift->duplex == TDuplex::Split)
+        return; // the TX stays as it is, to be typed
+    if (shift->duplex == TDuplex::Off) {
+        DropTx();
+        WriteBack();
+        return;
+    }
+    const double tx = *TxOf(*rx, *shift);
+    PutTx(tx, FrequencyText(tx));
 }
 
 void TfBInfoEdit::cbkzChange()

@@ -6,6 +6,12 @@
 // "&Close" only closes. sexd chooses the channel; arriving at one
 // loads its row.
 //
+// Duplex and Offset beside TX show TX as a shift of RX and follow every
+// change of either; choosing a duplex or committing an offset puts the TX
+// they give through the same range check as a typed TX (none: TX = RX; off:
+// no TX; split: TX stays, to be typed). An RX change leaves TX alone: the
+// shift shown changes instead.
+//
 // RX and TX are range checked when committed (Enter or leaving the field):
 // outside the model limits the band limit on that side replaces the value
 // (ErrRange), outside the band only a warning follows (OutRange); the value
@@ -16,7 +22,8 @@
 // field shows the channel's tone again.
 //
 // Components, in creation order: lbChannel, sexd, lbReceive, eReceive, the
-// panel pMain holding lbSend, eSend and the shared channel fields, btnClose.
+// panel pMain holding lbSend, eSend, the duplex fields and the shared
+// channel fields, btnClose.
 
 #include <QDialog>
 
@@ -26,6 +33,7 @@ class QPushButton;
 class QWidget;
 class TChannelFields;
 class TChannelSpinBox;
+class TDuplexFields;
 class TFrequencyEdit;
 class TMsgBox;
 class TToneHandlers;
@@ -59,11 +67,20 @@ private:
     // The captions inside and outside pMain share one column width, so that
     // every field starts at the same place in either language.
     void AlignCaptions();
+    // A TX worked out or typed (as typed) through the range check into the
+    // field and the row.
+    void PutTx(double tx, const QString &typed);
+    // The channel left without TX, and so without encode tone.
+    void DropTx();
+    // Duplex and Offset show the shift of the RX and TX committed.
+    void FollowShift();
 
     // Handlers.
     void sexdChange();
     void eReceivePropertiesEditValueChanged();
     void eSendPropertiesEditValueChanged();
+    void cbDuplexChange();
+    void eOffsetChange();
     void cbkzChange();
     void btnCloseClick();
 
@@ -80,6 +97,7 @@ private:
     QWidget *pMain;
     QLabel *lbSend;
     TFrequencyEdit *eSend;
+    TDuplexFields *m_duplex;
     TChannelFields *m_fields;
     TToneHandlers *m_tones;
     QPushButton *btnClose;

@@ -8,7 +8,9 @@
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/EditHistory.h"
 #include "core/workspace/Workspace.h"
+#include "core/image/FrequencyRange.h"
 #include "desktop/editing/ChannelGrid.h"
+#include "desktop/editing/SetOffsetDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -188,6 +190,30 @@ void TChannelTableCommands::ClearChannel()
     const TCellRange range = Selection();
     TEditScope step(m_ws, TEditStep::ClearChannel);
     TChannelRows(m_ws.Channels).Clear(range.firstRow, range.rowCount());
+}
+
+void TChannelTableCommands::SetTxFromOffset()
+{
+    const TCellRange range = Selection();
+    if (range.isEmpty())
+        return;
+    // The current channel's shift is where the question starts.
+    TDuplexShift initial{TDuplex::Plus, 0};
+    if (const std::optional<TChannelValues> current = m_ws.Channels.ReadChannelRow(m_grid.CurrentRow())) {
+        const TDuplexShift shift = ShiftOf(current->Rx, current->Tx);
+        if (shift.duplex == TDuplex::Plus || shift.duplex == TDuplex::Minus)
+            initial = shift;
+    }
+    TfSetOffset question(m_ws, m_box, initial, m_grid.window());
+    if (question.exec() != QDialog::Accepted)
+        return;
+    QList<TPasteProblem> problems;
+    {
+        TEditScope step(m_ws, TEditStep::SetTx);
+        problems = TChannelRows(m_ws.Channels)
+                       .SetTx(range.firstRow, range.rowCount(), question.Shift(), TFrequencyLimits::Of(m_ws.All));
+    }
+    report(problems);
 }
 
 void TChannelTableCommands::MoveUp()

@@ -31,6 +31,10 @@ public:
     void MoveUp();
     void MoveDown();
     void ClearChannel();
+    // Asks for a duplex and offset and makes the TX of the selected rows'
+    // channels from their RX with them; a TX the model cannot take is
+    // named in one message, as a paste names its values.
+    void SetTxFromOffset();
 
     // The rectangle the cell commands work on, in grid coordinates.
     TCellRange Selection() const;

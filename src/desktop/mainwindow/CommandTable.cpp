@@ -69,6 +69,7 @@ constexpr std::array EditItems{
     TMenuItemDef{"nMoveUp", "&Move Up", CmdMoveUp, Ctrl | Shift | Qt::Key_Up},
     TMenuItemDef{"nMoveDown", "Move Do&wn", CmdMoveDown, Ctrl | Shift | Qt::Key_Down},
     TMenuItemDef{"nClearChannel", "Cl&ear Channel", CmdClearChannel},
+    TMenuItemDef{"nSetTx", "Set T&X from Offset...", CmdSetTx},
 };
 
 // T1 follows TestOnlineVisible when the window is first shown.

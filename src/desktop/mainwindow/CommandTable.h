@@ -46,6 +46,7 @@ enum TCommand : int {
     CmdMoveUp = 108,
     CmdMoveDown = 109,
     CmdClearChannel = 110,
+    CmdSetTx = 111,
     CmdImport = 120,
     CmdExport = 121,
     CmdBackups = 122,
@@ -104,5 +105,5 @@ std::span<const TToolButtonDef> ToolBarTable();
 // context menu offers too.
 constexpr bool IsTableCommand(int number)
 {
-    return number >= CmdCut && number <= CmdClearChannel;
+    return number >= CmdCut && number <= CmdSetTx;
 }

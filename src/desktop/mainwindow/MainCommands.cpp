@@ -107,6 +107,7 @@ void TMainCommands::Run(int number)
     case CmdAbout: About(); break;
     case CmdCut: case CmdCopy: case CmdPaste: case CmdFillDown: case CmdDeleteCells: case CmdSelectAll:
     case CmdInsertChannel: case CmdDeleteChannel: case CmdMoveUp: case CmdMoveDown: case CmdClearChannel:
+    case CmdSetTx:
         TableCommand(number);
         break;
     case CmdSaveTrace:
@@ -372,6 +373,7 @@ void TMainCommands::TableCommand(int number)
     case CmdMoveUp: commands.MoveUp(); break;
     case CmdMoveDown: commands.MoveDown(); break;
     case CmdClearChannel: commands.ClearChannel(); break;
+    case CmdSetTx: commands.SetTxFromOffset(); break;
     default: break;
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+// A channel's TX as a radio's keypad thinks of it: the same as RX (none),
+// RX shifted up (+) or down (-) by an offset, a TX of its own (split), or no
+// TX at all (off). The radio keeps only RX and TX; duplex and offset are
+// worked out from them to be shown, and turned back into a TX when chosen.
+
+#include <QString>
+#include <optional>
+
+// In the order the dialogs' Duplex lists hold them.
+enum class TDuplex { None, Plus, Minus, Split, Off };
+
+struct TDuplexShift {
+    TDuplex duplex = TDuplex::None;
+    double offset = 0; // MHz, never negative; 0 unless Plus or Minus
+};
+
+// The shift an RX and a TX make. A TX below 0 (the channel has none) is Off;
+// a TX equal to RX to the 10 Hz is None; a higher TX is Plus, a lower one
+// Minus, with the difference rounded to 10 Hz as offset: 462.55 and 467.55
+// give + 5.0. Never Split: a TX of its own is the user's choice.
+TDuplexShift ShiftOf(double rx, double tx);
+
+// The TX an RX and a shift give, rounded to 10 Hz: None gives RX, Plus and
+// Minus RX + or - the offset, Off -1 (no TX). Empty for Split, whose TX is
+// not made from RX. No limits are checked here.
+std::optional<double> TxOf(double rx, const TDuplexShift &shift);
+
+// The texts of channel lists: "" (none), "+", "-", "split", "off".
+QString DuplexListText(TDuplex duplex);
+// Reads those texts in any case, blanks at both ends ignored; empty for any
+// other text.
+std::optional<TDuplex> DuplexOfListText(const QString &text);
