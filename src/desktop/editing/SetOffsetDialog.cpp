@@ -20,7 +20,7 @@ TfSetOffset::TfSetOffset(TWorkspace &ws, TMsgBox &box, const TDuplexShift &initi
     setWindowTitle(QStringLiteral("Set TX from Offset"));
     m_duplex = new TDuplexFields(this);
     m_duplex->OfferSplit(false);
-    auto *grid = new QGridLayout(this);
+    auto *grid = m_grid = new QGridLayout(this);
     const int row = m_duplex->AddTo(grid, 0);
     grid->addLayout(NewOkCancelRow(btnOk, btnCancel, this), row, 0, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -35,6 +35,8 @@ void TfSetOffset::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         TranslateForLanguage(this, m_ws.All, true);
+        // The dialog is small: wide enough that its title is read whole.
+        m_grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(windowTitle()));
         const bool shifted = m_shift.duplex == TDuplex::Plus || m_shift.duplex == TDuplex::Minus;
         m_duplex->ShowShift(shifted ? m_shift : TDuplexShift{TDuplex::Plus, 0});
         m_duplex->eOffset->setFocus(Qt::OtherFocusReason);

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+class QGridLayout;
 class QPushButton;
 class TDuplexFields;
 class TMsgBox;
@@ -37,6 +38,7 @@ private:
     TMsgBox &m_box;
     TDuplexShift m_shift;
     TDuplexFields *m_duplex;
+    QGridLayout *m_grid;
     QPushButton *btnOk;
     QPushButton *btnCancel;
 };
