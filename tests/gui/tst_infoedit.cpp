@@ -430,37 +430,49 @@ void TestInfoEdit::duplexMakesTheTx()
     QCOMPARE(d.store.Text(Col::ColRx, 3), QStringLiteral("462.55000"));
 }
 
-// Typing RX or TX leaves the other as it is; Duplex and Offset show the
-// shift the two now make. A split chosen stays while there is a TX.
+// Typing RX or TX leaves the other as it is, an empty TX too; Duplex and
+// Offset show the shift the two now make. A split chosen stays while there
+// is a TX, and gives back the TX of its own whatever the arrow keys passed
+// on the way made of it.
 void TestInfoEdit::shiftFollowsTheFrequencies_data()
 {
-    QTest::addColumn<int>("chosen"); // chosen first, -1 for nothing
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("startTx"); // of channel 2, RX 462.55; "" none
+    QTest::addColumn<int>("chosen");      // chosen first, -1 for nothing
+    QTest::addColumn<QString>("field");   // typed into and entered, "" none
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tx"); // stored
     QTest::addColumn<int>("duplexShown");
     QTest::addColumn<QString>("offsetShown");
-    const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus), split = int(TDuplex::Split);
-    QTest::newRow("TX above") << -1 << "eSend" << "467.55" << plus << "5.00000";
-    QTest::newRow("TX below") << -1 << "eSend" << "457.55" << minus << "5.00000";
-    QTest::newRow("TX cleared") << -1 << "eSend" << "" << int(TDuplex::Off) << "";
-    QTest::newRow("RX moved") << -1 << "eReceive" << "462.5" << plus << "0.05000";
-    QTest::newRow("split stays") << split << "eSend" << "467.55" << split << "";
-    QTest::newRow("+ becomes -") << plus << "eSend" << "457.55" << minus << "5.00000";
+    const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus), split = int(TDuplex::Split),
+              off = int(TDuplex::Off);
+    QTest::newRow("TX above") << "462.55" << -1 << "eSend" << "467.55" << "467.55000" << plus << "5.00000";
+    QTest::newRow("TX below") << "462.55" << -1 << "eSend" << "457.55" << "457.55000" << minus << "5.00000";
+    QTest::newRow("TX cleared") << "462.55" << -1 << "eSend" << "" << "" << off << "";
+    QTest::newRow("RX moved") << "462.55" << -1 << "eReceive" << "462.5" << "462.55000" << plus << "0.05000";
+    QTest::newRow("RX moved, no TX") << "" << -1 << "eReceive" << "462.5" << "" << off << "";
+    QTest::newRow("split stays") << "462.55" << split << "eSend" << "467.55" << "467.55000" << split << "";
+    QTest::newRow("+ becomes -") << "462.55" << plus << "eSend" << "457.55" << "457.55000" << minus << "5.00000";
+    QTest::newRow("split after + and -") << "467.55" << split << "" << "" << "467.55000" << split << "";
+    QTest::newRow("split after off") << "" << split << "" << "" << "" << split << "";
 }
 
 void TestInfoEdit::shiftFollowsTheFrequencies()
 {
+    QFETCH(QString, startTx);
     QFETCH(int, chosen);
     QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(QString, tx);
     QFETCH(int, duplexShown);
     QFETCH(QString, offsetShown);
     Dialog d;
-    TypeChannel(*d.ws, 2, "462.55");
+    TypeChannel(*d.ws, 2, "462.55", startTx);
     d.Open(2);
     if (chosen >= 0)
         ArrowTo(d.List("cbDuplex"), chosen);
-    TypeAndEnter(d.Get(qPrintable(field)), typed);
+    if (!field.isEmpty())
+        TypeAndEnter(d.Get(qPrintable(field)), typed);
+    QCOMPARE(d.store.Text(Col::ColTx, 3), tx);
     QCOMPARE(d.List("cbDuplex")->currentIndex(), duplexShown);
     QCOMPARE(d.Get<QLineEdit>("eOffset")->text(), offsetShown);
     QVERIFY(d.box.shown.isEmpty());

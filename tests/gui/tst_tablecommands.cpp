@@ -236,7 +236,7 @@ void TestTableCommands::setTxFromOffset_data()
     QTest::addColumn<int>("duplex");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QStringList>("tx"); // channels 1 to 4
-    QTest::addColumn<QStringList>("faults"); // the message's reasons, each once
+    QTest::addColumn<QStringList>("faults"); // the message's reasons, one per channel named
     const auto ws = NewWorkspace();
     QTest::newRow("+ 5") << int(TDuplex::Plus) << "5" << QStringList{"451.00000", "457.00000", "458.00000", ""}
                          << QStringList();
@@ -248,6 +248,10 @@ void TestTableCommands::setTxFromOffset_data()
     QTest::newRow("past the model") << int(TDuplex::Plus) << "198"
                                     << QStringList{"451.00000", "650.00000", "453.00000", ""}
                                     << QStringList{ws->Language.PasteOutsideBand, ws->Language.PasteOutsideModel};
+    // An offset larger than RX: no TX below 0, nor a channel left without one.
+    QTest::newRow("- past 0") << int(TDuplex::Minus) << "500"
+                              << QStringList{"451.00000", "452.00000", "453.00000", ""}
+                              << QStringList{ws->Language.PasteOutsideModel, ws->Language.PasteOutsideModel};
     QTest::newRow("past the band") << int(TDuplex::Plus) << "17.5"
                                    << QStringList{"451.00000", "469.50000", "470.50000", ""}
                                    << QStringList{ws->Language.PasteOutsideBand};
@@ -279,7 +283,11 @@ void TestTableCommands::setTxFromOffset()
     QCOMPARE(t.store.HasChannel(RowOf(4)), false);
     QCOMPARE(t.box.shown.size(), faults.isEmpty() ? 0 : 1);
     for (const QString &fault : faults)
-        QVERIFY2(t.box.shown[0].text.count(fault) == 1, qPrintable(t.box.shown[0].text));
+        QVERIFY2(t.box.shown[0].text.count(fault) == faults.count(fault), qPrintable(t.box.shown[0].text));
+    if (stored.mid(1, 2) == QStringList{"452.00000", "453.00000"}) {
+        QVERIFY(!t.ws->All.Modified); // nothing taken: no step to undo
+        return;
+    }
     QCOMPARE(t.ws->History.UndoStep(), TEditStep::SetTx);
     QVERIFY(t.ws->History.Undo(*t.ws));
     QCOMPARE(t.store.Text(Col::ColTx, RowOf(3)), QStringLiteral("453.00000"));

@@ -4,6 +4,7 @@
 #include "core/image/Duplex.h"
 
 #include <QtTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(TDuplex)
 
@@ -13,7 +14,7 @@ class TestDuplex : public QObject {
 private slots:
     void shiftAndBack_data();
     void shiftAndBack();
-    void splitHasNoTxOfItsOwn();
+    void txOfRefuses();
     void listTexts_data();
     void listTexts();
 };
@@ -27,8 +28,9 @@ void TestDuplex::shiftAndBack_data()
     QTest::newRow("repeater up") << 462.55 << 467.55 << TDuplex::Plus << 5.0;
     QTest::newRow("repeater down") << 146.94 << 146.34 << TDuplex::Minus << 0.6;
     QTest::newRow("simplex") << 446.00625 << 446.00625 << TDuplex::None << 0.0;
-    // Less than 10 Hz apart is the same frequency: the radio keeps no finer.
-    QTest::newRow("within 10 Hz") << 446.00625 << 446.006253 << TDuplex::None << 0.0;
+    // To the hertz, as channel lists write frequencies.
+    QTest::newRow("within 1 Hz") << 446.00625 << 446.0062503 << TDuplex::None << 0.0;
+    QTest::newRow("1 Hz apart") << 446.00625 << 446.006251 << TDuplex::Plus << 0.000001;
     QTest::newRow("no TX") << 446.0 << -1.0 << TDuplex::Off << 0.0;
     // Floating point must not leave 4.99999 behind.
     QTest::newRow("6.25 kHz grid") << 450.00625 << 455.0125 << TDuplex::Plus << 5.00625;
@@ -45,12 +47,19 @@ void TestDuplex::shiftAndBack()
     QCOMPARE(QString::number(shift.offset, 'f', 6), QString::number(offset, 'f', 6));
     const std::optional<double> back = TxOf(rx, shift);
     QVERIFY(back);
-    QCOMPARE(QString::number(*back, 'f', 5), QString::number(tx < 0 ? -1.0 : tx, 'f', 5));
+    QCOMPARE(QString::number(*back, 'f', 6), QString::number(tx < 0 ? -1.0 : tx, 'f', 6));
 }
 
-void TestDuplex::splitHasNoTxOfItsOwn()
+// Split has no TX made from RX; an offset no radio shifts by gives none
+// either (and never an overflow); one larger than RX gives a TX below 0
+// for the range check to refuse.
+void TestDuplex::txOfRefuses()
 {
     QVERIFY(!TxOf(446.0, {TDuplex::Split, 0}));
+    QVERIFY(!TxOf(446.0, {TDuplex::Plus, std::numeric_limits<double>::infinity()}));
+    QVERIFY(!TxOf(446.0, {TDuplex::Plus, 1e30}));
+    QVERIFY(!TxOf(446.0, {TDuplex::Minus, -5}));
+    QCOMPARE(TxOf(146.94, {TDuplex::Minus, 200}).value_or(0), 146.94 - 200);
 }
 
 void TestDuplex::listTexts_data()

@@ -192,6 +192,13 @@ void TestChannelList::whatCannotBeCarriedIsListed_data()
                        QStringLiteral("5: Frequency \"4x2\" is not a frequency"), QStringLiteral("6: Duplex \"up\" is not"),
                        QStringLiteral("7: Skip \"L\" is not"), QStringLiteral("8: Power \"Mid\" is not")}
         << QStringList{} << 1;
+    QTest::newRow("offsets no radio shifts by")
+        << QStringLiteral("Location,Frequency,Duplex,Offset\n1,462.55,+,inf\n2,462.6,-,1e30\n3,462.65,+,-5\n"
+                          "4,462.7,-,5\n")
+        << QStringList{QStringLiteral("2: Offset \"inf\" is not a frequency"),
+                       QStringLiteral("3: Offset \"1e30\" is not a frequency"),
+                       QStringLiteral("4: Offset \"-5\" is not a frequency")}
+        << QStringList{} << 1;
 }
 
 void TestChannelList::whatCannotBeCarriedIsListed()

@@ -104,15 +104,18 @@ QList<TPasteProblem> TChannelRows::SetTx(int row, int count, const TDuplexShift 
     m_store.BeginUpdate();
     for (int r = first; r < end; ++r) {
         std::optional<TChannelValues> channel = take(r);
-        const std::optional<double> tx = channel ? TxOf(channel->Rx, shift) : std::nullopt;
-        if (!tx)
+        if (!channel)
             continue;
-        if (*tx < 0) {
+        if (shift.duplex == TDuplex::Off) {
             channel->Tx = -1.0;
-            channel->EncTone.clear();
+            channel->EncTone.clear(); // no TX, no tone sent
             give(r, channel);
             continue;
         }
+        const std::optional<double> tx = TxOf(channel->Rx, shift);
+        if (!tx)
+            continue;
+        // An offset larger than RX gives a TX below 0: outside every model.
         const TRangeResult checked = CheckFrequencyRange(*tx, limits);
         const QString text = FrequencyText(*tx);
         if (checked.verdict == TRangeVerdict::OutOfModel) {

@@ -4,41 +4,65 @@
 
 namespace {
 
-// Frequencies are kept to 10 Hz: 100000 steps to the MHz.
-constexpr double kStepsPerMhz = 100000.0;
+// Shifts are worked out to the hertz, as channel lists write frequencies
+// (six decimals): a TX and an RX less than 1 Hz apart are the same.
+constexpr double kHertzPerMhz = 1000000.0;
 
-long long TenHzSteps(double mhz)
+long long Hertz(double mhz)
 {
-    return std::llround(mhz * kStepsPerMhz);
+    return std::llround(mhz * kHertzPerMhz);
 }
 
-double FromSteps(long long steps)
+double FromHertz(long long hertz)
 {
-    return double(steps) / kStepsPerMhz;
+    return double(hertz) / kHertzPerMhz;
+}
+
+// Far above any radio, far below what the hertz count can hold.
+constexpr double kHighestFrequency = 1000000.0;
+
+bool IsFrequency(double mhz)
+{
+    return std::isfinite(mhz) && mhz >= 0 && mhz < kHighestFrequency;
+}
+
+bool IsOffset(double mhz)
+{
+    return std::isfinite(mhz) && mhz >= 0 && mhz <= MostOffset;
 }
 
 } // namespace
+
+bool HasOffset(TDuplex duplex)
+{
+    return duplex == TDuplex::Plus || duplex == TDuplex::Minus;
+}
 
 TDuplexShift ShiftOf(double rx, double tx)
 {
     if (tx < 0)
         return {TDuplex::Off, 0};
-    const long long difference = TenHzSteps(tx) - TenHzSteps(rx);
+    if (!IsFrequency(rx) || !IsFrequency(tx))
+        return {TDuplex::Split, 0}; // no shift to speak of
+    const long long difference = Hertz(tx) - Hertz(rx);
     if (difference == 0)
         return {TDuplex::None, 0};
-    return {difference > 0 ? TDuplex::Plus : TDuplex::Minus, FromSteps(std::llabs(difference))};
+    return {difference > 0 ? TDuplex::Plus : TDuplex::Minus, FromHertz(std::llabs(difference))};
 }
 
 std::optional<double> TxOf(double rx, const TDuplexShift &shift)
 {
     switch (shift.duplex) {
-    case TDuplex::None: return FromSteps(TenHzSteps(rx));
-    case TDuplex::Plus: return FromSteps(TenHzSteps(rx) + TenHzSteps(shift.offset));
-    case TDuplex::Minus: return FromSteps(TenHzSteps(rx) - TenHzSteps(shift.offset));
+    case TDuplex::None: return rx;
     case TDuplex::Off: return -1.0;
-    case TDuplex::Split: break;
+    case TDuplex::Split: return std::nullopt;
+    case TDuplex::Plus:
+    case TDuplex::Minus: break;
     }
-    return std::nullopt;
+    if (!IsFrequency(rx) || !IsOffset(shift.offset))
+        return std::nullopt;
+    const long long offset = Hertz(shift.offset);
+    return FromHertz(Hertz(rx) + (shift.duplex == TDuplex::Plus ? offset : -offset));
 }
 
 QString DuplexListText(TDuplex duplex)
@@ -55,9 +79,9 @@ QString DuplexListText(TDuplex duplex)
 
 std::optional<TDuplex> DuplexOfListText(const QString &text)
 {
-    const QString read = text.trimmed();
+    const QString read = text.trimmed().toLower();
     for (const TDuplex duplex : {TDuplex::None, TDuplex::Plus, TDuplex::Minus, TDuplex::Split, TDuplex::Off})
-        if (read.compare(DuplexListText(duplex), Qt::CaseInsensitive) == 0)
+        if (read == DuplexListText(duplex))
             return duplex;
     return std::nullopt;
 }

@@ -154,12 +154,13 @@ bool RowReader::transmit(TChannelValues &channel)
         channel.Tx = TxOf(channel.Rx, {*duplex, 0}).value_or(-1.0);
         return true;
     }
-    bool ok = false;
-    const double shift = offset.isEmpty() ? 0.0 : offset.toDouble(&ok);
-    if (!offset.isEmpty() && (!ok || shift < 0))
+    bool ok = offset.isEmpty();
+    const double shift = ok ? 0.0 : offset.toDouble(&ok);
+    // No number, below 0, or none a radio could shift by ("inf", "1e30").
+    const std::optional<double> tx = ok ? TxOf(channel.Rx, {*duplex, shift}) : std::nullopt;
+    if (!tx)
         return refuse(TImportFindingKind::NotFrequency, {titles()[Offset], Shown(offset)});
-    const double tx = TxOf(channel.Rx, {*duplex, shift}).value_or(-1.0);
-    return frequency(TImportSubject::Tx, QString(), QString::number(tx, 'f', kFrequencyDecimals), channel.Tx);
+    return frequency(TImportSubject::Tx, QString(), QString::number(*tx, 'f', kFrequencyDecimals), channel.Tx);
 }
 
 bool RowReader::tones(TChannelValues &channel)

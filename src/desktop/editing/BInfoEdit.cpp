@@ -165,6 +165,7 @@ void TfBInfoEdit::LoadChannel()
     if (!rx.trimmed().isEmpty()) {
         pMain->setEnabled(true);
         eSend->SetValueText(store.Text(Col::ColTx, row));
+        m_ownTx = eSend->CommittedText();
         m_duplex->Clear(); // a split chosen on another channel is not this one's
         FollowShift();
         m_fields->LoadRow(store, row);
@@ -234,9 +235,13 @@ void TfBInfoEdit::eReceivePropertiesEditValueChanged()
     const TRangeResult checked = CheckFrequencyRange(*f, limits);
     ShowRangeMessage(checked, typed, limits, m_ws.Language, m_box);
     eReceive->SetValueText(FrequencyText(RoundToStep(checked.value)));
+    // A new channel starts with TX = RX; one without TX (Off) stays so.
+    const bool newChannel = !pMain->isEnabled();
     pMain->setEnabled(true);
-    if (eSend->CommittedText().trimmed().isEmpty())
+    if (newChannel && eSend->CommittedText().trimmed().isEmpty()) {
         eSend->SetValueText(eReceive->text());
+        m_ownTx = eSend->CommittedText();
+    }
     WriteBack();
     FollowShift();
 }
@@ -249,6 +254,7 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
     if (!typed.isEmpty()) {
         if (const std::optional<double> f = ParseFrequency(typed)) {
             PutTx(*f, typed);
+            m_ownTx = eSend->CommittedText();
             // On to the next field, its text selected as Tab selects it, so
             // that typing replaces the tone instead of adding to it.
             // (A range message in between has taken the window's focus for a
@@ -263,6 +269,7 @@ void TfBInfoEdit::eSendPropertiesEditValueChanged()
         eSend->SetValueText(m_ws.Channels.Text(Col::ColTx, Row()));
     } else {
         DropTx();
+        m_ownTx.clear();
     }
     WriteBack();
     FollowShift();
@@ -313,8 +320,18 @@ void TfBInfoEdit::eOffsetChange()
         FollowShift();
         return;
     }
-    if (shift->duplex == TDuplex::Split)
-        return; // the TX stays as it is, to be typed
+    if (shift->duplex == TDuplex::Split) {
+        // The TX of its own: as loaded or last typed, whatever the choices
+        // passed on the way here (the arrow keys choose each item) made it.
+        if (eSend->CommittedText() != m_ownTx) {
+            if (m_ownTx.isEmpty())
+                DropTx();
+            else
+                eSend->SetValueText(m_ownTx);
+            WriteBack();
+        }
+        return;
+    }
     if (shift->duplex == TDuplex::Off) {
         DropTx();
         WriteBack();

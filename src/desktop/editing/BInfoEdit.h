@@ -9,8 +9,9 @@
 // Duplex and Offset beside TX show TX as a shift of RX and follow every
 // change of either; choosing a duplex or committing an offset puts the TX
 // they give through the same range check as a typed TX (none: TX = RX; off:
-// no TX; split: TX stays, to be typed). An RX change leaves TX alone: the
-// shift shown changes instead.
+// no TX; split: the TX as loaded or last typed, to be typed). An RX change
+// leaves TX alone, an empty one too: the shift shown changes instead. Only
+// the first RX of a new channel gives TX = RX.
 //
 // RX and TX are range checked when committed (Enter or leaving the field):
 // outside the model limits the band limit on that side replaces the value
@@ -87,6 +88,8 @@ private:
     TWorkspace &m_ws;
     TMsgBox &m_box;
     bool m_loading = false;
+    // The TX as loaded or last typed: what split gives back.
+    QString m_ownTx;
     int m_initialChannel = 1;
     int m_opening = 0; // counts the showings, for the undo step's key
 

@@ -198,13 +198,10 @@ void TChannelTableCommands::SetTxFromOffset()
     if (range.isEmpty())
         return;
     // The current channel's shift is where the question starts.
-    TDuplexShift initial{TDuplex::Plus, 0};
-    if (const std::optional<TChannelValues> current = m_ws.Channels.ReadChannelRow(m_grid.CurrentRow())) {
-        const TDuplexShift shift = ShiftOf(current->Rx, current->Tx);
-        if (shift.duplex == TDuplex::Plus || shift.duplex == TDuplex::Minus)
-            initial = shift;
-    }
-    TfSetOffset question(m_ws, m_box, initial, m_grid.window());
+    TDuplexShift current;
+    if (const std::optional<TChannelValues> channel = m_ws.Channels.ReadChannelRow(m_grid.CurrentRow()))
+        current = ShiftOf(channel->Rx, channel->Tx);
+    TfSetOffset question(m_ws, m_box, current, m_grid.window());
     if (question.exec() != QDialog::Accepted)
         return;
     QList<TPasteProblem> problems;

@@ -15,11 +15,6 @@ namespace {
 constexpr int kTranslatedList = 0;
 constexpr int kListMinimumWidth = 110;
 
-bool HasOffset(TDuplex duplex)
-{
-    return duplex == TDuplex::Plus || duplex == TDuplex::Minus;
-}
-
 } // namespace
 
 TDuplexFields::TDuplexFields(QWidget *parent) : QObject(parent)
@@ -96,7 +91,7 @@ std::optional<TDuplexShift> TDuplexFields::Shift() const
     if (!HasOffset(duplex))
         return TDuplexShift{duplex, 0};
     const std::optional<double> offset = ParseFrequency(eOffset->CommittedText());
-    if (!offset || *offset < 0)
+    if (!offset || *offset < 0 || *offset > MostOffset)
         return std::nullopt;
     return TDuplexShift{duplex, *offset};
 }

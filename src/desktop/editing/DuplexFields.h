@@ -35,12 +35,13 @@ public:
     void ShowShift(const TDuplexShift &shift);
     // None, and no offset.
     void Clear();
-    // Offers split or not (a run of channels has no TX of its own to keep).
+    // Offers split or not: a TX made for many channels at once from their
+    // own RX cannot be one of its own.
     void OfferSplit(bool offer);
 
     TDuplex Chosen() const;
     // The shift chosen: for + and - with the offset typed, which must be a
-    // number not below 0 (empty otherwise); for the others offset 0.
+    // number from 0 to MostOffset (empty otherwise); for the others offset 0.
     std::optional<TDuplexShift> Shift() const;
     // The offset field commits what is still being typed.
     void Commit();

@@ -37,8 +37,7 @@ void TfSetOffset::showEvent(QShowEvent *event)
         TranslateForLanguage(this, m_ws.All, true);
         // The dialog is small: wide enough that its title is read whole.
         m_grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(windowTitle()));
-        const bool shifted = m_shift.duplex == TDuplex::Plus || m_shift.duplex == TDuplex::Minus;
-        m_duplex->ShowShift(shifted ? m_shift : TDuplexShift{TDuplex::Plus, 0});
+        m_duplex->ShowShift(HasOffset(m_shift.duplex) ? m_shift : TDuplexShift{TDuplex::Plus, 0});
         m_duplex->eOffset->setFocus(Qt::OtherFocusReason);
         m_duplex->eOffset->selectAll();
     }
