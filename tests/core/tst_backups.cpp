@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,34 @@ private slots:
         QString error;
         QVERIFY(TBackups(file + QStringLiteral("/backups")).Save(TBackupKind::Read, *ws, At, &error).isEmpty());
         QVERIFY(!error.isEmpty());
+    }
+
+    // Two radios read in the same second (two programs at once): each keeps
+    // its own backup and trace, the second under the next free name.
+    void theSameSecondReplacesNothing()
+    {
+        QTemporaryDir dir;
+        const TBackups backups(dir.filePath(QStringLiteral("backups")));
+        auto first = NewWorkspace(0);
+        auto second = NewWorkspace(0);
+        TypeChannel(*second, 1, QStringLiteral("460"));
+        const QString firstPath = backups.Save(TBackupKind::Read, *first, At, nullptr);
+        const QString secondPath = backups.Save(TBackupKind::Read, *second, At, nullptr);
+        QCOMPARE(QFileInfo(secondPath).fileName(), QStringLiteral("2026-12-12_14-03-11_read_6842_2.dat"));
+        QCOMPARE(contents(firstPath), EncodeDataFile(*first, At));
+        QCOMPARE(contents(secondPath), EncodeDataFile(*second, At));
+        const QList<TBackupEntry> list = backups.List();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].path, secondPath); // the later one first
+        QCOMPARE(list[1].modelCode, QStringLiteral("6842"));
+
+        const TTraceStore traces(dir.filePath(QStringLiteral("traces")));
+        const QString a = traces.Keep(QStringLiteral("read"), QStringLiteral("a"), At, nullptr);
+        const QString b = traces.Keep(QStringLiteral("read"), QStringLiteral("b"), At, nullptr);
+        QVERIFY(a != b);
+        QCOMPARE(contents(a), QByteArray("a"));
+        QCOMPARE(contents(b), QByteArray("b"));
+        QCOMPARE(traces.Latest(), b);
     }
 
     void tracesKeepTheNewest()

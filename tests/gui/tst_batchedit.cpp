@@ -132,8 +132,6 @@ void TestBatchEdit::steps_data()
     // Past the model's upper limit every later channel stays on it.
     QTest::newRow("climbing past the model") << "649.95" << -1 << false << "649.97500" << "650.00000";
     QTest::newRow("falling past the model") << "300.02" << -1 << true << "300.00000" << "300.00000";
-    // All channels: a start outside the model is brought inside, no message.
-    QTest::newRow("start above the model") << "700" << 0 << true << "649.99375" << "649.90625";
 }
 
 void TestBatchEdit::steps()
@@ -150,7 +148,8 @@ void TestBatchEdit::steps()
     if (desc)
         d.Click("rdesc");
     d.Click("btnOk");
-    QVERIFY(d.box.shown.isEmpty());
+    // Starts outside the band 450 - 470 are filled after one warning.
+    QCOMPARE(d.box.texts(), QStringList{d.ws->Language.OutRange});
     QCOMPARE(d.Rx(2), second);
     QCOMPARE(d.Tx(2), second);
     QCOMPARE(d.Rx(16), last);
@@ -248,12 +247,20 @@ void TestBatchEdit::refusedRuns_data()
     QTest::addColumn<QString>("message");
     const auto ws = NewWorkspace();
     const TLanguage &m = ws->Language;
+    // The starts are checked as frequencies typed into the table are, in
+    // either run: outside the model the band's limit is put in and named,
+    // and nothing is filled yet.
     QTest::newRow("From above To") << "460" << "460" << 5 << 3 << m.Confirmation << m.FChBigT;
-    QTest::newRow("RX above the model") << "651" << "460" << 1 << 3 << m.Caution << m.ErrRange;
-    QTest::newRow("TX below the model") << "460" << "299.99" << 1 << 3 << m.Caution << m.ErrRange;
-    QTest::newRow("empty TX, range") << "460" << "" << 1 << 3 << QString() << QString();
-    QTest::newRow("empty TX, all") << "460" << "" << 0 << 0 << QString() << QString();
-    QTest::newRow("RX not a number") << "4.6.0" << "460" << 0 << 0 << QString() << QString();
+    QTest::newRow("RX above the model") << "651" << "460" << 1 << 3 << m.Caution
+                                        << OutsideModelMessage(*ws, "651.00000", "470.00000");
+    QTest::newRow("TX below the model") << "460" << "299.99" << 1 << 3 << m.Caution
+                                        << OutsideModelMessage(*ws, "299.99000", "450.00000");
+    QTest::newRow("all, TX left at 0") << "460" << "0" << 0 << 0 << m.Caution
+                                       << OutsideModelMessage(*ws, "0.00000", "450.00000");
+    QTest::newRow("all, start above the model") << "700" << "460" << 0 << 0 << m.Caution
+                                                << OutsideModelMessage(*ws, "700.00000", "470.00000");
+    QTest::newRow("RX not a number") << "4.6.0" << "460" << 0 << 0 << m.Caution << m.ErrRange;
+    QTest::newRow("TX not a number") << "460" << "4.6.0" << 1 << 3 << m.Caution << m.ErrRange;
 }
 
 void TestBatchEdit::refusedRuns()
@@ -361,7 +368,8 @@ void TestBatchEdit::typedTonesAreNormalised()
 // (channels 1 and 2, step 25 kHz).
 void TestBatchEdit::duplexKeepsTheStartTxInStep_data()
 {
-    QTest::addColumn<QString>("tx"); // typed before RX, unless empty
+    QTest::addColumn<bool>("rxFirst"); // RX typed before the duplex and offset
+    QTest::addColumn<QString>("tx");    // typed before anything, unless empty
     QTest::addColumn<int>("duplex"); // chosen after RX, -1 for none
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("txShown");
@@ -369,21 +377,25 @@ void TestBatchEdit::duplexKeepsTheStartTxInStep_data()
     QTest::addColumn<QString>("offsetShown");
     QTest::addColumn<QStringList>("filled"); // TX of channels 1 and 2
     const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus);
-    QTest::newRow("TX follows RX") << "" << -1 << "" << "462.55000" << int(TDuplex::None) << ""
+    QTest::newRow("TX follows RX") << true << "" << -1 << "" << "462.55000" << int(TDuplex::None) << ""
                                    << QStringList{"462.55000", "462.57500"};
-    QTest::newRow("+ 5") << "" << plus << "5" << "467.55000" << plus << "5.00000"
+    QTest::newRow("+ 5") << true << "" << plus << "5" << "467.55000" << plus << "5.00000"
                          << QStringList{"467.55000", "467.57500"};
-    QTest::newRow("- 5") << "" << minus << "5" << "457.55000" << minus << "5.00000"
+    QTest::newRow("- 5") << true << "" << minus << "5" << "457.55000" << minus << "5.00000"
                          << QStringList{"457.55000", "457.57500"};
-    QTest::newRow("off: no TX") << "" << int(TDuplex::Off) << "" << "" << int(TDuplex::Off) << ""
+    QTest::newRow("off: no TX") << true << "" << int(TDuplex::Off) << "" << "" << int(TDuplex::Off) << ""
                                 << QStringList{"", ""};
+    // A duplex chosen before RX waits for it.
+    QTest::newRow("+ 5 before RX") << false << "" << plus << "5" << "467.55000" << plus << "5.00000"
+                                   << QStringList{"467.55000", "467.57500"};
     // A start TX given before RX stays; its shift is shown.
-    QTest::newRow("TX given first") << "467.55" << -1 << "" << "467.55000" << plus << "5.00000"
+    QTest::newRow("TX given first") << true << "467.55" << -1 << "" << "467.55000" << plus << "5.00000"
                                     << QStringList{"467.55000", "467.57500"};
 }
 
 void TestBatchEdit::duplexKeepsTheStartTxInStep()
 {
+    QFETCH(bool, rxFirst);
     QFETCH(QString, tx);
     QFETCH(int, duplex);
     QFETCH(QString, offset);
@@ -394,11 +406,14 @@ void TestBatchEdit::duplexKeepsTheStartTxInStep()
     Dialog d;
     if (!tx.isEmpty())
         d.Type("eSend", tx);
-    d.Type("eReceive", "462.55");
+    if (rxFirst)
+        d.Type("eReceive", "462.55");
     if (duplex >= 0)
         ArrowTo(d.List("cbDuplex"), duplex);
     if (!offset.isEmpty())
         d.Type("eOffset", offset);
+    if (!rxFirst)
+        d.Type("eReceive", "462.55");
     QCOMPARE(d.Get<QLineEdit>("eSend")->text(), txShown);
     QCOMPARE(d.List("cbDuplex")->currentIndex(), duplexShown);
     QCOMPARE(d.Get<QLineEdit>("eOffset")->text(), offsetShown);

@@ -5,6 +5,8 @@
 #include "core/base/IniFile.h"
 #include "desktop/mainwindow/ModelDialog.h"
 #include "desktop/editing/BInfoEdit.h"
+#include "desktop/editing/ChInfo.h"
+#include "desktop/editing/ChannelGrid.h"
 #include "desktop/image/BFunSet.h"
 #include "desktop/mainwindow/MainFrm.h"
 #include "desktop/mainwindow/OrvelApp.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -128,6 +131,34 @@ private slots:
 
         ChangeLanguage(app, "English", 0);
         QCOMPARE(MarkedTexts(app), QStringList(3, "English file"));
+    }
+
+    // Started in Chinese, whose columns are narrower, the English titles
+    // show whole after the switch, and the Chinese ones again after the
+    // switch back.
+    void columnTitlesFitAfterASwitch()
+    {
+        TProgramFolder folder;
+        folder.Set("SysInfo.Ini", "SysInfo", "DefaultLanguage", "1");
+        TOrvelApp app(folder.Program());
+        app.ShowMainWindow();
+        const TChannelGrid *grid = app.MainWindow()->ChInfo()->ChannelGrid();
+        const QHeaderView *header = grid->horizontalHeader();
+        auto cutTitles = [&] {
+            QStringList cut;
+            for (int c = 0; c < header->count(); ++c) {
+                const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+                if (header->fontMetrics().horizontalAdvance(title) > grid->columnWidth(c))
+                    cut << title;
+            }
+            return cut;
+        };
+        QCOMPARE(cutTitles(), QStringList());
+        ChangeLanguage(app, "English", 0);
+        QCOMPARE(grid->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Busy Lockout"));
+        QCOMPARE(cutTitles(), QStringList());
+        ChangeLanguage(app, "Chinese", 1);
+        QCOMPARE(cutTitles(), QStringList());
     }
 
     // The shipped English file corrects the windows' built-in texts.

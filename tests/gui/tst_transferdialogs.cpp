@@ -285,7 +285,7 @@ private slots:
     }
 
     // A radio of the other catalogue model: Modforce answered No writes
-    // nothing and leaves only Cancel.
+    // nothing and lets the port go; Ok then starts afresh, and Yes writes.
     void declinedModelWritesNothing()
     {
         PtyBench bench{TRadioSim(QStringLiteral("6841"))};
@@ -312,7 +312,14 @@ private slots:
         RunFor(300);
         QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
         QCOMPARE(bench.radio.Memory(), blank);
-        QVERIFY(!run.okEnabled());
+        QVERIFY(!bench.line.IsOpen());
+        QVERIFY(run.okEnabled());
+
+        run.box.answers = {IdYes};
+        QTest::mouseClick(Button(run.dialog.get(), "btnOk"), Qt::LeftButton);
+        QVERIFY(run.waitSettled(2));
+        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::Success);
+        QVERIFY(bench.radio.Memory() != blank);
     }
 
     void cancelInTheMiddleOfAWrite()

@@ -122,7 +122,10 @@ private slots:
                                                                   : TTransferOutcome::ModelDeclined);
             RunFor(200);
             QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
-            QVERIFY(!run.view.okEnabled);
+            // No lets the port go for a fresh attempt; ModError leaves only Cancel.
+            const bool declined = question == u"Modforce";
+            QCOMPARE(run.view.okEnabled, declined);
+            QCOMPARE(bench.line.IsOpen(), !declined);
         }
         // The question names both models (the flow given no way to list
         // findings names nothing more).

@@ -58,6 +58,28 @@ private slots:
         QCOMPARE(run.view.okEnabled, okAfterwards);
     }
 
+    // A line error while the model question is up settles the attempt; Yes
+    // given afterwards to that question starts nothing.
+    void answerAfterALineErrorStartsNothing()
+    {
+        TestLine line(QStringLiteral("6841"));
+        WriteRun run(line, kPort);
+        run.box.answers = {IdYes};
+        run.box.whileShown = [&](const ScriptedMsgBox::Shown &shown) {
+            if (shown.kind != MsgYesNoDefaultNo)
+                return;
+            line.RaiseLineError();
+            RunFor(200); // the error's message comes up over the question
+        };
+        run.start();
+        QVERIFY(run.waitSettled());
+        RunFor(500);
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::Failed);
+        QCOMPARE(run.box.shown.size(), 2);
+        QCOMPARE(run.box.shown[1].text, run.ws->Language.ComError);
+        QCOMPARE(line.Radio().Frames().size(), 2); // wake-up and identification only
+    }
+
     void verifyReportsTheFirstBlockThatDiffers()
     {
         TestLine line;

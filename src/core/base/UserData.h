@@ -28,6 +28,15 @@ QString FileStamp(const QDateTime &time);
 // ("_*.dat"): what KeepNewest may delete, never another file.
 QString StampedNameFilter(QStringView rest);
 
+// Claims a new file in folder for a stamped name: stem + suffix, or when
+// that is taken stem + "_2" + suffix, "_3" and on. The name is claimed by
+// creating the file (empty) only when none of that name exists, never by
+// looking first, so that two programs saving in the same second (two radios
+// read at once) each get their own file and neither replaces the other.
+// The path claimed; empty when no file could be made (*error the system's
+// reason).
+QString ClaimNewFile(const QString &folder, const QString &stem, const QString &suffix, QString *error);
+
 // Deletes the files of folder matching nameFilter (a wildcard, "*.dat")
 // beyond the newest keep of them by name. Files that cannot be deleted stay.
 void KeepNewest(const QString &folder, const QString &nameFilter, int keep);

@@ -4,6 +4,7 @@
 #include "core/base/UserData.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 const QString NameFilter = StampedNameFilter(u"_*.txt");
@@ -23,9 +24,13 @@ QString TTraceStore::Keep(const QString &what, const QString &text, const QDateT
             *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
         return {};
     }
-    const QString path = QDir(m_folder).filePath(QStringLiteral("%1_%2.txt").arg(FileStamp(time), what));
-    if (!SaveWholeFile(path, text.toUtf8(), error))
+    const QString path = ClaimNewFile(m_folder, FileStamp(time) + u'_' + what, QStringLiteral(".txt"), error);
+    if (path.isEmpty())
         return {};
+    if (!SaveWholeFile(path, text.toUtf8(), error)) {
+        QFile::remove(path); // the name claimed, empty
+        return {};
+    }
     KeepNewest(m_folder, NameFilter, m_keep);
     return path;
 }

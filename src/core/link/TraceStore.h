@@ -2,7 +2,9 @@
 // The serial traces of the last transfers, one text file each in the
 // per-user "traces" folder ("2026-12-12_14-03-11_read.txt"), so that the
 // bytes of a transfer that went wrong can still be sent with a support
-// request afterwards. Only the newest are kept (10 in the program).
+// request afterwards. A trace of the same second and transfer as another
+// gets "_2" before ".txt", and so on: none replaces another. Only the
+// newest are kept (10 in the program).
 
 #include <QDateTime>
 #include <QString>

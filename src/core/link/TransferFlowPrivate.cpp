@@ -175,6 +175,7 @@ void TTransferFlowPrivate::resetAttempt()
 
 void TTransferFlowPrivate::beginAttempt()
 {
+    ++m_attemptNumber;
     resetAttempt();
     markRunning();
 }

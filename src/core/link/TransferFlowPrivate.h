@@ -76,6 +76,12 @@ protected:
     void settle(TTransferOutcome result);
     // An attempt is under way (not yet at rest).
     bool running() const { return !m_settled; }
+    // The number of the attempt under way, for an answer to come back to.
+    int attemptNumber() const { return m_attemptNumber; }
+    // The attempt numbered so is still under way and has not failed: the
+    // answer to one of its questions may go on with it. After a failure
+    // (its message shown, or at rest) no answer starts a transfer.
+    bool attemptStands(int number) const { return number == m_attemptNumber && running() && !attempt.errShown; }
 
     void setProgressMaximum(int maximum);
     void setProgress(int position);
@@ -119,6 +125,7 @@ private:
 
     QPointer<QObject> m_owner;
     int m_generation = 0; // counts closes: queued steps of an earlier life are dropped
+    int m_attemptNumber = 0; // counts attempts (beginAttempt)
     bool m_settled = true; // nothing running yet
     int m_maximum = 0;
     int m_position = 0;

@@ -33,6 +33,9 @@ public:
     // write has completed after them: the radio may hold part of the new
     // data (a frame whose reply was lost may still have been stored).
     bool partlyWritten = false;
+    // The port was let go after the model question was answered No: the
+    // next attempt opens it again.
+    bool portLetGo = false;
 
 private:
     QString failureText() override;
@@ -58,6 +61,7 @@ public:
 void TWriteFlowPrivate::Show()
 {
     partlyWritten = false;
+    portLetGo = false;
     startDialog([](bool) {});
 }
 
@@ -88,6 +92,15 @@ void TWriteFlowPrivate::Ok()
 
 void TWriteFlowPrivate::startAttempt()
 {
+    // The port let go after a declined model is opened again first.
+    if (portLetGo) {
+        portLetGo = false;
+        markRunning();
+        return openPort([this](bool opened) {
+            if (opened)
+                startAttempt();
+        });
+    }
     beginAttempt();
     mismatchAddress = -1;
     engine.SetSide(TLinkEngine::Side::Write);
@@ -119,12 +132,20 @@ void TWriteFlowPrivate::identified(const QString &code)
         ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
         return;
     }
-    // Yes overwrites a radio of another model: a hasty Enter must not.
-    ask(modelQuestion(code, *current, radio), MsgYesNoDefaultNo, [this](int answer) {
+    // Yes overwrites a radio of another model: a hasty Enter must not. An
+    // attempt that failed while the question was up (a line error) has
+    // settled already: no answer of its question goes on with it.
+    ask(modelQuestion(code, *current, radio), MsgYesNoDefaultNo, [this, number = attemptNumber()](int answer) {
+        if (!attemptStands(number))
+            return;
         if (answer == IdYes)
-            engine.BeginTransfer([this] { startWrite(); });
-        else
-            settle(TTransferOutcome::ModelDeclined);
+            return engine.BeginTransfer([this] { startWrite(); });
+        // No: the port is let go, and Ok starts afresh (opening it again).
+        engine.EndAttempt();
+        line.Close();
+        portLetGo = true;
+        view.SetOkEnabled(true);
+        settle(TTransferOutcome::ModelDeclined);
     });
 }
 

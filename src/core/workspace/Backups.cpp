@@ -9,6 +9,7 @@
 #include "core/workspace/Workspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -40,7 +41,7 @@ QString TBackups::FileName(TBackupKind kind, const QString &modelCode, const QDa
 bool TBackups::ParseName(const QString &name, TBackupEntry &entry)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})_(read|write)_([^_/]+)\\.dat$"));
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})_(read|write)_([^_/]+)(?:_\\d+)?\\.dat$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return false;
@@ -71,9 +72,15 @@ QString TBackups::Save(TBackupKind kind, const TImageValues &image, const TFrqLi
             *error = QDir::toNativeSeparators(m_folder); // reads the same in every language
         return {};
     }
-    const QString path = QDir(m_folder).filePath(FileName(kind, image.model->Code, time));
-    if (!SaveWholeFile(path, EncodeDataFile(image, bands, time), error))
+    QString name = FileName(kind, image.model->Code, time);
+    name.chop(Suffix.size());
+    const QString path = ClaimNewFile(m_folder, name, Suffix, error);
+    if (path.isEmpty())
         return {};
+    if (!SaveWholeFile(path, EncodeDataFile(image, bands, time), error)) {
+        QFile::remove(path); // the name claimed, empty
+        return {};
+    }
     KeepNewest(m_folder, NameFilter, m_limit);
     return path;
 }

@@ -6,7 +6,9 @@
 //   2026-12-12_14-03-11_read_6842.dat
 //   2026-12-12_14-03-20_write_6842.dat
 //
-// Only the newest files are kept (500 in the program). A backup is a
+// A second backup of the same second, kind and model (two radios read at
+// once) gets "_2" before ".dat", a third "_3", and so on: no backup ever
+// replaces another. Only the newest files are kept (500 in the program). A backup is a
 // convenience: one that cannot be saved must not stop a transfer; the caller
 // only tells the user why.
 
@@ -43,7 +45,7 @@ public:
     // header's save time included) under the name of time, kind and the
     // current model, making the folder when it is missing, then deletes the
     // oldest backups beyond the limit. A backup of the same second, kind and
-    // model is replaced. The path saved, or empty with *error the reason
+    // model is saved beside it under the next free name. The path saved, or empty with *error the reason
     // (no current model, the folder's path when it cannot be made, or the
     // system's text). ws's Modified is untouched.
     QString Save(TBackupKind kind, const TWorkspace &ws, const QDateTime &time, QString *error) const;

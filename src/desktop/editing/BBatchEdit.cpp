@@ -71,6 +71,7 @@ TfBBatchEdit::TfBBatchEdit(TWorkspace &ws, TMsgBox &box, QWidget *parent)
     lbSend = NewCaption("lbSend", QStringLiteral("Incept TX Frequency(MHz)"), this);
     eSend = new TFrequencyEdit("eSend", this);
     eSend->SetValueText(kZero);
+    m_ownTx = kZero;
     lbSend->setBuddy(eSend);
     m_duplex = new TDuplexFields(this);
     lbJg = NewCaption("lbJg", QStringLiteral("Frequency Step(KHz)"), this);
@@ -198,17 +199,19 @@ void TfBBatchEdit::eReceivePropertiesEditValueChanged()
     RoundEdit(eReceive);
     // A start TX not given yet (0) takes the shift shown; one given stays,
     // its shift shown anew.
-    const std::optional<double> rx = ParseFrequency(eReceive->text());
     const std::optional<TDuplexShift> shift = m_duplex->Shift();
-    if (rx && shift && shift->duplex != TDuplex::Split && ParseFrequency(eSend->text()) == 0.0)
-        ShowTx(TxOf(*rx, *shift));
-    else
+    if (shift && shift->duplex != TDuplex::Split && ParseFrequency(eSend->text()) == 0.0) {
+        ShowTx(*shift);
+        m_ownTx = eSend->text();
+    } else {
         FollowShift();
+    }
 }
 
 void TfBBatchEdit::eSendPropertiesEditValueChanged()
 {
     RoundEdit(eSend);
+    m_ownTx = eSend->text();
     FollowShift();
 }
 
@@ -220,14 +223,23 @@ void TfBBatchEdit::cbDuplexChange()
         FollowShift();
         return;
     }
-    const std::optional<double> rx = ParseFrequency(eReceive->text());
-    if (rx && shift->duplex != TDuplex::Split)
-        ShowTx(TxOf(*rx, *shift));
+    if (shift->duplex == TDuplex::Split) {
+        // The start TX of its own, whatever the choices passed on the way
+        // here (the arrow keys choose each item) made it.
+        eSend->SetValueText(m_ownTx);
+        return;
+    }
+    ShowTx(*shift);
 }
 
-void TfBBatchEdit::ShowTx(std::optional<double> tx)
+void TfBBatchEdit::ShowTx(const TDuplexShift &shift)
 {
-    eSend->SetValueText(tx && *tx >= 0 ? FrequencyText(*tx) : QString());
+    const std::optional<double> rx = ParseFrequency(eReceive->text());
+    // Nothing to shift before a start RX is given (0 until then).
+    if (shift.duplex != TDuplex::Off && (!rx || *rx <= 0))
+        return;
+    const std::optional<double> tx = shift.duplex == TDuplex::Off ? std::nullopt : TxOf(*rx, shift);
+    eSend->SetValueText(tx ? FrequencyText(*tx) : QString());
     RoundEdit(eSend);
     FollowShift(); // Off stays shown: there is no TX to show a shift of
 }
@@ -235,12 +247,12 @@ void TfBBatchEdit::ShowTx(std::optional<double> tx)
 void TfBBatchEdit::FollowShift()
 {
     const std::optional<double> rx = ParseFrequency(eReceive->text());
-    const std::optional<double> tx = ParseFrequency(eSend->text());
-    // No shift without a start RX (0 until one is typed). A start TX empty
-    // or no number shows none either: only Off makes a run without TX, and
-    // Ok refuses the rest.
-    if (rx && *rx > 0 && tx)
-        m_duplex->Follow(*rx, *tx);
+    const QString txText = eSend->text().trimmed();
+    const std::optional<double> tx = ParseFrequency(txText);
+    // No shift without a start RX (0 until one is typed), nor from a start
+    // TX that is no number (Ok refuses it). An empty one is no TX: Off.
+    if (rx && *rx > 0 && (tx || txText.isEmpty()))
+        m_duplex->Follow(*rx, tx.value_or(-1.0));
 }
 
 void TfBBatchEdit::btnOkClick()
@@ -265,32 +277,43 @@ void TfBBatchEdit::btnCancelClick()
 
 bool TfBBatchEdit::NoTx() const
 {
-    return m_duplex->Chosen() == TDuplex::Off && eSend->text().trimmed().isEmpty();
-}
-
-bool TfBBatchEdit::OutsideModel(double mhz) const
-{
-    return mhz > m_ws.All.ModelUpperLimit || mhz < m_ws.All.ModelLowerLimit;
+    return eSend->text().trimmed().isEmpty();
 }
 
 bool TfBBatchEdit::ValidateRun()
 {
-    const std::optional<double> rx = ParseFrequency(eReceive->text());
-    const std::optional<double> tx = ParseFrequency(eSend->text());
-    if (!rx || (!tx && !NoTx()))
-        return false;
-    if (!rOne->isChecked())
-        return true;
-    const TLanguage &messages = m_ws.Language;
-    if (seFrom->value() > seTo->value()) {
-        m_box.MsgBox(messages.Confirmation, messages.FChBigT, MsgInformation);
+    if (rOne->isChecked() && seFrom->value() > seTo->value()) {
+        m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.FChBigT, MsgInformation);
         return false;
     }
-    if (OutsideModel(*rx) || (!NoTx() && OutsideModel(*tx))) {
-        m_box.MsgBox(messages.Caution, messages.ErrRange, MsgInformation);
+    // One band warning for the two starts is enough.
+    bool outOfBand = false;
+    if (!CheckStart(eReceive, outOfBand) || (!NoTx() && !CheckStart(eSend, outOfBand)))
         return false;
-    }
+    if (outOfBand)
+        ShowRangeMessage(TRangeVerdict::OutOfBand, m_ws.Language, m_box);
     return true;
+}
+
+bool TfBBatchEdit::CheckStart(TFrequencyEdit *edit, bool &outOfBand)
+{
+    const QString typed = edit->text().trimmed();
+    const TFrequencyLimits limits = TFrequencyLimits::Of(m_ws.All);
+    const TFrequencyCommit commit = CommitFrequencyText(typed, limits);
+    if (commit.empty || commit.refused()) {
+        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
+    } else if (commit.verdict == TRangeVerdict::OutOfModel) {
+        ShowRangeMessage(commit, typed, limits, m_ws.Language, m_box);
+        edit->SetValueText(commit.text);
+        FollowShift();
+    } else {
+        outOfBand = outOfBand || commit.verdict == TRangeVerdict::OutOfBand;
+        return true;
+    }
+    // The field to look at again, its text selected for typing over.
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return false;
 }
 
 std::optional<double> TfBBatchEdit::Step() const

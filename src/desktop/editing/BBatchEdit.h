@@ -8,10 +8,14 @@
 // keeping what was filled. On opening, the RX start field has the focus and
 // its text is selected, so that typing replaces it.
 //
-// The run is all channels, or channels From to To. From-To refuses From
-// above To (FChBigT) and a start outside the model limits (ErrRange); all
-// channels checks nothing and keeps every channel inside the model limits
-// instead. A start that is no number does nothing and says nothing. A typed
+// The run is all channels, or channels From to To; From above To is refused
+// (FChBigT). The start RX and TX get the check a frequency typed into the
+// table gets, whichever the run: one that is no number is refused
+// (ErrRange), one outside the model is replaced in its field by the band's
+// limit, named in the message, and nothing is filled until Ok is pressed
+// again with it in view; one outside the band only brings one OutRange and
+// the run is filled. An empty start TX makes a run without TX. Channels
+// further on are kept inside the model limits as the run climbs or falls. A typed
 // tone that is no tone brings ErrTone and the field shows its previous tone
 // again; Ok fills what the fields show once committed, so a tone refused on
 // its way leaves the run the previous one. Each
@@ -20,7 +24,7 @@
 //
 // Duplex and Offset beside the start TX show it as a shift of the start
 // RX and follow every change of either; a duplex chosen or an offset
-// committed makes the start TX anew (split leaves it to be typed). A start
+// committed makes the start TX anew (split gives back the one last typed). A start
 // TX not given yet (0) takes the shift shown when RX is committed; one given
 // stays. Off makes a run without TX, and so without encode tone.
 //
@@ -40,6 +44,7 @@ class QWidget;
 class TChannelFields;
 class TChannelSpinBox;
 class TDuplexFields;
+struct TDuplexShift;
 class TFrequencyEdit;
 class TMsgBox;
 class TToneHandlers;
@@ -63,11 +68,17 @@ private:
     void FillRun();
     // The step in MHz from the text cbJg shows ("25.0" until one is picked).
     std::optional<double> Step() const;
-    bool OutsideModel(double mhz) const;
-    // Off chosen and no start TX: the run gets no TX.
+    // A start frequency through the check a frequency typed into the table
+    // gets; false, with its message shown and the field in focus, when the
+    // run must not be filled: no number (ErrRange), or outside the model
+    // (the band's limit is put into the field and named). Outside the band
+    // only, outOfBand is set and the run is filled.
+    bool CheckStart(TFrequencyEdit *edit, bool &outOfBand);
+    // An empty start TX (Off shows it): the run gets no TX.
     bool NoTx() const;
-    // A start TX worked out (none: no TX), cut onto the step, its shift shown.
-    void ShowTx(std::optional<double> tx);
+    // The start TX the start RX and shift give (off: none), cut onto the
+    // step, its shift shown; nothing while there is no start RX.
+    void ShowTx(const TDuplexShift &shift);
     // Duplex and Offset show the shift of the start RX and TX.
     void FollowShift();
 
@@ -87,6 +98,8 @@ private:
     QLabel *lbSend;
     TFrequencyEdit *eSend;
     TDuplexFields *m_duplex;
+    // The start TX as last typed or first given: what split gives back.
+    QString m_ownTx;
     QLabel *lbJg;
     QComboBox *cbJg;
     TChannelFields *m_fields;

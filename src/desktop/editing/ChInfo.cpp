@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -227,6 +229,26 @@ void TfChInfo::RefreshLanguage()
     m_ws.Channels.SetColumnDefinitions(ColumnDefinitions());
     m_ws.Channels.SetTexts(ListTexts());
     lNone->setText(m_selectors->cbQT->itemText(0));
+    FitTitles();
+}
+
+void TfChInfo::FitTitles()
+{
+    const QHeaderView *header = gvData->horizontalHeader();
+    // The title's text and the header's margins on both sides.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int width = 0;
+    for (int c = Col::ColNumber; c <= Col::ColBusyLockout; ++c) {
+        const QString title = m_ws.Channels.ColumnTitle(c);
+        const int needed = header->fontMetrics().horizontalAdvance(title) + margins;
+        if (gvData->columnWidth(c - 1) < needed)
+            gvData->SetGridColumnWidth(c, needed);
+        width += gvData->columnWidth(c - 1);
+    }
+    if (width + kExtraWidth > m_size.width()) {
+        m_size.setWidth(width + kExtraWidth);
+        SetWindowSize(m_size);
+    }
 }
 
 void TfChInfo::gvDataSelectCell(int col, int row)

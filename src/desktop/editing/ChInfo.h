@@ -49,7 +49,8 @@ public:
     // than 30 pixels a channel.
     void ResetRows();
     // After a language change: translates the window with lists and re-maps
-    // the table's texts.
+    // the table's texts; a column too narrow for its new title is widened
+    // to show it whole (widths wide enough stay as the user has them).
     void RefreshLanguage();
 
     // The selector of a grid column (cbQT for 4, cbDQT 5, cbfsgl 6, cbkz 7,
@@ -75,6 +76,9 @@ protected:
 private:
     void FormShow();
     void BuildColumns();
+    // Widens every column whose title does not fit it, and the window with
+    // them.
+    void FitTitles();
     void gvDataSelectCell(int col, int row);
     void gvDataMouseDown();
     QStringList ColumnDefinitions() const; // the entries of BColText
