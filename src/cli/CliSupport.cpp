@@ -3,6 +3,9 @@
 #include "cli/CommandHelp.h"
 #include "cli/CommandTable.h"
 #include "cli/UnknownValueLines.h"
+#include "core/base/Settings.h"
+#include "core/editing/ChannelLanguage.h"
+#include "core/localisation/Messages.h"
 #include "core/workspace/Maindb.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
@@ -77,6 +80,30 @@ void PrepareWorkspace(TWorkspace &ws)
     // the language chosen there (both find the same shipped files).
     StartWorkspaceOf(ws, QCoreApplication::applicationFilePath());
     StartWithModel(ws, *ws.Models.Item(0));
+}
+
+QCommandLineOption LanguageOption(const QString &what)
+{
+    return {QStringLiteral("language"),
+            QStringLiteral("%1 language, a language file of the settings file's language list (English or "
+                           "Chinese); the desktop program's language when left out.")
+                .arg(what),
+            QStringLiteral("English|Chinese")};
+}
+
+int UseCliLanguage(TCommandParser &cmd, const QCommandLineOption &option, TWorkspace &ws)
+{
+    if (cmd.parser().isSet(option)) {
+        const TSettingsPaths settings = SettingsPathsFor(ShippedFilesOf(QCoreApplication::applicationFilePath()));
+        QString error;
+        if (!UseLanguage(ws, settings.readPath, cmd.parser().value(option), &error)) {
+            Err() << "orvel-cli " << cmd.command().name << ": " << Escaped(error) << Qt::endl;
+            return ExitUsage;
+        }
+    }
+    // The channel table's titles and list texts, as its window shows them.
+    UseChannelLanguage(ws.Channels, LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName));
+    return ExitOk;
 }
 
 bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown)

@@ -55,3 +55,11 @@ void PrepareWorkspace(TWorkspace &ws);
 // file holding values the radio does not know loads as stored: they go to
 // *unknown when given (the caller names them), else one warning names them.
 bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown = nullptr);
+
+// --language English|Chinese: what a command shows is in that language, the
+// desktop program's when left out. what names what ("The report's").
+QCommandLineOption LanguageOption(const QString &what);
+// Takes the language of --language when it is set (ExitUsage, with the
+// reason printed, for a name that is no language file of the list) and the
+// channel table's titles and list texts of the language in use. ExitOk.
+int UseCliLanguage(TCommandParser &cmd, const QCommandLineOption &option, TWorkspace &ws);

@@ -5,10 +5,11 @@ const QList<TCliCommand> &CliCommands()
 {
     static const QList<TCliCommand> commands = {
         {QStringLiteral("info"),
-         {QStringLiteral("FILE.dat [--json]")},
+         {QStringLiteral("FILE.dat [--json] [--language English|Chinese]")},
          QStringLiteral("Shows what a data file holds."),
          QStringLiteral("Model, band, the channels in use, the function settings and the messages, for a "
-                        "person or as one JSON object."),
+                        "person (titles and values in the language chosen, the desktop program's when left "
+                        "out) or as one JSON object."),
          InfoOptions,
          RunInfo},
         {QStringLiteral("diff"),
@@ -50,9 +51,11 @@ const QList<TCliCommand> &CliCommands()
         {QStringLiteral("ports"),
          {QString()},
          QStringLiteral("Lists the serial ports and whether they are free."),
-         QStringLiteral("Each port with its COM name, device, the adapter's description, and whether it is "
-                        "free, busy (another program has it) or cannot be opened for lack of permission.\n"
-                        "Any command's --port also takes a device path such as /dev/pts/3."),
+         QStringLiteral("Each port with its COM name, device, the adapter's description, whether it is "
+                        "free, busy (another program has it) or cannot be opened for lack of permission, and "
+                        "the adapter's stable name below /dev/serial/by-id, which stays the same whichever "
+                        "socket it is plugged into.\n"
+                        "Any command's --port also takes a device path such as /dev/pts/3 or that stable name."),
          PortsOptions,
          RunPorts},
         {QStringLiteral("detect"),

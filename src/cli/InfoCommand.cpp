@@ -18,6 +18,11 @@ QCommandLineOption jsonOption()
     return {QStringLiteral("json"), QStringLiteral("Print one JSON object.")};
 }
 
+QCommandLineOption languageOption()
+{
+    return LanguageOption(QStringLiteral("The titles' and values'"));
+}
+
 // A setting's value as the function settings dialog shows it; a value the
 // dialog cannot show is named as stored.
 QString settingValue(const TFunctionSetting &setting, const QStringList &items, int value, const TLanguage &messages)
@@ -137,7 +142,7 @@ void printJson(const TWorkspace &ws)
 
 TCommandOptions InfoOptions()
 {
-    return {{jsonOption()}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to show.")};
+    return {{jsonOption(), languageOption()}, QStringLiteral("FILE.dat"), QStringLiteral("The data file to show.")};
 }
 
 int RunInfo(const QStringList &arguments)
@@ -150,6 +155,9 @@ int RunInfo(const QStringList &arguments)
     PrepareWorkspace(ws);
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
+    // The channel table's titles in the language of the settings' captions.
+    if (const int status = UseCliLanguage(cmd, languageOption(), ws); status != ExitOk)
+        return status;
     if (cmd.parser().isSet(jsonOption()))
         printJson(ws);
     else

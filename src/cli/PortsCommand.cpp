@@ -1,5 +1,6 @@
 // orvel-cli ports: the serial ports of this computer, with the COM name the
-// program knows them by and whether they can be used now.
+// program knows them by, whether they can be used now and the adapter's
+// stable name, as the port dialog shows them.
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
@@ -7,23 +8,6 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
-
-namespace {
-
-QString stateText(TPortEntry::State state)
-{
-    switch (state) {
-    case TPortEntry::Free:
-        return QStringLiteral("free");
-    case TPortEntry::Busy:
-        return QStringLiteral("busy");
-    case TPortEntry::NoPermission:
-        return QStringLiteral("no permission");
-    }
-    return {};
-}
-
-} // namespace
 
 TCommandOptions PortsOptions()
 {
@@ -45,17 +29,8 @@ int RunPorts(const QStringList &arguments)
         Out() << "No serial port was found." << Qt::endl;
         return ExitOk;
     }
-    qsizetype nameWidth = 0, deviceWidth = 0, descriptionWidth = 0;
-    for (const TPortEntry &p : ports) {
-        nameWidth = std::max(nameWidth, p.comName.size());
-        deviceWidth = std::max(deviceWidth, p.device.size());
-        descriptionWidth = std::max(descriptionWidth, std::max<qsizetype>(p.description.size(), 1));
-    }
-    for (const TPortEntry &p : ports) {
-        const QString description = p.description.isEmpty() ? QStringLiteral("-") : p.description;
-        Out() << p.comName.leftJustified(nameWidth) << "  " << p.device.leftJustified(deviceWidth) << "  "
-              << description.leftJustified(descriptionWidth) << "  " << stateText(p.state) << "\n";
-    }
+    for (const QString &line : PortTableLines(ports))
+        Out() << line << "\n";
     if (AnyPortWithoutPermission(ports))
         Out() << "\nThis user may not open the ports marked \"no permission\": join the dialout group\n"
                  "(sudo usermod -aG dialout $USER), then log out and in again.\n";

@@ -24,11 +24,7 @@ struct TReportOptions {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("The PDF file to write."),
                               QStringLiteral("report.pdf")};
-    QCommandLineOption language{QStringLiteral("language"),
-                                QStringLiteral("The report's language, a language file of the settings file's "
-                                               "language list (English or Chinese); the desktop program's "
-                                               "language when left out."),
-                                QStringLiteral("English|Chinese")};
+    QCommandLineOption language = LanguageOption(QStringLiteral("The report's"));
     QCommandLineOption sheet{QStringLiteral("sheet"),
                              QStringLiteral("Write the one-page channel sheet instead of the full report.")};
     QCommandLineOption paper{QStringLiteral("paper"),
@@ -79,17 +75,8 @@ int RunReport(const QStringList &arguments)
     PrepareWorkspace(ws);
     if (!LoadForCli(cmd.file(), ws))
         return ExitFailed;
-    if (cmd.parser().isSet(o.language)) {
-        const TSettingsPaths settings = SettingsPathsFor(ShippedFilesOf(QCoreApplication::applicationFilePath()));
-        QString error;
-        if (!UseLanguage(ws, settings.readPath, cmd.parser().value(o.language), &error)) {
-            Err() << "orvel-cli report: " << Escaped(error) << Qt::endl;
-            return ExitUsage;
-        }
-    }
-    // The channel table's titles and list texts of the language, as its
-    // window would show them.
-    UseChannelLanguage(ws.Channels, LanguageFilePath(ws.All.AppFolder, ws.All.LanguageName));
+    if (const int status = UseCliLanguage(cmd, o.language, ws); status != ExitOk)
+        return status;
     QString error;
     const QString output = cmd.parser().value(o.output);
     if (sheet) {

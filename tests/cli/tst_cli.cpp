@@ -102,6 +102,8 @@ private slots:
     void exitStatuses();
     void infoShowsTheFileForAPerson();
     void infoJson();
+    void infoInOneLanguage_data();
+    void infoInOneLanguage();
     void exportWritesEveryChannelRow();
     void importOfExportGivesTheSameFile_data();
     void importOfExportGivesTheSameFile();
@@ -168,6 +170,9 @@ void TestCli::exitStatuses_data()
     QTest::newRow("unknown command") << QStringList{QStringLiteral("flash")} << 2;
     QTest::newRow("info without a file") << QStringList{QStringLiteral("info")} << 2;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("info"), QStringLiteral("--xml"), QStringLiteral("a.dat")} << 2;
+    QTest::newRow("info in an unknown language")
+        << QStringList{QStringLiteral("info"), QStringLiteral("--language"), QStringLiteral("Klingon"), m_sample}
+        << 2;
     QTest::newRow("export without -o") << QStringList{QStringLiteral("export"), QStringLiteral("a.dat")} << 2;
     QTest::newRow("export in an unknown layout")
         << QStringList{QStringLiteral("export"), QStringLiteral("a.dat"), QStringLiteral("-o"), QStringLiteral("a.csv"),
@@ -207,6 +212,32 @@ void TestCli::infoShowsTheFileForAPerson()
     const Run refused = cli({QStringLiteral("info"), path("foreign.dat")});
     QCOMPARE(refused.status, 1);
     QVERIFY(refused.err.contains(QStringLiteral("9999")));
+}
+
+// The channel table's titles come in the language of the settings'
+// captions: the desktop program's, or the one --language names.
+void TestCli::infoInOneLanguage_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("the desktop program's") << QStringList{}
+                                           << QStringList{QStringLiteral("RX Frequency"), QStringLiteral("Side Key")};
+    QTest::newRow("English") << QStringList{QStringLiteral("--language"), QStringLiteral("English")}
+                             << QStringList{QStringLiteral("RX Frequency"), QStringLiteral("Side Key")};
+    QTest::newRow("Chinese") << QStringList{QStringLiteral("--language"), QStringLiteral("Chinese")}
+                             << QStringList{QStringLiteral("接收频率"), QStringLiteral("侧键功能")};
+}
+
+void TestCli::infoInOneLanguage()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QStringList, expected);
+    const Run r = cli(QStringList{QStringLiteral("info"), m_sample} + language);
+    QCOMPARE(r.status, 0);
+    for (const QString &text : expected)
+        QVERIFY2(r.out.contains(text), qPrintable(r.out));
+    const QString other = expected.first() == u"RX Frequency" ? QStringLiteral("接收频率") : QStringLiteral("RX Frequency");
+    QVERIFY2(!r.out.contains(other), qPrintable(r.out));
 }
 
 void TestCli::infoJson()

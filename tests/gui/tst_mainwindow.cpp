@@ -75,6 +75,7 @@ private slots:
     void closeQuery_data();
     void closeQuery();
     void settingsSaveFailureShown();
+    void settingsSavedAtOnce();
     void modelChoice_data();
     void modelChoice();
     void modelChoiceSavesUserSettings();
@@ -533,6 +534,27 @@ void TestMainWindow::settingsSaveFailureShown()
     QCOMPARE(f.box.shown.size(), 2);
     QCOMPARE(f.box.shown.at(1).kind, int(MsgInformation));
     QVERIFY(f.box.shown.at(1).text.startsWith(QStringLiteral("Unable to write to")));
+}
+
+// What the settings file keeps is written as soon as it changes, not only
+// at exit: a crash or a power cut loses none of it. A command that changes
+// none of it leaves the file byte for byte.
+void TestMainWindow::settingsSavedAtOnce()
+{
+    const QByteArray shipped("[SysInfo]\r\nCom=COM1\r\nHelp=XY\r\n");
+    Frame f(shipped, {"COM1"});
+    f.show();
+    f.window->Dispatch(CmdSelectAll);
+    f.window->Dispatch(CmdCopy);
+    QCOMPARE(ReadBytes(f.settings.writePath), shipped);
+
+    f.chooser.saveAnswers = {f.dir.filePath(QStringLiteral("customer.dat"))};
+    f.window->Dispatch(CmdSaveAs);
+    QVERIFY2(ReadBytes(f.settings.writePath).contains("customer.dat"), ReadBytes(f.settings.writePath).constData());
+
+    // Changed inside a dialog that is still up: written within a tick.
+    f.ws->All.VerifyAfterWrite = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(f.settings.writePath).contains("VerifyWrite=1"), 5000);
 }
 
 // Applying an accepted model dialog.

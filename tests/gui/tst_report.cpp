@@ -203,6 +203,8 @@ private slots:
     void printFailureShown();
     void channelSheetPrintsOnePage();
     void printTakesTheOpenEdit();
+    void printToFileOffersTheDataFileName_data();
+    void printToFileOffersTheDataFileName();
 };
 
 void TestReport::datasets_data()
@@ -552,6 +554,40 @@ void TestReport::channelSheetPrintsOnePage()
     const QString text = PdfPageText(pdf);
     for (const QString &expected : {QStringLiteral("bench.dat"), QStringLiteral("462.50000"), QStringLiteral("D023N")})
         QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+// Print to file offers the data file's name in the folder reports were last
+// saved in, not print.pdf in the home folder; the folder printed to is then
+// the one offered next.
+void TestReport::printToFileOffersTheDataFileName_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("report") << int(CmdPrint);
+    QTest::newRow("channel sheet") << int(CmdPrintSheet);
+}
+
+void TestReport::printToFileOffersTheDataFileName()
+{
+    QFETCH(int, command);
+    ReportFrame f(QStringLiteral("English"));
+    f.window->FileCommands().SetFileName(f.dir.filePath(QStringLiteral("radios/bench.dat")));
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("reports")));
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("elsewhere")));
+    f.ws->All.Folders.reports = f.dir.filePath(QStringLiteral("reports"));
+    const QString chosen = f.dir.filePath(QStringLiteral("elsewhere/customer.pdf"));
+    QString offered;
+    WhenDialogShows([&](QWidget *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename")); field && offered.isEmpty())
+            offered = QDir::fromNativeSeparators(field->text());
+        if (print && PrintToFile(print, chosen))
+            print->accept();
+        Dismiss(dialog);
+    });
+    f.window->Dispatch(command);
+    QCOMPARE(offered, f.dir.filePath(QStringLiteral("reports/bench.pdf")));
+    QVERIFY(QFileInfo::exists(chosen));
+    QCOMPARE(f.ws->All.Folders.reports, f.dir.filePath(QStringLiteral("elsewhere")));
 }
 
 // What is being typed into the channel table when Print is chosen is in the

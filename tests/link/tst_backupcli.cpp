@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ QStringList backups(const QString &dataHome)
     return paths;
 }
 
-const QRegularExpression BackupName(QStringLiteral("/\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_(read|write)_6842\\.dat$"));
+const QRegularExpression BackupName(QStringLiteral("/\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_(read|write)_6842(?:_\\d+)?\\.dat$"));
 
 } // namespace
 
@@ -74,6 +76,39 @@ private slots:
         const QDir traces(home + QStringLiteral("/Orvel/traces"));
         QCOMPARE(traces.entryList(QDir::Files).size(), 1);
         QCOMPARE(ReadBytes(traces.filePath(traces.entryList(QDir::Files).first())), ReadBytes(trace));
+    }
+
+    // Two radios read at once, as a script reading two cables does: each
+    // keeps its own backup and trace, whatever second they were saved in.
+    void twoReadsTogetherKeepBoth()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        Simulator filled({QStringLiteral("--image"), SampleDataFile(dir)});
+        Simulator blank;
+        QVERIFY(!filled.port.isEmpty() && !blank.port.isEmpty());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        QStringList outs;
+        std::vector<std::unique_ptr<QProcess>> reads;
+        for (const QString &port : {filled.port, blank.port}) {
+            outs << dir.filePath(QStringLiteral("read%1.dat").arg(outs.size()));
+            auto &read = reads.emplace_back(std::make_unique<QProcess>());
+            read->setProcessEnvironment(env);
+            read->start(QStringLiteral(ORVEL_CLI), {QStringLiteral("read"), QStringLiteral("--port"), port,
+                                                    QStringLiteral("-o"), outs.last()});
+        }
+        for (auto &read : reads) {
+            QVERIFY(read->waitForFinished(30000));
+            QCOMPARE(read->exitCode(), 0);
+        }
+        QVERIFY(ReadBytes(outs[0]) != ReadBytes(outs[1]));
+        QList<QByteArray> kept;
+        for (const QString &path : backups(home))
+            kept << ReadBytes(path);
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.contains(ReadBytes(outs[0])) && kept.contains(ReadBytes(outs[1])));
+        QCOMPARE(QDir(home + QStringLiteral("/Orvel/traces")).entryList(QDir::Files).size(), 2);
     }
 
     // The backup is made before the radio is touched, so a write that then

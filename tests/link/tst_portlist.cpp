@@ -198,6 +198,11 @@ void TestPortList::stableNames()
     for (const TPortEntry &p : ScanPortsWith(devices, probe, byId))
         seen.append(p.comName + u' ' + p.stableName);
     QCOMPARE(seen, (QStringList{"COM1 ", "COM33 " + ftdi, "COM65 " + acm}));
+    // orvel-cli ports shows them as the port dialog does: what --port takes.
+    const QStringList lines = PortTableLines(ScanPortsWith(devices, probe, byId));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("COM1   /dev/ttyS0    -  free"));
+    QCOMPARE(lines[1], QStringLiteral("COM33  /dev/ttyUSB0  -  free  ") + ftdi);
 
     for (const QString &folder : {dir.filePath(QStringLiteral("missing")), QString()})
         for (const TPortEntry &p : ScanPortsWith(devices, probe, folder))

@@ -129,6 +129,12 @@ void LoadSettings(TALL &all, const QString &settingsPath)
     }
 }
 
+TKeptSettings TKeptSettings::Of(const TALL &all)
+{
+    return {all.PortName,         all.LanguageIndex,         all.PicId,     all.VerifyAfterWrite,
+            all.Folders.dataFiles, all.Folders.reports, all.ManyPorts, all.RecentFiles};
+}
+
 bool SaveSettings(const TALL &all, const TSettingsPaths &paths, QString *error)
 {
     // The user's copy starts as the shipped file, so it keeps the language

@@ -7,7 +7,8 @@
 // and "PicID" written back at exit, "VerifyWrite", "DataFolder" and
 // "ReportFolder", the recent files and "ManyPorts" too once they differ from what the
 // file holds (a file that lacks them holds their defaults, so it gains them
-// only when used).
+// only when used). The desktop program also writes them as soon as one of
+// them changes, so that a crash or a power cut loses none.
 //
 // The file belongs beside the program, with the other shipped files, where a
 // build or a program copied into a writable folder keeps it. An installed
@@ -85,6 +86,20 @@ QStringList SplitListValue(const QString &value);
 // the language list, empty when there is no such item. Only "1" ticks
 // VerifyAfterWrite.
 void LoadSettings(TALL &all, const QString &settingsPath);
+
+// The values SaveSettings writes, to tell whether anything is left to save.
+struct TKeptSettings {
+    QString portName;
+    int languageIndex = 0;
+    int picId = 0;
+    bool verifyAfterWrite = false;
+    QString dataFolder;
+    QString reportFolder;
+    QStringList manyPorts;
+    QStringList recentFiles;
+    static TKeptSettings Of(const TALL &all);
+    bool operator==(const TKeptSettings &) const = default;
+};
 
 // Writes "Com", "DefaultLanguage" and "PicID" (PicId - 1), and the verify,
 // folder and recent file keys where they changed, keeping the rest of the file. A folder

@@ -306,6 +306,34 @@ void ListPorts(QStringList *list)
             list->append(entry.comName);
 }
 
+QStringList PortTableLines(const QList<TPortEntry> &ports)
+{
+    auto stateText = [](TPortEntry::State state) {
+        switch (state) {
+        case TPortEntry::Free: return QStringLiteral("free");
+        case TPortEntry::Busy: return QStringLiteral("busy");
+        case TPortEntry::NoPermission: return QStringLiteral("no permission");
+        }
+        return QString();
+    };
+    QList<QStringList> rows;
+    for (const TPortEntry &p : ports)
+        rows.append({p.comName, p.device, p.description.isEmpty() ? QStringLiteral("-") : p.description,
+                     stateText(p.state), p.stableName});
+    QList<qsizetype> widths(5, 0);
+    for (const QStringList &row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        QStringList cells;
+        for (qsizetype c = 0; c < row.size(); ++c)
+            cells.append(row[c].leftJustified(widths[c]));
+        lines.append(cells.join(QStringLiteral("  ")).trimmed());
+    }
+    return lines;
+}
+
 bool AnyPortWithoutPermission(const QList<TPortEntry> &ports)
 {
     return std::any_of(ports.begin(), ports.end(),

@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/MainCommands.h"
 
 #include "desktop/mainwindow/ModelDialog.h"
+#include "desktop/mainwindow/PrintFileName.h"
 #include "core/workspace/Backups.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/ImageContent.h"
@@ -139,8 +140,10 @@ void TMainCommands::PrintReport(bool preview)
     UseReportPage(printer);
     QPrintDialog dialog(&printer, &m_frame);
     dialog.setMinMax(1, ReportPageCount(s.ws.Report, printer));
+    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    NoteReportFolder(printer, s.ws.All.Folders);
     // A print the user asked for and did not get must not pass in silence.
     if (!RenderReport(s.ws.Report, printer, printedAt))
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
@@ -156,8 +159,10 @@ void TMainCommands::PrintChannelSheet()
     UseSheetPage(printer, DefaultSheetPaper());
     QPrintDialog dialog(&printer, &m_frame);
     dialog.setMinMax(1, 1);
+    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    NoteReportFolder(printer, s.ws.All.Folders);
     if (!RenderChannelSheet(sheet, printer))
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
 }

@@ -95,6 +95,7 @@ TfMainFrm::TfMainFrm(const TMainServices &services, QWidget *parent)
             if (m_chInfo)
                 m_chInfo->HideSelectors();
             (m_commands.get()->*take)(path);
+            SaveChangedSettings();
         };
     };
     new TFileDrop(this, dropped(&TMainCommands::OpenDataFile), dropped(&TMainCommands::ImportChannels));
@@ -218,6 +219,7 @@ void TfMainFrm::Dispatch(int number)
     if (m_chInfo)
         m_chInfo->HideSelectors();
     m_commands->Run(number);
+    SaveChangedSettings();
 }
 
 void TfMainFrm::ApplyLanguage()
@@ -254,6 +256,24 @@ void TfMainFrm::FormShow()
     RefreshStatus();
     ShowChannelTable();
     m_services.ws.History.Reset(m_services.ws);
+    // What the start-up made of the file's values is no change to save.
+    m_keptSettings = TKeptSettings::Of(all);
+}
+
+void TfMainFrm::SaveChangedSettings()
+{
+    const TKeptSettings now = TKeptSettings::Of(m_services.ws.All);
+    if (!m_started || now == m_keptSettings)
+        return;
+    QString error;
+    if (SaveSettings(m_services.ws.All, m_services.settings, &error)) {
+        m_keptSettings = now;
+        return;
+    }
+    if (m_settingsFailureShown)
+        return;
+    m_settingsFailureShown = true;
+    m_services.box.MsgBox(m_services.ws.Language.Confirmation, error, MsgInformation);
 }
 
 void TfMainFrm::CheckPort()
@@ -317,6 +337,8 @@ void TfMainFrm::RefreshTitle()
 void TfMainFrm::TimerTimer()
 {
     m_statusBar->SetPanel(TStatusPanels::Time, StatusTimeText());
+    // Settings changed inside a dialog still up (Verify after write) too.
+    SaveChangedSettings();
 }
 
 void TfMainFrm::ShowChannelTable()

@@ -100,6 +100,9 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void TimerTimer();
+    // Writes the settings file when what it keeps has changed since it was
+    // read or last written; a failure is said once a run.
+    void SaveChangedSettings();
     void ButtonClick();
 
     TMainServices m_services;
@@ -117,4 +120,6 @@ private:
     QPointer<TfHelp> m_help;
     QTimer m_timer;
     bool m_started = false;
+    TKeptSettings m_keptSettings;
+    bool m_settingsFailureShown = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The file a print to PDF goes to. The print dialog's own default is
+// print.pdf in the home folder, the same name for every customer's radio;
+// here it is the data file's name with ".pdf", in the folder reports were
+// last saved in (else the data file's own folder, else the home folder).
+// Printing to a file makes its folder the one reports were last saved in.
+
+#include <QString>
+
+class QPrintDialog;
+class QPrinter;
+struct TRecentFolders;
+
+// The path offered: dataFile "/work/radios/bench.dat" with the report
+// folder "/work/pdf" gives "/work/pdf/bench.pdf"; no data file gives
+// "print.pdf" there.
+QString PdfFileNameFor(const QString &dataFile, const QString &reportFolder);
+
+// Puts that path into the dialog's file field once the dialog is shown
+// (the dialog fills its field itself on showing), and names the printer's
+// document after the data file.
+void OfferPdfFileName(QPrintDialog &dialog, const QString &dataFile, const QString &reportFolder);
+
+// After an accepted dialog: a print to a PDF file makes its folder the one
+// reports were last saved in.
+void NoteReportFolder(const QPrinter &printer, TRecentFolders &folders);
