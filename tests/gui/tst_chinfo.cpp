@@ -803,11 +803,15 @@ void TestChInfo::languageRefresh()
     QCOMPARE(w.store.ReadChannelRow(2)->DecTone, QString());
     QCOMPARE(w.store.ReadChannelRow(2)->WideNarrow, 1);
 
-    // Titles are translated, widths and alignments stay; the grid's own keys
-    // and the tone items beyond the none text are not read.
+    // Titles are translated, and the columns take the new language's widths
+    // (the built-in one for an entry that is no number), each at least as
+    // wide as its title; alignments stay. The grid's own keys and the tone
+    // items beyond the none text are not read.
     QCOMPARE(w.store.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Kanal"));
     QCOMPARE(w.store.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Empfang"));
-    QCOMPARE(w.grid->GridColumnWidth(1), 80);
+    QCOMPARE(w.grid->GridColumnWidth(1), 100);
+    QCOMPARE(w.grid->GridColumnWidth(2), std::max(BuiltInColumnDefinitions().at(11).toInt(),
+                                                  w.grid->horizontalHeader()->sectionSizeHint(1)));
     QCOMPARE(w.store.data(w.store.index(0, 1), Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignRight | Qt::AlignVCenter));
     QCOMPARE(w.win.Selector(Col::ColDec)->itemText(1), QStringLiteral("67.0"));

@@ -201,7 +201,7 @@ void TestPortList::stableNames()
     // orvel-cli ports shows them as the port dialog does: what --port takes.
     const QStringList lines = PortTableLines(ScanPortsWith(devices, probe, byId));
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("COM1   /dev/ttyS0    -  free"));
+    QCOMPARE(lines[0], QStringLiteral("COM1   /dev/ttyS0    -  free  -"));
     QCOMPARE(lines[1], QStringLiteral("COM33  /dev/ttyUSB0  -  free  ") + ftdi);
 
     for (const QString &folder : {dir.filePath(QStringLiteral("missing")), QString()})

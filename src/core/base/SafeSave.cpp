@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -34,7 +36,7 @@ bool cancel(QSaveFile &file, QString *error)
 // no notice when either fails, and renames all the same; a network or quota
 // file system may refuse the data only then. So it is synced here, where a
 // failure can still cancel the save.
-QString syncProblem(QSaveFile &file)
+QString syncProblem(QFileDevice &file)
 {
 #ifdef Q_OS_UNIX
     int synced = 0;
@@ -123,6 +125,56 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
     // already: a folder that cannot be synced does not fail the save.
     SyncFolderOf(path);
     return true;
+}
+
+QString SaveNewFile(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &bytes,
+                    QString *error)
+{
+    // Far more than programs that ever save in one second; a bound all the same.
+    constexpr int kMostTries = 1000;
+    // Written whole under a hidden name of its own first, so that no name
+    // ever shows a part of a file.
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(stem)));
+    if (!file.open()) {
+        fail(error, file.errorString());
+        return {};
+    }
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            fail(error, file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EIO));
+            return {};
+        }
+        done += written;
+    }
+    if (!file.flush()) {
+        fail(error, file.errorString());
+        return {};
+    }
+    if (const QString problem = syncProblem(file); !problem.isEmpty()) {
+        fail(error, problem);
+        return {};
+    }
+    file.close();
+    // QFile::rename never replaces a file that exists (on Linux the system
+    // refuses it too, so a name taken meanwhile by another program is safe):
+    // a taken name sends the file on to the next one.
+    for (int n = 1; n <= kMostTries; ++n) {
+        const QString path =
+            QDir(folder).filePath(n == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix));
+        QFile written(file.fileName());
+        if (written.rename(path)) {
+            file.setAutoRemove(false); // its old name is gone
+            SyncFolderOf(path);
+            return path;
+        }
+        if (!QFileInfo::exists(path)) { // not taken, and still not made
+            fail(error, written.errorString());
+            return {};
+        }
+    }
+    fail(error, qt_error_string(EEXIST));
+    return {};
 }
 
 bool SyncFolderOf(const QString &path)

@@ -35,6 +35,15 @@ QString SaveTargetProblem(const QString &path);
 // the rename the folder is synced too (SyncFolderOf).
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
+// Saves bytes as a new file in folder named stem + suffix, or when that is
+// taken stem + "_2" + suffix, "_3" and on (up to 1000): a file that exists,
+// another program's made the same second included, is never replaced. The
+// bytes are written and synced under a hidden name first and then renamed,
+// so no name ever shows part of a file. The path saved, or empty with
+// *error the system's reason.
+QString SaveNewFile(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &bytes,
+                    QString *error);
+
 // Syncs the folder holding path, so that a rename in it survives a power
 // cut. True when done; false when the folder cannot be opened or synced, or
 // where the platform syncs no folders (Windows commits a rename itself).

@@ -23,27 +23,6 @@ QString StampedNameFilter(QStringView rest)
            rest.toString();
 }
 
-QString ClaimNewFile(const QString &folder, const QString &stem, const QString &suffix, QString *error)
-{
-    // Far more than programs that ever save in one second; a bound all the same.
-    constexpr int kMostTries = 1000;
-    const QDir dir(folder);
-    for (int n = 1; n <= kMostTries; ++n) {
-        const QString path = dir.filePath(n == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-        if (!file.exists()) { // not taken, but cannot be made
-            if (error)
-                *error = file.errorString();
-            return {};
-        }
-    }
-    if (error)
-        *error = QStringLiteral("no free name for %1 in %2").arg(stem + suffix, QDir::toNativeSeparators(folder));
-    return {};
-}
-
 void KeepNewest(const QString &folder, const QString &nameFilter, int keep)
 {
     const QDir dir(folder);

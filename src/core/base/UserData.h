@@ -3,7 +3,8 @@
 // (their settings live elsewhere, per program): the automatic backups of
 // reads and writes in "backups", the serial traces of the last transfers in
 // "traces". Files there are named after the moment they were made, so that
-// their names sort from oldest to newest.
+// their names sort from oldest to newest (files of one second beyond the
+// ninth excepted: "_10" sorts before "_2").
 
 #include <QDateTime>
 #include <QString>
@@ -27,15 +28,6 @@ QString FileStamp(const QDateTime &time);
 // A wildcard for the names that start with a stamp and end with rest
 // ("_*.dat"): what KeepNewest may delete, never another file.
 QString StampedNameFilter(QStringView rest);
-
-// Claims a new file in folder for a stamped name: stem + suffix, or when
-// that is taken stem + "_2" + suffix, "_3" and on. The name is claimed by
-// creating the file (empty) only when none of that name exists, never by
-// looking first, so that two programs saving in the same second (two radios
-// read at once) each get their own file and neither replaces the other.
-// The path claimed; empty when no file could be made (*error the system's
-// reason).
-QString ClaimNewFile(const QString &folder, const QString &stem, const QString &suffix, QString *error);
 
 // Deletes the files of folder matching nameFilter (a wildcard, "*.dat")
 // beyond the newest keep of them by name. Files that cannot be deleted stay.

@@ -71,9 +71,10 @@ QStringList SharedDevice(const QStringList &portNames);
 QString ComNameOfDevice(const QString &device);
 
 // The ports as a table for a terminal, one line each: COM name, device,
-// description ("-" for none), state ("free", "busy", "no permission") and
-// the stable name where there is one, in columns as wide as their widest
-// entry: what to give --port so that the adapter is found in any socket.
+// description, state ("free", "busy", "no permission") and stable name
+// ("-" for no description or stable name), in columns as wide as their
+// widest entry. The stable name is what to give --port so that the adapter
+// is found in any socket.
 //   COM33  /dev/ttyUSB0  FT232R USB UART  free  /dev/serial/by-id/usb-FTDI_...-port0
 QStringList PortTableLines(const QList<TPortEntry> &ports);
 

@@ -4,7 +4,6 @@
 #include "core/base/UserData.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 const QString NameFilter = StampedNameFilter(u"_*.txt");
@@ -24,13 +23,9 @@ QString TTraceStore::Keep(const QString &what, const QString &text, const QDateT
             *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(m_folder));
         return {};
     }
-    const QString path = ClaimNewFile(m_folder, FileStamp(time) + u'_' + what, QStringLiteral(".txt"), error);
+    const QString path = SaveNewFile(m_folder, FileStamp(time) + u'_' + what, QStringLiteral(".txt"), text.toUtf8(), error);
     if (path.isEmpty())
         return {};
-    if (!SaveWholeFile(path, text.toUtf8(), error)) {
-        QFile::remove(path); // the name claimed, empty
-        return {};
-    }
     KeepNewest(m_folder, NameFilter, m_keep);
     return path;
 }

@@ -9,7 +9,6 @@
 #include "core/workspace/Workspace.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -74,13 +73,9 @@ QString TBackups::Save(TBackupKind kind, const TImageValues &image, const TFrqLi
     }
     QString name = FileName(kind, image.model->Code, time);
     name.chop(Suffix.size());
-    const QString path = ClaimNewFile(m_folder, name, Suffix, error);
+    const QString path = SaveNewFile(m_folder, name, Suffix, EncodeDataFile(image, bands, time), error);
     if (path.isEmpty())
         return {};
-    if (!SaveWholeFile(path, EncodeDataFile(image, bands, time), error)) {
-        QFile::remove(path); // the name claimed, empty
-        return {};
-    }
     KeepNewest(m_folder, NameFilter, m_limit);
     return path;
 }

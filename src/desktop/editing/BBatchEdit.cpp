@@ -217,16 +217,14 @@ void TfBBatchEdit::eSendPropertiesEditValueChanged()
 
 void TfBBatchEdit::cbDuplexChange()
 {
-    const std::optional<TDuplexShift> shift = m_duplex->Shift();
-    if (!shift) {
-        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
-        FollowShift();
-        return;
-    }
+    const std::optional<TDuplexShift> shift = m_duplex->CheckedShift(m_ws.Language, m_box);
+    if (!shift)
+        return FollowShift();
     if (shift->duplex == TDuplex::Split) {
         // The start TX of its own, whatever the choices passed on the way
         // here (the arrow keys choose each item) made it.
         eSend->SetValueText(m_ownTx);
+        FollowShift(); // none: Off
         return;
     }
     ShowTx(*shift);
@@ -239,6 +237,8 @@ void TfBBatchEdit::ShowTx(const TDuplexShift &shift)
     if (shift.duplex != TDuplex::Off && (!rx || *rx <= 0))
         return;
     const std::optional<double> tx = shift.duplex == TDuplex::Off ? std::nullopt : TxOf(*rx, shift);
+    if (!tx && shift.duplex != TDuplex::Off)
+        return; // an RX no shift can be made from: the TX stays
     eSend->SetValueText(tx ? FrequencyText(*tx) : QString());
     RoundEdit(eSend);
     FollowShift(); // Off stays shown: there is no TX to show a shift of

@@ -314,12 +314,9 @@ void TfBInfoEdit::eOffsetChange()
     const std::optional<double> rx = ParseFrequency(eReceive->CommittedText());
     if (!rx)
         return;
-    const std::optional<TDuplexShift> shift = m_duplex->Shift();
-    if (!shift) {
-        ShowRangeMessage(TRangeVerdict::NotNumber, m_ws.Language, m_box);
-        FollowShift();
-        return;
-    }
+    const std::optional<TDuplexShift> shift = m_duplex->CheckedShift(m_ws.Language, m_box);
+    if (!shift)
+        return FollowShift();
     if (shift->duplex == TDuplex::Split) {
         // The TX of its own: as loaded or last typed, whatever the choices
         // passed on the way here (the arrow keys choose each item) made it.

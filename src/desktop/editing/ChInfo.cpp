@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QStyle>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -176,11 +175,12 @@ void TfChInfo::FormShow()
     gvData->setFocus(); // the table is what the window is for
 }
 
-void TfChInfo::BuildColumns()
+void TfChInfo::ApplyColumnWidths(bool fitTitles)
 {
     const QStringList entries = ColumnDefinitions();
     const QStringList builtIn = BuiltInColumnDefinitions();
     const int n = std::min<int>(int(entries.size() / 3), Col::ColBusyLockout);
+    const QHeaderView *header = gvData->horizontalHeader();
     gvData->setUpdatesEnabled(false);
     int width = 0;
     for (int c = 1; c <= n; ++c) {
@@ -189,12 +189,19 @@ void TfChInfo::BuildColumns()
         int columnWidth = entries.value(n + c - 1).trimmed().toInt();
         if (columnWidth <= 0)
             columnWidth = builtIn.value(Col::ColBusyLockout + c - 1).toInt();
+        if (fitTitles)
+            columnWidth = std::max(columnWidth, header->sectionSizeHint(c - 1));
         gvData->SetGridColumnWidth(c, columnWidth);
         width += columnWidth;
     }
     gvData->setUpdatesEnabled(true);
     m_size.setWidth(width + kExtraWidth);
     SetWindowSize(m_size);
+}
+
+void TfChInfo::BuildColumns()
+{
+    ApplyColumnWidths(false);
 
     // The alignment codes, translated or not, take effect when the rows are
     // built: the first showing builds them afresh, which leaves them empty
@@ -225,30 +232,12 @@ void TfChInfo::RefreshLanguage()
     m_ws.All.Refreshing = true;
     const auto done = qScopeGuard([this] { m_ws.All.Refreshing = false; });
     TranslateForLanguage(this, m_ws.All, true);
-    // Titles only: widths and alignments stay as the user has them.
+    // Titles and list texts; the alignments stay as they are.
     m_ws.Channels.SetColumnDefinitions(ColumnDefinitions());
     m_ws.Channels.SetTexts(ListTexts());
     lNone->setText(m_selectors->cbQT->itemText(0));
-    FitTitles();
-}
-
-void TfChInfo::FitTitles()
-{
-    const QHeaderView *header = gvData->horizontalHeader();
-    // The title's text and the header's margins on both sides.
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    int width = 0;
-    for (int c = Col::ColNumber; c <= Col::ColBusyLockout; ++c) {
-        const QString title = m_ws.Channels.ColumnTitle(c);
-        const int needed = header->fontMetrics().horizontalAdvance(title) + margins;
-        if (gvData->columnWidth(c - 1) < needed)
-            gvData->SetGridColumnWidth(c, needed);
-        width += gvData->columnWidth(c - 1);
-    }
-    if (width + kExtraWidth > m_size.width()) {
-        m_size.setWidth(width + kExtraWidth);
-        SetWindowSize(m_size);
-    }
+    // The widths of the new language, each wide enough for its title.
+    ApplyColumnWidths(true);
 }
 
 void TfChInfo::gvDataSelectCell(int col, int row)

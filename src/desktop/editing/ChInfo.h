@@ -48,9 +48,9 @@ public:
     // count changes the rows are rebuilt and the window is made no taller
     // than 30 pixels a channel.
     void ResetRows();
-    // After a language change: translates the window with lists and re-maps
-    // the table's texts; a column too narrow for its new title is widened
-    // to show it whole (widths wide enough stay as the user has them).
+    // After a language change: translates the window with lists, re-maps
+    // the table's texts and gives the columns the new language's widths,
+    // each widened where its title would not show whole.
     void RefreshLanguage();
 
     // The selector of a grid column (cbQT for 4, cbDQT 5, cbfsgl 6, cbkz 7,
@@ -76,9 +76,10 @@ protected:
 private:
     void FormShow();
     void BuildColumns();
-    // Widens every column whose title does not fit it, and the window with
-    // them.
-    void FitTitles();
+    // The column widths of BColText (the built-in ones where an entry is no
+    // positive number), with fitTitles each at least its title's width; the
+    // window's width follows them.
+    void ApplyColumnWidths(bool fitTitles);
     void gvDataSelectCell(int col, int row);
     void gvDataMouseDown();
     QStringList ColumnDefinitions() const; // the entries of BColText

@@ -1,5 +1,6 @@
 #include "desktop/editing/DuplexFields.h"
 
+#include "core/image/FrequencyRange.h"
 #include "core/image/ValueFormats.h"
 #include "desktop/editing/FrequencyEdit.h"
 #include "desktop/localisation/FormParts.h"
@@ -94,6 +95,14 @@ std::optional<TDuplexShift> TDuplexFields::Shift() const
     if (!offset || *offset < 0 || *offset > MostOffset)
         return std::nullopt;
     return TDuplexShift{duplex, *offset};
+}
+
+std::optional<TDuplexShift> TDuplexFields::CheckedShift(const TLanguage &messages, TMsgBox &box) const
+{
+    const std::optional<TDuplexShift> shift = Shift();
+    if (!shift)
+        ShowRangeMessage(TRangeVerdict::NotNumber, messages, box);
+    return shift;
 }
 
 void TDuplexFields::Commit()

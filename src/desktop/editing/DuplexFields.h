@@ -18,6 +18,8 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 class TFrequencyEdit;
+class TMsgBox;
+struct TLanguage;
 
 class TDuplexFields : public QObject {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     // The shift chosen: for + and - with the offset typed, which must be a
     // number from 0 to MostOffset (empty otherwise); for the others offset 0.
     std::optional<TDuplexShift> Shift() const;
+    // The same, with ErrRange shown in box when the offset is refused.
+    std::optional<TDuplexShift> CheckedShift(const TLanguage &messages, TMsgBox &box) const;
     // The offset field commits what is still being typed.
     void Commit();
 

@@ -143,10 +143,11 @@ void TMainCommands::PrintReport(bool preview)
     OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    NoteReportFolder(printer, s.ws.All.Folders);
     // A print the user asked for and did not get must not pass in silence.
     if (!RenderReport(s.ws.Report, printer, printedAt))
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
+    else
+        NoteReportFolder(printer, s.ws.All.Folders);
 }
 
 void TMainCommands::PrintChannelSheet()
@@ -162,9 +163,10 @@ void TMainCommands::PrintChannelSheet()
     OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    NoteReportFolder(printer, s.ws.All.Folders);
     if (!RenderChannelSheet(sheet, printer))
         s.box.MsgBox(s.ws.Language.Confirmation, PrintFailedText(printer), MsgInformation);
+    else
+        NoteReportFolder(printer, s.ws.All.Folders);
 }
 
 void TMainCommands::OpenDataFile(const QString &path)

@@ -263,13 +263,16 @@ void TfMainFrm::FormShow()
 void TfMainFrm::SaveChangedSettings()
 {
     const TKeptSettings now = TKeptSettings::Of(m_services.ws.All);
-    if (!m_started || now == m_keptSettings)
+    // Values that could not be written are tried again once they change.
+    if (!m_started || now == m_keptSettings || (m_failedSettings && now == *m_failedSettings))
         return;
     QString error;
     if (SaveSettings(m_services.ws.All, m_services.settings, &error)) {
         m_keptSettings = now;
+        m_failedSettings.reset();
         return;
     }
+    m_failedSettings = now;
     if (m_settingsFailureShown)
         return;
     m_settingsFailureShown = true;

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAction;
@@ -122,4 +123,5 @@ private:
     bool m_started = false;
     TKeptSettings m_keptSettings;
     bool m_settingsFailureShown = false;
+    std::optional<TKeptSettings> m_failedSettings;
 };

@@ -18,9 +18,10 @@ QString PdfFileNameFor(const QString &dataFile, const QString &reportFolder);
 
 // Puts that path into the dialog's file field once the dialog is shown
 // (the dialog fills its field itself on showing), and names the printer's
-// document after the data file.
+// document after the data file. Where the system's print dialog has no such
+// field (outside Linux and the other Unix systems) nothing is offered.
 void OfferPdfFileName(QPrintDialog &dialog, const QString &dataFile, const QString &reportFolder);
 
-// After an accepted dialog: a print to a PDF file makes its folder the one
-// reports were last saved in.
+// After a print that went through: a print to a PDF file makes its folder
+// the one reports were last saved in.
 void NoteReportFolder(const QPrinter &printer, TRecentFolders &folders);
