@@ -201,8 +201,8 @@ void TestPortList::stableNames()
     // orvel-cli ports shows them as the port dialog does: what --port takes.
     const QStringList lines = PortTableLines(ScanPortsWith(devices, probe, byId));
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QStringLiteral("COM1   /dev/ttyS0    -  free  -"));
-    QCOMPARE(lines[1], QStringLiteral("COM33  /dev/ttyUSB0  -  free  ") + ftdi);
+    QCOMPARE(lines[0], QStringLiteral("COM1   /dev/ttyS0    -  -") + QString(ftdi.size() - 1, u' ') + QStringLiteral("  free"));
+    QCOMPARE(lines[1], QStringLiteral("COM33  /dev/ttyUSB0  -  ") + ftdi + QStringLiteral("  free"));
 
     for (const QString &folder : {dir.filePath(QStringLiteral("missing")), QString()})
         for (const TPortEntry &p : ScanPortsWith(devices, probe, folder))

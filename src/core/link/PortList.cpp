@@ -319,7 +319,7 @@ QStringList PortTableLines(const QList<TPortEntry> &ports)
     QList<QStringList> rows;
     for (const TPortEntry &p : ports)
         rows.append({p.comName, p.device, p.description.isEmpty() ? QStringLiteral("-") : p.description,
-                     stateText(p.state), p.stableName.isEmpty() ? QStringLiteral("-") : p.stableName});
+                     p.stableName.isEmpty() ? QStringLiteral("-") : p.stableName, stateText(p.state)});
     QList<qsizetype> widths(5, 0);
     for (const QStringList &row : rows)
         for (qsizetype c = 0; c < row.size(); ++c)

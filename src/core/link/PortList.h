@@ -71,11 +71,11 @@ QStringList SharedDevice(const QStringList &portNames);
 QString ComNameOfDevice(const QString &device);
 
 // The ports as a table for a terminal, one line each: COM name, device,
-// description, state ("free", "busy", "no permission") and stable name
-// ("-" for no description or stable name), in columns as wide as their
-// widest entry. The stable name is what to give --port so that the adapter
-// is found in any socket.
-//   COM33  /dev/ttyUSB0  FT232R USB UART  free  /dev/serial/by-id/usb-FTDI_...-port0
+// description, stable name ("-" for no description or stable name) and,
+// last as ever for scripts that read it, the state ("free", "busy", "no
+// permission"), in columns as wide as their widest entry. The stable name
+// is what to give --port so that the adapter is found in any socket.
+//   COM33  /dev/ttyUSB0  FT232R USB UART  /dev/serial/by-id/usb-FTDI_...-port0  free
 QStringList PortTableLines(const QList<TPortEntry> &ports);
 
 // Whether a serial device is present that this user may not open: the
