@@ -47,12 +47,13 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 start=$(date +%s)
 # A failed test does not stop the fuzzing: CI shows both before it fails.
 tests_passed=true
-# The two suites that only time whole transfers over a pseudo-terminal (a
-# minute of waiting on the link's own timers) run in the normal build alone:
-# the same code runs here under the flow suites, and fuzz_transfer, which
-# keeps the CI run within its half hour on two cores.
+# The suites that only time whole transfers over pseudo-terminals (minutes
+# of waiting on the link's own timers, for one radio or for several through
+# orvel-cli) run in the normal build alone: the same code runs here under
+# the flow and fleet suites, and fuzz_transfer, which keeps the CI run
+# within its 40 minutes on two cores.
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" \
-    -E '^tst_(readline|writeline)$') || tests_passed=false
+    -E '^tst_(readline|writeline|fleetcli)$') || tests_passed=false
 echo "sanitizer tests: $(seconds_since "$start") s"
 
 # ---- fuzzing ----------------------------------------------------------------
