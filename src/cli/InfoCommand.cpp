@@ -2,6 +2,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "core/base/TextColumns.h"
 #include "core/image/FunctionSettings.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/WindowTexts.h"
@@ -61,16 +62,8 @@ void printText(const TWorkspace &ws)
     }
     out << "\nChannels:  " << rows.size() - 1 << " of " << store.ChannelCount() << " in use\n";
     if (rows.size() > 1) {
-        QList<qsizetype> widths(titles.size(), 0);
-        for (const QStringList &row : rows)
-            for (qsizetype c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], row[c].size());
-        for (const QStringList &row : rows) {
-            QStringList padded;
-            for (qsizetype c = 0; c < row.size(); ++c)
-                padded.append(row[c].leftJustified(widths[c]));
-            out << "  " << padded.join(QStringLiteral("  ")).trimmed() << "\n";
-        }
+        for (const QString &line : AlignedColumns(rows))
+            out << "  " << line << "\n";
     }
 
     // Captions and values as the function settings dialog shows them in the

@@ -22,15 +22,6 @@ bool fail(QString *error, const QString &reason)
     return false;
 }
 
-// Gives up a save that went wrong. The reason is read first: cancelling
-// replaces it.
-bool cancel(QSaveFile &file, QString *error)
-{
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EIO);
-    file.cancelWriting();
-    return fail(error, reason);
-}
-
 // Why the temporary file's data could not be made to reach the disk, or an
 // empty text. Qt 6.4's commit() syncs and closes the file itself but takes
 // no notice when either fails, and renames all the same; a network or quota
@@ -55,6 +46,26 @@ QString syncProblem(QFileDevice &file)
     Q_UNUSED(file);
 #endif
     return {};
+}
+
+// Writes bytes whole, flushes and syncs them; empty, or why not (read
+// before the caller gives the file up: that replaces it). A short write is
+// no error yet (the disk may have taken part of it); the next one fails
+// with the system's reason when nothing more fits.
+QString writeSynced(QFileDevice &file, const QByteArray &bytes)
+{
+    const auto reason = [&file] {
+        return file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EIO);
+    };
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return reason();
+        done += written;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return reason();
+    return syncProblem(file);
 }
 
 // Why this process may not make files in folder, or an empty text.
@@ -104,17 +115,7 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(error, file.errorString());
-    // A short write is no error yet (the disk may have taken part of it);
-    // the next one fails with the system's reason when nothing more fits.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return cancel(file, error);
-        done += written;
-    }
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return cancel(file, error);
-    if (const QString problem = syncProblem(file); !problem.isEmpty()) {
+    if (const QString problem = writeSynced(file, bytes); !problem.isEmpty()) {
         file.cancelWriting();
         return fail(error, problem);
     }
@@ -139,19 +140,7 @@ QString SaveNewFile(const QString &folder, const QString &stem, const QString &s
         fail(error, file.errorString());
         return {};
     }
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            fail(error, file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EIO));
-            return {};
-        }
-        done += written;
-    }
-    if (!file.flush()) {
-        fail(error, file.errorString());
-        return {};
-    }
-    if (const QString problem = syncProblem(file); !problem.isEmpty()) {
+    if (const QString problem = writeSynced(file, bytes); !problem.isEmpty()) {
         fail(error, problem);
         return {};
     }

@@ -1,5 +1,7 @@
 #include "core/link/PortList.h"
 
+#include "core/base/TextColumns.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -320,18 +322,7 @@ QStringList PortTableLines(const QList<TPortEntry> &ports)
     for (const TPortEntry &p : ports)
         rows.append({p.comName, p.device, p.description.isEmpty() ? QStringLiteral("-") : p.description,
                      p.stableName.isEmpty() ? QStringLiteral("-") : p.stableName, stateText(p.state)});
-    QList<qsizetype> widths(5, 0);
-    for (const QStringList &row : rows)
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    QStringList lines;
-    for (const QStringList &row : rows) {
-        QStringList cells;
-        for (qsizetype c = 0; c < row.size(); ++c)
-            cells.append(row[c].leftJustified(widths[c]));
-        lines.append(cells.join(QStringLiteral("  ")).trimmed());
-    }
-    return lines;
+    return AlignedColumns(rows);
 }
 
 bool AnyPortWithoutPermission(const QList<TPortEntry> &ports)
