@@ -25,7 +25,8 @@ jobs=${ORVEL_FUZZ_JOBS:-$(nproc)}
 # What the normal build needs comes from setup.sh (./test.sh runs it first);
 # this adds clang with its sanitizer and libFuzzer runtimes, and lld for the
 # links of the many instrumented programs.
-"$root/tools/install-packages.sh" clang libclang-rt-14-dev lld
+"$root/tools/install-packages.sh" clang libclang-rt-14-dev lld ccache
+source "$root/tools/compiler-cache.sh" "$root"
 
 seconds_since() { echo $(($(date +%s) - $1)); }
 
@@ -35,6 +36,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
         -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launcher" \
         -DORVEL_SANITIZE=ON -DORVEL_FUZZ=ON
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -14,14 +14,17 @@ packages=(
     fonts-noto-cjk poppler-utils
     qt6-translations-l10n
     librsvg2-bin help2man
+    ccache
 )
 
 "$root/tools/install-packages.sh" "${packages[@]}"
+source "$root/tools/compiler-cache.sh" "$root"
 
 # ORVEL_WERROR=ON (CI sets it) makes every compiler warning an error of this
 # build; unset, an existing build folder keeps its own choice.
 if [[ ! -f "$build/CMakeCache.txt" || -n "${ORVEL_WERROR:-}" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER_LAUNCHER="$compiler_launcher" \
         ${ORVEL_WERROR:+-DORVEL_WERROR="$ORVEL_WERROR"}
 fi
 cmake --build "$build" --parallel "$(nproc)"

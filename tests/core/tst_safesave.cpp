@@ -7,6 +7,8 @@
 #include "support/TempFiles.h"
 #include "core/base/SafeSave.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -221,6 +223,40 @@ private slots:
         QCOMPARE(SaveTargetProblem(path("new.dat")), QString());
         WriteBytes(path("old.dat"), kOld);
         QCOMPARE(SaveTargetProblem(path("old.dat")), QString());
+    }
+
+    // A new file's name taken by another program at the very moment of the
+    // claim: the other file stays as it was and the new one takes the next
+    // name. (A check and a rename would have let the rename copy over it.)
+    void aNameTakenAtTheClaimIsKept()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("trace.txt"));
+        int claims = 0;
+        const auto takeFirst = [&](const QString &path) {
+            if (++claims == 1) {
+                QFile other(path);
+                QVERIFY(other.open(QIODevice::NewOnly));
+                other.write("the other program's");
+            }
+        };
+        QString error;
+        const QString saved = SaveNewFile(dir.path(), QStringLiteral("trace"), QStringLiteral(".txt"),
+                                          "ours", &error, takeFirst);
+        QVERIFY2(!saved.isEmpty(), qPrintable(error));
+        QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("trace_2.txt"));
+        QCOMPARE(claims, 2);
+        QFile kept(first);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the other program's"));
+        // Nothing is left under a hidden name either.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        // The claim itself: a name that exists is refused and both stay.
+        QCOMPARE(ClaimNewName(saved, first, &error), ClaimResult::Taken);
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(kept.seek(0));
+        QCOMPARE(kept.readAll(), QByteArray("the other program's"));
     }
 };
 

@@ -9,8 +9,12 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <cstdio> // renameat2
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
 #endif
 
 namespace {
@@ -128,8 +132,59 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
+ClaimResult ClaimNewName(const QString &from, const QString &to, QString *error)
+{
+    // A check for the name and then a rename leave a moment in which another
+    // program can take it, and QFile::rename, refused by the system on a name
+    // that exists, falls back to copying over it. So the system is asked for
+    // the one call that can only create the name.
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return ClaimResult::Claimed;
+    if (errno == EEXIST)
+        return ClaimResult::Taken;
+    // A file system that knows no such rename (some network ones) still
+    // makes hard links, which never replace either.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        fail(error, qt_error_string(errno));
+        return ClaimResult::Failed;
+    }
+#endif
+    if (::link(source.constData(), target.constData()) != 0) {
+        if (errno == EEXIST)
+            return ClaimResult::Taken;
+        fail(error, qt_error_string(errno));
+        return ClaimResult::Failed;
+    }
+    ::unlink(source.constData()); // the new name holds the file now
+    return ClaimResult::Claimed;
+#elif defined(Q_OS_WIN)
+    // Without MOVEFILE_REPLACE_EXISTING a move never replaces.
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+        return ClaimResult::Claimed;
+    const DWORD why = ::GetLastError();
+    if (why == ERROR_ALREADY_EXISTS || why == ERROR_FILE_EXISTS)
+        return ClaimResult::Taken;
+    fail(error, qt_error_string(int(why)));
+    return ClaimResult::Failed;
+#else
+    if (QFile::exists(to))
+        return ClaimResult::Taken;
+    QFile file(from);
+    if (file.rename(to))
+        return ClaimResult::Claimed;
+    fail(error, file.errorString());
+    return ClaimResult::Failed;
+#endif
+}
+
 QString SaveNewFile(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &bytes,
-                    QString *error)
+                    QString *error, const std::function<void(const QString &)> &beforeClaim)
 {
     // Far more than programs that ever save in one second; a bound all the same.
     constexpr int kMostTries = 1000;
@@ -145,20 +200,21 @@ QString SaveNewFile(const QString &folder, const QString &stem, const QString &s
         return {};
     }
     file.close();
-    // QFile::rename never replaces a file that exists (on Linux the system
-    // refuses it too, so a name taken meanwhile by another program is safe):
-    // a taken name sends the file on to the next one.
+    // A name taken, before or at the very moment of the claim, sends the
+    // file on to the next one.
     for (int n = 1; n <= kMostTries; ++n) {
         const QString path =
             QDir(folder).filePath(n == 1 ? stem + suffix : QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix));
-        QFile written(file.fileName());
-        if (written.rename(path)) {
+        if (beforeClaim)
+            beforeClaim(path);
+        switch (ClaimNewName(file.fileName(), path, error)) {
+        case ClaimResult::Claimed:
             file.setAutoRemove(false); // its old name is gone
             SyncFolderOf(path);
             return path;
-        }
-        if (!QFileInfo::exists(path)) { // not taken, and still not made
-            fail(error, written.errorString());
+        case ClaimResult::Taken:
+            continue;
+        case ClaimResult::Failed:
             return {};
         }
     }

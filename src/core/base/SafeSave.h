@@ -21,6 +21,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Why a save could not replace path, or an empty text when nothing stands
 // in the way: its folder is missing, not a folder or not writable (with the
 // system's reason: "Permission denied", "Read-only file system"), path is a
@@ -35,14 +37,23 @@ QString SaveTargetProblem(const QString &path);
 // the rename the folder is synced too (SyncFolderOf).
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
 
+// Gives the file at from the name to only if no file has it: the system's
+// own rename that refuses to replace (or a hard link, where a file system
+// lacks it), so a name another program takes at the same moment is never
+// overwritten. Taken when to exists; Failed with *error the system's reason.
+enum class ClaimResult { Claimed, Taken, Failed };
+ClaimResult ClaimNewName(const QString &from, const QString &to, QString *error);
+
 // Saves bytes as a new file in folder named stem + suffix, or when that is
 // taken stem + "_2" + suffix, "_3" and on (up to 1000): a file that exists,
 // another program's made the same second included, is never replaced. The
-// bytes are written and synced under a hidden name first and then renamed,
-// so no name ever shows part of a file. The path saved, or empty with
-// *error the system's reason.
+// bytes are written and synced under a hidden name first and then claim
+// their name (ClaimNewName), so no name ever shows part of a file. The path
+// saved, or empty with *error the system's reason. beforeClaim, when given,
+// is called with each name just before it is claimed (tests take the name
+// there, as another program could).
 QString SaveNewFile(const QString &folder, const QString &stem, const QString &suffix, const QByteArray &bytes,
-                    QString *error);
+                    QString *error, const std::function<void(const QString &)> &beforeClaim = {});
 
 // Syncs the folder holding path, so that a rename in it survives a power
 // cut. True when done; false when the folder cannot be opened or synced, or
