@@ -26,6 +26,10 @@ deb=${debs[0]}
 [[ -f $deb ]] || fail "no package in $build"
 echo "package-check: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# The completion of orvel-cli is read by bash-completion, which a minimal
+# system lacks.
+[[ $(dpkg-deb -f "$deb" Recommends) == *bash-completion* ]] || fail "the package does not recommend bash-completion"
+
 unpacked="$scratch/root"
 dpkg-deb -x "$deb" "$unpacked"
 bin="$unpacked/usr/bin"

@@ -106,7 +106,8 @@ const QList<TCliCommand> &CliCommands()
           QStringLiteral("FILE.dat -o sheet.pdf --sheet [--paper A4|Letter] [--language English|Chinese]")},
          QStringLiteral("Writes the printed report of a data file, or its one-page channel sheet, as a PDF file."),
          QStringLiteral("The report holds the header, the function settings and the channels, on Letter pages. "
-                        "The channel sheet holds every channel (RX, TX, tones, power, W/N, scan) with the model, "
+                        "The channel sheet holds every channel with every column of the channel table (RX, TX, tones, "
+                        "power, W/N, scan, beat shift, busy lockout) with the model, "
                         "band, file name and date above and the function settings and messages below, on one "
                         "page of A4 or Letter (Letter in the US and Canada, A4 elsewhere, unless --paper says). "
                         "Needs no display."),

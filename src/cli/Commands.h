@@ -8,6 +8,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+// The value names of options whose values the bash completion offers from
+// where they are kept: the catalogue's model codes, the bands of the models
+// and the simulated radio's faults.
+inline constexpr QStringView kModelCodeValue = u"CODE";
+inline constexpr QStringView kBandValue = u"BAND";
+inline constexpr QStringView kFaultValue = u"KIND[@N]";
 
 struct TCommandOptions {
     QList<QCommandLineOption> options;

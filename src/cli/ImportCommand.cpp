@@ -25,10 +25,10 @@ struct TImportOptions {
                             QStringLiteral("OLD.dat")};
     QCommandLineOption model{QStringLiteral("model"),
                              QStringLiteral("Model code (6842 UHF, 6841 VHF); the first model when omitted."),
-                             QStringLiteral("CODE")};
+                             kModelCodeValue.toString()};
     QCommandLineOption band{QStringLiteral("band"),
                             QStringLiteral("Band of the model, such as \"450 - 470MHz\"; its default band when omitted."),
-                            QStringLiteral("BAND")};
+                            kBandValue.toString()};
     QCommandLineOption strict{
         QStringLiteral("strict"),
         QStringLiteral("Interchange layout: write nothing (exit 1) when anything cannot be carried.")};

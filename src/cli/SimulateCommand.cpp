@@ -7,6 +7,7 @@
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
 #include "sim/PtyRadio.h"
+#include "sim/RadioSim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ struct TSimulateOptions {
         QStringLiteral("The model code the radio reports (default: the image's model, else the first "
                        "catalogue model). Any four characters are taken: a code outside the catalogue "
                        "simulates a radio the program does not know."),
-        QStringLiteral("CODE")};
+        kModelCodeValue.toString()};
     QCommandLineOption image{
         QStringLiteral("image"),
         QStringLiteral("Start with the memory of this data file (default: blank, 0xFF but for the model's code "
@@ -104,8 +105,9 @@ struct TSimulateOptions {
     QCommandLineOption fault{
         QStringLiteral("fault"),
         QStringLiteral("Inject a fault at the N-th frame received (default 1), counted over the radio's life; "
-                       "repeatable. KIND: no-answer, short-reply, wrong-ack, garbage, slow-reply, disappear."),
-        QStringLiteral("KIND[@N]")};
+                       "repeatable. KIND: %1.")
+            .arg(TRadioSim::FaultNames().join(QStringLiteral(", "))),
+        kFaultValue.toString()};
     QCommandLineOption count{
         QStringLiteral("count"),
         QStringLiteral("Serve N radios, each on its own pseudo-terminal, with one \"port:\" line each "

@@ -9,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -24,14 +26,59 @@ constexpr double kRowMax = 24;      // a channel row when the page has room: roo
 constexpr double kRowMin = 9;       // and at the least, for the largest models
 constexpr double kSettingLine = 13; // a line of the settings block
 constexpr int kSettingColumns = 3;
-// The channel columns' shares of the width: number, RX, TX, the two tones,
-// TX power, W/N, Scan Add.
-constexpr double kColumnShares[] = {0.12, 0.15, 0.15, 0.12, 0.12, 0.12, 0.10, 0.12};
+// The channel table's text: as large as the page's width lets every title
+// and cell be shown whole, within these.
+constexpr int kTablePxMax = 10;
+constexpr int kTablePxMin = 5;
+constexpr double kTextInset = 2;            // between a cell's text and its lines, on each side
+constexpr double kCellPadding = 3 * kTextInset; // what a cell needs beyond its text
 
 void drawText(QPainter &p, const QRectF &box, const QString &text, Qt::Alignment align = Qt::AlignLeft)
 {
-    const QString shown = QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, box.width() - 4);
-    p.drawText(box.adjusted(2, 0, -2, 0), int(align | Qt::AlignVCenter), shown);
+    const QString shown =
+        QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, box.width() - 2 * kTextInset);
+    p.drawText(box.adjusted(kTextInset, 0, -kTextInset, 0), int(align | Qt::AlignVCenter), shown);
+}
+
+// The width each channel column needs for its title (bold) and its widest
+// cell at text size px.
+QList<double> neededWidths(const TChannelSheet &sheet, int px)
+{
+    const QFontMetricsF bold(PrintFont(true, px));
+    const QFontMetricsF plain(PrintFont(false, px));
+    QList<double> widths;
+    for (const QString &title : sheet.columns)
+        widths.append(bold.horizontalAdvance(title) + kCellPadding);
+    for (const QStringList &row : sheet.rows)
+        for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], plain.horizontalAdvance(row[c]) + kCellPadding);
+    return widths;
+}
+
+struct TTableColumns {
+    int px = kTablePxMax;
+    QList<double> lefts; // of each column, then the table's right edge
+};
+
+// The largest text size at which every column is whole within width, and
+// the columns at that size: the room left over goes to the columns in
+// proportion to what they need. At the smallest size the columns share
+// width in that proportion whatever it cuts.
+TTableColumns tableColumns(const TChannelSheet &sheet, double width)
+{
+    TTableColumns table;
+    QList<double> needed;
+    double total = 0;
+    for (table.px = kTablePxMax; table.px >= kTablePxMin; --table.px) {
+        needed = neededWidths(sheet, table.px);
+        total = std::accumulate(needed.cbegin(), needed.cend(), 0.0);
+        if (total <= width || table.px == kTablePxMin)
+            break;
+    }
+    table.lefts = {0};
+    for (const double need : needed)
+        table.lefts.append(table.lefts.last() + (total > 0 ? need * width / total : 0));
+    return table;
 }
 
 } // namespace
@@ -94,11 +141,10 @@ bool RenderChannelSheet(const TChannelSheet &sheet, QPagedPaintDevice &device)
     const double rowHeight = std::clamp((page.height() - y - below) / rows, kRowMin, kRowMax);
 
     // The channel table.
-    QList<double> lefts{0};
-    for (const double share : kColumnShares)
-        lefts.append(lefts.last() + share * width);
+    const TTableColumns table = tableColumns(sheet, width);
+    const QList<double> &lefts = table.lefts;
     const auto drawRow = [&](const QStringList &cells, double top, bool bold) {
-        p.setFont(PrintFont(bold, kTextPt));
+        p.setFont(PrintFont(bold, table.px));
         for (qsizetype c = 0; c < cells.size() && c + 1 < lefts.size(); ++c)
             drawText(p, QRectF(lefts[c], top, lefts[c + 1] - lefts[c], rowHeight), cells[c],
                      c == 0 ? Qt::AlignHCenter : Qt::AlignLeft);

@@ -3,7 +3,8 @@
 // PDF), in the device's page layout: the title and the header lines, the
 // channel table, the function settings in three columns and the messages.
 // The rows share the room left on the page, so every channel of the model
-// fits on the one page, A4 or Letter.
+// fits on the one page, A4 or Letter; the columns are as wide as their
+// titles and cells need, at the largest text size that shows them all whole.
 
 #include <QPageSize>
 #include <QString>

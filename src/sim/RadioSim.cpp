@@ -320,10 +320,7 @@ std::optional<TRadioSim::Fault> TRadioSim::ParseFault(const QString &text, QStri
     Fault fault;
     const auto name = std::find(kFaultNames.begin(), kFaultNames.end(), parts[0].toLower().toStdString());
     if (name == kFaultNames.end()) {
-        QStringList known;
-        for (const char *n : kFaultNames)
-            known.append(QString::fromLatin1(n));
-        return fail(QStringLiteral("\"%1\": unknown fault (one of %2)").arg(parts[0], known.join(QStringLiteral(", "))));
+        return fail(QStringLiteral("\"%1\": unknown fault (one of %2)").arg(parts[0], FaultNames().join(QStringLiteral(", "))));
     }
     fault.kind = FaultKind(name - kFaultNames.begin());
     if (parts.size() == 2) {
@@ -346,6 +343,14 @@ QList<TRadioSim::FaultKind> TRadioSim::FaultKinds()
     for (size_t i = 0; i < kFaultNames.size(); ++i)
         kinds.append(FaultKind(i));
     return kinds;
+}
+
+QStringList TRadioSim::FaultNames()
+{
+    QStringList names;
+    for (const char *name : kFaultNames)
+        names.append(QString::fromLatin1(name));
+    return names;
 }
 
 namespace {

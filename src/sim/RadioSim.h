@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     static QString FaultName(FaultKind kind);
     // Every kind, in the order of their names.
     static QList<FaultKind> FaultKinds();
+    // Their names, in the same order: what --fault takes.
+    static QStringList FaultNames();
 
     // What the radio does after the bytes fed so far.
     struct Output {

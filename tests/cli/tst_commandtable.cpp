@@ -7,6 +7,9 @@
 #include "support/CliProcess.h"
 #include "support/TempFiles.h"
 #include "cli/CommandTable.h"
+#include "core/base/MacType.h"
+#include "core/base/AppState.h"
+#include "sim/RadioSim.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -188,6 +191,29 @@ void TestCommandTable::completionOfValuesAndFiles_data()
     QTest::newRow("fixed values") << typed("export a.dat --layout ")
                                   << QStringList{QStringLiteral("orvel"), QStringLiteral("interchange")};
     QTest::newRow("fixed values by their start") << typed("report --language C") << QStringList{QStringLiteral("Chinese")};
+    // Models, bands and faults as the catalogue and the simulated radio
+    // know them; a band as one word, which import takes without its blanks.
+    TMacList models;
+    TALL all;
+    BuildCatalogue(models, all);
+    QStringList codes;
+    QStringList everyBand;
+    for (int i = 0; i < models.Count(); ++i) {
+        codes.append(models.Item(i)->Code);
+        for (const QString &band : models.Item(i)->Bands)
+            if (!everyBand.contains(QString(band).remove(u' ')))
+                everyBand.append(QString(band).remove(u' '));
+    }
+    QTest::newRow("a model to import") << typed("import a.csv --model ") << codes;
+    QTest::newRow("a model to simulate") << typed("simulate --model 68") << codes;
+    QTest::newRow("a band of any model") << typed("import a.csv --band ") << everyBand;
+    QTest::newRow("a band of the model on the line")
+        << typed("import --model 6841 a.csv --band 1")
+        << QStringList{QStringLiteral("136-150MHz"), QStringLiteral("136-174MHz"), QStringLiteral("150-174MHz")};
+    QTest::newRow("no band of the other model") << typed("import --model 6842 --band 13") << QStringList{};
+    QTest::newRow("a fault") << typed("simulate --fault ") << TRadioSim::FaultNames();
+    QTest::newRow("a fault by its start") << typed("simulate --pace off --fault s")
+                                          << QStringList{QStringLiteral("short-reply"), QStringLiteral("slow-reply")};
     QTest::newRow("a value to type") << typed("simulate --count ") << QStringList{};
     QTest::newRow("no file argument") << typed("ports ") << QStringList{};
     QTest::newRow("an unknown command") << typed("flash -") << QStringList{};

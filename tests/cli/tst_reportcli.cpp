@@ -210,18 +210,25 @@ void TestReportCli::pdfInEachLanguage()
 }
 
 // The channel sheet: one page of the paper asked for, in each language,
-// with the header, every channel and the settings.
+// with the header, every column of the channel table under its whole title,
+// every channel and the settings, nothing cut short.
 void TestReportCli::sheetIsOnePage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("texts");
     const QStringList english{QStringLiteral("Orvel"), QStringLiteral("Model Type:"), QStringLiteral("Orvel(UHF)"),
-                              QStringLiteral("File:"), QStringLiteral("sixteen.dat"), QStringLiteral("RX Frequency"),
-                              QStringLiteral("460.00625"), QStringLiteral("67.0"), QStringLiteral("460.19375"),
+                              QStringLiteral("File:"), QStringLiteral("sixteen.dat"), QStringLiteral("Channel No."),
+                              QStringLiteral("RX Frequency"), QStringLiteral("TX Frequency"),
+                              QStringLiteral("QT/DQT Dec"), QStringLiteral("QT/DQT Enc"), QStringLiteral("TX Power"),
+                              QStringLiteral("W/N"), QStringLiteral("Scan Add"), QStringLiteral("Beat Shift"),
+                              QStringLiteral("Busy Lockout"), QStringLiteral("460.00625"), QStringLiteral("67.0"), QStringLiteral("460.19375"),
                               QStringLiteral("Battery Save: On"), QStringLiteral("Message A:")};
     const QStringList chinese{QStringLiteral("Orvel"), QStringLiteral("机型："), QStringLiteral("文件："),
-                              QStringLiteral("sixteen.dat"), QStringLiteral("接收频率"), QStringLiteral("460.00625"),
+                              QStringLiteral("sixteen.dat"), QStringLiteral("信道"), QStringLiteral("接收频率"),
+                              QStringLiteral("发射频率"), QStringLiteral("接收亚音"), QStringLiteral("发射亚音"),
+                              QStringLiteral("发射功率"), QStringLiteral("宽窄带"), QStringLiteral("扫描添加"),
+                              QStringLiteral("拍频偏移"), QStringLiteral("繁忙锁定"), QStringLiteral("460.00625"),
                               QStringLiteral("460.19375"), QStringLiteral("省电模式")};
     for (const QString &paper : {QStringLiteral("A4"), QStringLiteral("Letter")}) {
         QTest::addRow("English, %s", qPrintable(paper)) << QStringLiteral("English") << paper << english;
@@ -247,6 +254,7 @@ void TestReportCli::sheetIsOnePage()
              qPrintable(PdfInfo(output, QStringLiteral("Page size"))));
     const QString text = PdfPageText(output, 1);
     VerifyInOrder(text, texts);
+    QVERIFY2(!text.contains(u'…'), qPrintable(text));
     QCOMPARE(text.count(QStringLiteral("460.")), 16 + 15); // every RX, and the 15 TX there are
 }
 

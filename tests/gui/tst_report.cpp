@@ -557,35 +557,38 @@ void TestReport::channelSheetPrintsOnePage()
 }
 
 // Print to file offers the data file's name in the folder reports were last
-// saved in, not print.pdf in the home folder; the folder printed to is then
-// the one offered next.
+// saved in, not print.pdf in the home folder, and a name of its own for the
+// channel sheet, so that printing it does not replace the report; the folder
+// printed to is then the one offered next.
 void TestReport::printToFileOffersTheDataFileName_data()
 {
     QTest::addColumn<int>("command");
-    QTest::newRow("report") << int(CmdPrint);
-    QTest::newRow("channel sheet") << int(CmdPrintSheet);
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("report") << int(CmdPrint) << QStringLiteral("reports/bench.pdf");
+    QTest::newRow("channel sheet") << int(CmdPrintSheet) << QStringLiteral("reports/bench-sheet.pdf");
 }
 
 void TestReport::printToFileOffersTheDataFileName()
 {
     QFETCH(int, command);
+    QFETCH(QString, offered);
     ReportFrame f(QStringLiteral("English"));
     f.window->FileCommands().SetFileName(f.dir.filePath(QStringLiteral("radios/bench.dat")));
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("reports")));
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("elsewhere")));
     f.ws->All.Folders.reports = f.dir.filePath(QStringLiteral("reports"));
     const QString chosen = f.dir.filePath(QStringLiteral("elsewhere/customer.pdf"));
-    QString offered;
+    QString shown;
     WhenDialogShows([&](QWidget *dialog) {
         auto *print = qobject_cast<QPrintDialog *>(dialog);
-        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename")); field && offered.isEmpty())
-            offered = QDir::fromNativeSeparators(field->text());
+        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename")); field && shown.isEmpty())
+            shown = QDir::fromNativeSeparators(field->text());
         if (print && PrintToFile(print, chosen))
             print->accept();
         Dismiss(dialog);
     });
     f.window->Dispatch(command);
-    QCOMPARE(offered, f.dir.filePath(QStringLiteral("reports/bench.pdf")));
+    QCOMPARE(shown, f.dir.filePath(offered));
     QVERIFY(QFileInfo::exists(chosen));
     QCOMPARE(f.ws->All.Folders.reports, f.dir.filePath(QStringLiteral("elsewhere")));
 }

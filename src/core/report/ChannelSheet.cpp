@@ -2,16 +2,6 @@
 
 #include "core/editing/ChannelStore.h"
 
-namespace {
-
-// The columns of the sheet, in the channel table's order; Beat Shift and
-// Busy Lockout are set once and rarely asked for at the bench.
-constexpr int kSheetColumns[] = {TChannelStore::ColNumber, TChannelStore::ColRx,    TChannelStore::ColTx,
-                                 TChannelStore::ColDec,    TChannelStore::ColEnc,   TChannelStore::ColPower,
-                                 TChannelStore::ColWideNarrow, TChannelStore::ColScanAdd};
-
-} // namespace
-
 TChannelSheet ChannelSheetOf(const TImageValues &image, const TImageTexts &texts, const TReportHeader &header,
                              const QString &fileName, const QDate &date)
 {
@@ -22,14 +12,13 @@ TChannelSheet ChannelSheetOf(const TImageValues &image, const TImageTexts &texts
                     {header.bandCaption.trimmed(), header.bandText.trimmed()},
                     {m.SheetFile, fileName.isEmpty() ? QStringLiteral("-") : fileName},
                     {m.SheetDate, date.toString(Qt::ISODate)}};
-    for (const int col : kSheetColumns)
+    for (int col = TChannelStore::ColNumber; col <= TChannelStore::ColBusyLockout; ++col)
         sheet.columns.append(texts.channels.columnDefinitions.value(col - 1));
     for (int k = 1; k <= int(image.channels.size()); ++k) {
         QStringList row{QString::number(k)};
         const std::optional<TChannelValues> channel = image.Channel(k);
-        for (const int col : kSheetColumns)
-            if (col != TChannelStore::ColNumber)
-                row.append(channel ? TChannelStore::CellText(*channel, col, texts.channels.texts) : QString());
+        for (int col = TChannelStore::ColRx; col <= TChannelStore::ColBusyLockout; ++col)
+            row.append(channel ? TChannelStore::CellText(*channel, col, texts.channels.texts) : QString());
         sheet.rows.append(row);
     }
     sheet.settings = ShownSettings(image.fun, texts.settings, m);

@@ -1,6 +1,7 @@
 #pragma once
 // The one-page channel sheet for the bench and the customer: every channel
-// of the model (RX, TX, tones, TX power, W/N, Scan Add) with the model, the
+// of the model with every column of the channel table (RX, TX, tones, TX
+// power, W/N, Scan Add, Beat Shift, Busy Lockout) with the model, the
 // band, the file's name and the date above, and the function settings and
 // messages below, as texts in one language. report/ChannelSheetRenderer
 // paints it.
@@ -20,7 +21,7 @@
 struct TChannelSheet {
     QString title;                             // the product title
     QList<std::pair<QString, QString>> header; // caption (with its colon), value: model, band, file, date
-    QStringList columns;                       // the titles of the channel columns
+    QStringList columns;                       // the titles of the channel table's columns, in its order
     QList<QStringList> rows;                   // a row per channel; an empty channel has its number only
     std::vector<TSettingRow> settings;         // every function setting, in the settings table's order
     QList<std::pair<QString, QString>> messages;

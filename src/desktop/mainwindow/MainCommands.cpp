@@ -140,7 +140,7 @@ void TMainCommands::PrintReport(bool preview)
     UseReportPage(printer);
     QPrintDialog dialog(&printer, &m_frame);
     dialog.setMinMax(1, ReportPageCount(s.ws.Report, printer));
-    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
+    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports, TPrintout::Report);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A print the user asked for and did not get must not pass in silence.
@@ -160,7 +160,8 @@ void TMainCommands::PrintChannelSheet()
     UseSheetPage(printer, DefaultSheetPaper());
     QPrintDialog dialog(&printer, &m_frame);
     dialog.setMinMax(1, 1);
-    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports);
+    OfferPdfFileName(dialog, m_frame.FileCommands().FileName(), s.ws.All.Folders.reports,
+                     TPrintout::ChannelSheet);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!RenderChannelSheet(sheet, printer))

@@ -12,6 +12,7 @@
 namespace {
 
 const QString kPdfSuffix = QStringLiteral(".pdf");
+const QString kSheetSuffix = QStringLiteral("-sheet");
 
 // Sets the file field of the dialog it watches each time it is shown.
 class TFileFieldFiller : public QObject {
@@ -38,21 +39,25 @@ private:
 
 } // namespace
 
-QString PdfFileNameFor(const QString &dataFile, const QString &reportFolder)
+QString PdfFileNameFor(const QString &dataFile, const QString &reportFolder, TPrintout printout)
 {
     const QFileInfo data(dataFile);
     QString folder = reportFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = dataFile.isEmpty() ? QDir::homePath() : data.absolutePath();
-    const QString name = dataFile.isEmpty() ? QStringLiteral("print") : data.completeBaseName();
+    QString name = dataFile.isEmpty() ? QStringLiteral("print") : data.completeBaseName();
+    if (printout == TPrintout::ChannelSheet)
+        name += kSheetSuffix;
     return QDir(folder).filePath(name + kPdfSuffix);
 }
 
-void OfferPdfFileName(QPrintDialog &dialog, const QString &dataFile, const QString &reportFolder)
+void OfferPdfFileName(QPrintDialog &dialog, const QString &dataFile, const QString &reportFolder,
+                      TPrintout printout)
 {
+    const QString path = PdfFileNameFor(dataFile, reportFolder, printout);
     if (!dataFile.isEmpty())
-        dialog.printer()->setDocName(QFileInfo(dataFile).completeBaseName());
-    new TFileFieldFiller(dialog, PdfFileNameFor(dataFile, reportFolder));
+        dialog.printer()->setDocName(QFileInfo(path).completeBaseName());
+    new TFileFieldFiller(dialog, path);
 }
 
 void NoteReportFolder(const QPrinter &printer, TRecentFolders &folders)
