@@ -109,6 +109,12 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         return report;
     }
     report.frames = int(radio.Frames().size());
+    // However the run ended, a radio that can still hear is not left in its
+    // programming mode.
+    if (!radio.Gone() && radio.InSession()) {
+        report.problem = QStringLiteral("the radio is left in its programming mode");
+        return report;
+    }
 
     if (const TReadFlow *read = transfer.read.get()) {
         if (report.outcome == TTransferOutcome::Success) {

@@ -25,6 +25,10 @@ TRadioProbe::TRadioProbe(TSerialLine &line, const TMacList *catalogue, QObject *
 TRadioProbe::~TRadioProbe()
 {
     m_pause.Stop();
+    // A probe stopped short (a production run stopping) does not leave the
+    // radio it woke in its programming mode.
+    if (m_line.IsOpen())
+        m_engine->SendEndNow();
     m_engine->Detach();
     m_line.Close();
 }

@@ -36,11 +36,14 @@ void TTransferFlowPrivate::headTimedOut()
     pause.Start(LinkTimings::QuestionDelay, [this] {
         attempt.errShown = true;
         ask(failureText(), MsgRetryCancel, [this](int answer) {
-            view.SetOkEnabled(true);
-            if (answer == IdRetry)
-                Ok();
-            else
+            if (answer == IdRetry) {
+                view.SetOkEnabled(true);
+                return Ok();
+            }
+            endSession([this] {
+                view.SetOkEnabled(true);
                 settle(TTransferOutcome::TimedOut);
+            });
         });
     });
 }
@@ -70,6 +73,10 @@ void TTransferFlowPrivate::Close()
 {
     ++m_generation;
     life = Life::Closed;
+    // Closing is at once: the end command goes to the driver without its
+    // drain wait, and the driver sends it before the device closes.
+    if (line.IsOpen())
+        engine.SendEndNow();
     engine.Detach();
     closeTime.Stop();
     pause.Stop();
@@ -157,7 +164,14 @@ void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
         return;
     attempt.errShown = true;
     attemptFailing();
-    ask(failureText(), MsgInformation, [this, result](int) { settle(result); });
+    endSession([this, result] { ask(failureText(), MsgInformation, [this, result](int) { settle(result); }); });
+}
+
+void TTransferFlowPrivate::endSession(std::function<void()> then)
+{
+    if (!engine.RadioAwake() || !line.IsOpen())
+        return then();
+    engine.SendEnd(std::move(then));
 }
 
 void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)
@@ -189,6 +203,12 @@ void TTransferFlowPrivate::settle(TTransferOutcome result)
 {
     if (m_settled)
         return;
+    // No attempt comes to rest with the radio left in its programming mode.
+    // The paths that stop on their own have ended the session with its
+    // drain wait already; one that stops under an exchange still winding
+    // down (a line error) sends the end command here, without disturbing it.
+    if (line.IsOpen())
+        engine.SendEndNow();
     m_settled = true;
     outcome = result;
     if (!m_owner || !emitSettled)
