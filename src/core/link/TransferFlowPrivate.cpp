@@ -4,6 +4,7 @@
 #include "core/workspace/Workspace.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/PortList.h"
+#include "core/link/PortLock.h"
 #include "core/link/SerialLine.h"
 #include "core/localisation/MsgBox.h"
 
@@ -94,7 +95,7 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
         const QString device = DeviceOfPortName(link.portName);
         const TOpenResult result = device.isEmpty() ? TOpenResult{TOpenError::BadName, {}}
                                                     : line.Open(device, TLineSettings());
-        m_openError = result.error;
+        m_opened = result;
         const bool opened = result.ok();
         if (!opened) {
             life = Life::PortFailed;
@@ -121,9 +122,11 @@ void TTransferFlowPrivate::portError(bool closeView)
     };
     if (!attempt.errShown) {
         attempt.errShown = true;
-        // A port another program holds is named so: the dealer closes it there.
-        const QString text = m_openError == TOpenError::Busy ? texts.LPortError + u'\n' + texts.PortBusy
-                                                             : texts.LPortError;
+        // A port another program holds is named so, with that program where
+        // the system tells it: the dealer closes it there.
+        const QString text = m_opened.error == TOpenError::Busy
+                                 ? texts.LPortError + u'\n' + PortBusyText(texts, m_opened.holder)
+                                 : texts.LPortError;
         ask(text, MsgInformation, [settled](int) { settled(); });
     } else {
         settled();

@@ -137,5 +137,5 @@ private:
     bool m_settled = true; // nothing running yet
     int m_maximum = 0;
     int m_position = 0;
-    TOpenError m_openError = TOpenError::None; // of the last opening of the port
+    TOpenResult m_opened; // of the last opening of the port
 };
