@@ -297,6 +297,11 @@ bool TRadioSim::Gone() const
     return m->gone;
 }
 
+bool TRadioSim::InSession() const
+{
+    return m->phase == Phase::Session;
+}
+
 QList<QByteArray> TRadioSim::Frames() const
 {
     return m->frames;

@@ -78,6 +78,9 @@ public:
     bool Waiting() const;
     // A Disappear fault fired: the radio answers nothing any more.
     bool Gone() const;
+    // Identified after a wake-up: the radio stays in its programming mode,
+    // taking acknowledgements, reads and writes, until the end command.
+    bool InSession() const;
 
     // Every complete frame received, as received (wake-up, identification
     // request, acknowledgements, read requests, write frames, end).

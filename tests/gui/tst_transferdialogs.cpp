@@ -168,6 +168,7 @@ private slots:
         QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ModError});
         QVERIFY(!run.okEnabled());
         QVERIFY(Snapshot(*run.ws) == before);
+        QVERIFY(EndReached(bench.radio)); // not left in its programming mode
         QTest::mouseClick(Button(run.dialog.get(), "btnCancel"), Qt::LeftButton);
         QVERIFY(!run.dialog->isVisible());
         QVERIFY(!bench.line.IsOpen());
@@ -310,7 +311,8 @@ private slots:
         QCOMPARE(lines.mid(3 + findings.size()), (QStringList{QString(), texts.Modforce}));
         QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo));
         RunFor(300);
-        QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
+        // The radio's session ends: it is not left in its programming mode.
+        QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02"), Hex("45")}));
         QCOMPARE(bench.radio.Memory(), blank);
         QVERIFY(!bench.line.IsOpen());
         QVERIFY(run.okEnabled());
@@ -338,7 +340,9 @@ private slots:
         RunFor(300);
         QCOMPARE(int(bench.radio.Frames().size()), frames);
         QVERIFY(frames < ExpectedWriteFrames(*run.ws).size());
-        QCOMPARE(bench.radio.Sessions(), 0);
+        // Cancel ends the radio's session, as a finished write does.
+        QCOMPARE(bench.radio.Frames().last(), Hex("45"));
+        QCOMPARE(bench.radio.Sessions(), 1);
         QVERIFY(run.box.shown.isEmpty());
     }
 

@@ -132,6 +132,30 @@ inline const QByteArray &WakeUpFrame()
     return frame;
 }
 
+// The sessions the radio was left in, as its frames tell: identified after
+// a wake-up, and no end command before the next wake-up or the end of the
+// frames. A radio left so stays in its programming mode until it is
+// switched off.
+inline int OpenSessions(const QList<QByteArray> &frames)
+{
+    int open = 0;
+    bool woken = false;
+    bool inSession = false;
+    for (const QByteArray &frame : frames) {
+        if (frame == WakeUpFrame()) {
+            open += inSession;
+            woken = true;
+            inSession = false;
+        } else if (frame == Hex("02") && woken) {
+            inSession = true;
+            woken = false;
+        } else if (frame == Hex("45")) {
+            inSession = false;
+        }
+    }
+    return open + inSession;
+}
+
 // Wake-up, identification request, the acknowledgement that starts a
 // transfer.
 inline QList<QByteArray> HandshakeFrames()

@@ -109,6 +109,15 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         return report;
     }
     report.frames = int(radio.Frames().size());
+    // However the run ended, a radio that can still hear is not left in its
+    // programming mode (one that did not hear the end command itself stays:
+    // the end has no answer to miss).
+    const bool endUnheard = kind == TRadioSim::FaultKind::NoAnswer && frame > 0
+                            && radio.Frames().value(frame - 1) == QByteArray(1, LinkFrames::EndCommand);
+    if (!radio.Gone() && !endUnheard && radio.InSession()) {
+        report.problem = QStringLiteral("the radio is left in its programming mode");
+        return report;
+    }
 
     if (const TReadFlow *read = transfer.read.get()) {
         if (report.outcome == TTransferOutcome::Success) {

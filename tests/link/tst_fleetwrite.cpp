@@ -218,6 +218,9 @@ void TestFleetWrite::otherModelAmongThem()
         QCOMPARE(fleet.radios[1]->Memory(), untouched);
     QCOMPARE(writer.Result(0).outcome, TTransferOutcome::Success);
     QCOMPARE(writer.Result(2).outcome, TTransferOutcome::Success);
+    // Written or not, the radio is not left in its programming mode.
+    QVERIFY(EndReached(*fleet.radios[1]));
+    QCOMPARE(OpenSessions(fleet.radios[1]->Frames()), 0);
 }
 
 // Paced radios, so that the writes are still under way when one is

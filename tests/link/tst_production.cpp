@@ -201,6 +201,15 @@ void TestProduction::oneFailsOthersFinish()
     // The result may be quoted, as it holds a comma.
     const QString row = *failedRow;
     QVERIFY2(row.contains(u',' + result + QStringLiteral(",-,")), qPrintable(row));
+    // However its write stopped, no radio that can still hear is left in
+    // its programming mode, nor by a probe the run stopped short.
+    run.reset();
+    RunFor(300);
+    for (int i = 0; i < 3; ++i) {
+        if (i == 1 && TRadioSim::FaultKind(faultKind) == TRadioSim::FaultKind::Disappear && faultFrame > 0)
+            continue;
+        QCOMPARE(OpenSessions(bench.radios.at(size_t(i))->Frames()), 0);
+    }
 }
 
 void TestProduction::swappedRadioWrittenOnce()

@@ -72,8 +72,8 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::ModelRefused);
         QCOMPARE(run.box.texts(), QStringList{run.ws->Language.ModError});
-        RunFor(300); // nothing more is sent, no time-out follows
-        QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
+        RunFor(300); // the session ends, nothing more is sent, no time-out follows
+        QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02"), Hex("45")}));
         QCOMPARE(run.box.shown.size(), 1);
         QVERIFY(!run.view.okEnabled);
         QVERIFY(Snapshot(*run.ws) == before);
@@ -151,6 +151,8 @@ private slots:
         QVERIFY(!run.flow->ReadDone());
         QVERIFY(Snapshot(*run.ws) == before);
         QCOMPARE(run.view.closes, 0);
+        // The radio is not left in its programming mode.
+        QVERIFY(EndReached(bench.radio));
     }
 
     // A lone 0x15 in place of the acknowledgement is refused: HeadTime runs

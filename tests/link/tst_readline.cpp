@@ -97,9 +97,10 @@ private slots:
             QCOMPARE(run.box.shown.size(), 1);
             QVERIFY(!run.flow->ReadDone());
             QVERIFY(Snapshot(*run.ws) == before);
-            // Nothing was asked after the spoilt reply: no acknowledgement,
-            // no further block.
-            QCOMPARE(line.Radio().Frames().last(), LinkFrames::ReadRequest(0x0010));
+            // Nothing was asked after the spoilt reply (no acknowledgement,
+            // no further block); Cancel ends the radio's session.
+            const QList<QByteArray> frames = line.Radio().Frames();
+            QCOMPARE(frames.mid(frames.size() - 2), (QList<QByteArray>{LinkFrames::ReadRequest(0x0010), Hex("45")}));
             return;
         }
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);

@@ -125,6 +125,8 @@ private slots:
                                                      "Orvel\\(VHF\\) accepts \\(67 - 300 MHz\\)")),
                  qPrintable(run.err));
         QCOMPARE(run.err.contains("nothing written; --force writes to a radio of another model"), !force);
+        // Written or not, the radio is not left in its programming mode.
+        QVERIFY(StderrUntil(radio.process, "session 1 ended").contains("session 1 ended"));
     }
 
     void timeOutEndsTheCommand()

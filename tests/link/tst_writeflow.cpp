@@ -121,7 +121,8 @@ private slots:
             QCOMPARE(run.flow->Outcome(), question == u"ModError" ? TTransferOutcome::ModelRefused
                                                                   : TTransferOutcome::ModelDeclined);
             RunFor(200);
-            QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02")}));
+            // The radio's session ends: it is not left in its programming mode.
+            QCOMPARE(bench.radio.Frames(), (QList<QByteArray>{WakeUpFrame(), Hex("02"), Hex("45")}));
             // No lets the port go for a fresh attempt; ModError leaves only Cancel.
             const bool declined = question == u"Modforce";
             QCOMPARE(run.view.okEnabled, declined);
@@ -139,6 +140,51 @@ private slots:
         QCOMPARE(run.box.texts(), expected);
         if (question == u"Modforce")
             QCOMPARE(run.box.shown.first().kind, int(MsgYesNoDefaultNo)); // Enter must not overwrite
+    }
+
+    // A write that stops after the wake-up ends the radio's session as a
+    // finished one does, whatever stopped it.
+    void stoppedWriteEndsTheSession_data()
+    {
+        QTest::addColumn<QString>("radioCode");
+        QTest::addColumn<int>("noAnswerAt"); // the frame the radio does not answer; 0 none
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closeMidway");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("other channel count refused")
+            << "7777" << 0 << int(IdOk) << false << int(TTransferOutcome::ModelRefused);
+        QTest::newRow("other model declined")
+            << "6841" << 0 << int(IdNo) << false << int(TTransferOutcome::ModelDeclined);
+        QTest::newRow("time-out question cancelled")
+            << "6842" << writeFrame(3) << int(IdCancel) << false << int(TTransferOutcome::TimedOut);
+        QTest::newRow("closed while writing")
+            << "6842" << 0 << int(IdOk) << true << int(TTransferOutcome::Closed);
+    }
+    void stoppedWriteEndsTheSession()
+    {
+        QFETCH(QString, radioCode);
+        QFETCH(int, noAnswerAt);
+        QFETCH(int, answer);
+        QFETCH(bool, closeMidway);
+        QFETCH(int, outcome);
+        TRadioSim sim(radioCode);
+        if (noAnswerAt > 0)
+            sim.AddFault(fault(TRadioSim::FaultKind::NoAnswer, noAnswerAt));
+        PtyBench bench{sim};
+        QVERIFY(bench.start());
+        WriteRun run(bench.line, bench.radio.DevicePath());
+        AddLargeModel(*run.ws);
+        run.box.answers = {answer};
+        run.start();
+        if (closeMidway) {
+            QVERIFY(RunUntil([&] { return run.view.position >= 4; }, kSettleMs));
+            run.flow->Close();
+        }
+        QVERIFY(run.waitSettled());
+        QCOMPARE(int(run.flow->Outcome()), outcome);
+        QVERIFY(EndReached(bench.radio));
+        QCOMPARE(OpenSessions(bench.radio.Frames()), 0);
+        QCOMPARE(bench.radio.Sessions(), 1);
     }
 
     void timeOutThenRetry_data()

@@ -33,14 +33,18 @@ private slots:
         QTest::addColumn<int>("frame");
         QTest::addColumn<bool>("okAfterwards");
         QTest::addColumn<bool>("partly"); // frames had gone out: the radio may hold part of the data
-        QTest::newRow("while writing") << writeFrame(6) << true << true;
-        QTest::newRow("during the handshake") << 1 << false << false;
+        QTest::addColumn<QByteArrayList>("after"); // what the radio hears after the failed frame
+        // The radio's session ends; a radio that never heard the
+        // identification request takes the end command for noise.
+        QTest::newRow("while writing") << writeFrame(6) << true << true << QByteArrayList{Hex("45")};
+        QTest::newRow("during the handshake") << 1 << false << false << QByteArrayList{};
     }
     void lineError()
     {
         QFETCH(int, frame);
         QFETCH(bool, okAfterwards);
         QFETCH(bool, partly);
+        QFETCH(QByteArrayList, after);
         TestLine line;
         line.Inject(TestLine::Injection::LineError, frame);
         WriteRun run(line, kPort);
@@ -54,7 +58,7 @@ private slots:
         RunFor(700); // no time-out question, no restart, nothing more sent
         QCOMPARE(run.box.shown.size(), 1);
         QCOMPARE(int(line.Radio().Frames().size()), frames);
-        QCOMPARE(frames, frame);
+        QCOMPARE(line.Radio().Frames().mid(frame), after);
         QCOMPARE(run.view.okEnabled, okAfterwards);
     }
 
@@ -77,7 +81,8 @@ private slots:
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Failed);
         QCOMPARE(run.box.shown.size(), 2);
         QCOMPARE(run.box.shown[1].text, run.ws->Language.ComError);
-        QCOMPARE(line.Radio().Frames().size(), 2); // wake-up and identification only
+        // Wake-up and identification, then the end of the radio's session.
+        QCOMPARE(line.Radio().Frames(), (QByteArrayList{WakeUpFrame(), Hex("02"), Hex("45")}));
     }
 
     void verifyReportsTheFirstBlockThatDiffers()

@@ -41,6 +41,8 @@ const TMessageKey kKeys[] = {
     {"PartlyWritten", &TLanguage::PartlyWritten, u"电台现在只写入了一部分：使用前请重新写入。"},
     // "The port is in use by another program: close it there, then try again."
     {"PortBusy", &TLanguage::PortBusy, u"该端口正被其他程序占用：请先在该程序中关闭端口，然后重试。"},
+    // "The port is in use by %1 (process %2): close it there, then try again."
+    {"PortHeldBy", &TLanguage::PortHeldBy, u"该端口正被 %1（进程 %2）占用：请先在该程序中关闭端口，然后重试。"},
     // "This is not an Orvel data file!"
     {"NotDataFile", &TLanguage::NotDataFile, u"这不是 Orvel 数据文件！"},
     // "The data file holds values the program does not know:"

@@ -37,6 +37,7 @@ struct TLanguage {
     QString VerifyError;  // read-back after a write differs; %1 is the block address
     QString PartlyWritten; // after ComError: a write failed once the radio had been sent frames
     QString PortBusy;     // after LPortError: another program holds the port
+    QString PortHeldBy;   // the same, the program known: %1 its name, %2 its process number
     QString NotDataFile;  // a file opened as a data file is none (a random file named .dat)
     QString UnknownValues; // an opened data file holds values the radio does not know; a list follows
     QString WriteUnknown; // the Yes/No question before writing such values; a list follows
@@ -164,7 +165,7 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile, VerifyError, PartlyWritten, PortBusy, NotDataFile, UnknownValues, WriteUnknown,
+// language files, then BadFile, VerifyError, PartlyWritten, PortBusy, PortHeldBy, NotDataFile, UnknownValues, WriteUnknown,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the
 // undo texts UndoStep, RedoStep and the step names, and so on in the order

@@ -39,6 +39,7 @@ void TLinkEngine::Reset()
     m_state = State::Idle;
     m_buffer = TReceiveBuffer();
     m_lineFault = false;
+    m_awake = false;
 }
 
 void TLinkEngine::EndAttempt()
@@ -245,10 +246,19 @@ void TLinkEngine::SendEnd(std::function<void()> done)
     m_buffer.Expect(1);
     m_lineFault = false;
     m_state = State::Draining;
+    m_awake = false;
     m_line.Send(QByteArray(1, LinkFrames::EndCommand));
     // The first look comes once the event loop has had a turn to hand the
     // byte to the device.
     m_pause.Start(std::chrono::milliseconds(0), [this, done = std::move(done)] { lookDrained(DrainLooks, done); });
+}
+
+void TLinkEngine::SendEndNow()
+{
+    if (!m_awake)
+        return;
+    m_awake = false;
+    m_line.Send(QByteArray(1, LinkFrames::EndCommand));
 }
 
 void TLinkEngine::lookDrained(int looksLeft, std::function<void()> done)

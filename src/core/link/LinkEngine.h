@@ -87,6 +87,14 @@ public:
     // SendEnd: 0x45, then the drain wait: up to DrainLooks looks DrainLook
     // apart while the line still holds output. Always succeeds.
     void SendEnd(std::function<void()> done);
+    // The wake-up has gone out and no end command since: the radio may be
+    // waiting in its programming mode, which only the end command (or
+    // switching it off) ends. A new dialog (Reset) starts with none.
+    bool RadioAwake() const { return m_awake; }
+    // The end command at once, without the drain wait, for a port about to
+    // close: the driver sends what it holds before the device closes.
+    // Nothing is sent unless RadioAwake().
+    void SendEndNow();
 
     // The link part of a line error: the exchange in progress fails.
     void FailExchange();
@@ -137,6 +145,7 @@ private:
     State m_state = State::Idle;
     Exchange m_exchange;
     bool m_lineFault = false;
+    bool m_awake = false; // RadioAwake
     quint64 m_answers = 0; // replies that moved the link on (an acknowledgement, the identification, an exchange's)
     TReceiveBuffer m_buffer;
     TStepTimer m_headTime;

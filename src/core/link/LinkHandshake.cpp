@@ -40,7 +40,11 @@ void TLinkEngine::sendLetter(int index)
         startHeadTime();
     }
     m_line.Send(QByteArray(1, LinkFrames::WakeLetters[index]));
-    if (!last)
+    // A radio that heard the whole wake-up waits in its programming mode
+    // from here, whether or not its answer comes through.
+    if (last)
+        m_awake = true;
+    else
         m_letters.Start(LetterPause, [this, index] { sendLetter(index + 1); });
 }
 

@@ -1,5 +1,7 @@
 #include "core/link/PortList.h"
 
+#include "core/link/PortLock.h"
+
 #include "core/base/TextColumns.h"
 
 #include <QDir>
@@ -257,9 +259,10 @@ TPortProbe ProbeDevice(const QString &device)
     if (uartMissing(device, -1))
         return probe;
     probe.description = descriptionOf(device);
-    // Root opens through the kernel's exclusive flag: only the lock file
-    // tells that another program has the port.
-    if (lockedByLiveProcess(device)) {
+    // Root opens through the kernel's exclusive flag: only the locks tell
+    // that another program has the port, the lock file of its name or the
+    // lock on the device (taken whatever name opened it).
+    if (lockedByLiveProcess(device) || DeviceLocked(device)) {
         probe.result = TPortProbe::Busy;
         return probe;
     }

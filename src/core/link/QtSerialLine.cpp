@@ -1,5 +1,7 @@
 #include "core/link/QtSerialLine.h"
 
+#include "core/link/PortLock.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -42,6 +44,13 @@ TOpenError permissionOrBusy(const QString &device)
 #endif
 }
 
+// Another program (or another line of this one) has the device.
+TOpenResult busy(const QString &device)
+{
+    const TPortHolder holder = DeviceHolder(device);
+    return {TOpenError::Busy, QStringLiteral("%1: in use by %2").arg(device, HolderText(holder)), holder};
+}
+
 #ifdef Q_OS_LINUX
 long long errorCounters(int handle)
 {
@@ -74,7 +83,14 @@ TOpenResult TQtSerialLine::Open(const QString &device, const TLineSettings &sett
     if (device.isEmpty())
         return {TOpenError::BadName, QStringLiteral("no device given")};
 
-    m_port.setPortName(device);
+    // Another program at the device (under any name) is left alone: the
+    // port is not even opened, since opening sets the line's settings.
+    if (DeviceLocked(device))
+        return busy(device);
+    // Opened as the device it leads to, so that QSerialPort's lock file is
+    // the device's own ("LCK..ttyUSB0"), as other serial programs name it.
+    const QString resolved = QFileInfo(device).canonicalFilePath();
+    m_port.setPortName(resolved.isEmpty() ? device : resolved);
     const bool applied = m_port.setBaudRate(settings.baudRate)
         && m_port.setDataBits(QSerialPort::DataBits(settings.dataBits))
         && m_port.setParity(parityOf(settings.parity))
@@ -91,7 +107,9 @@ TOpenResult TQtSerialLine::Open(const QString &device, const TLineSettings &sett
         case QSerialPort::DeviceNotFoundError:
             return {TOpenError::NotFound, detail};
         case QSerialPort::PermissionError:
-            return {permissionOrBusy(device), detail};
+            if (permissionOrBusy(device) == TOpenError::Busy)
+                return busy(device);
+            return {TOpenError::NoPermission, detail};
         default:
 #ifdef Q_OS_UNIX
             if (device.startsWith(u'/') && !QFileInfo::exists(device))
@@ -99,6 +117,13 @@ TOpenResult TQtSerialLine::Open(const QString &device, const TLineSettings &sett
 #endif
             return {TOpenError::Other, detail};
         }
+    }
+    // Taken before anything goes to the line; whoever opened the device
+    // since the look above keeps it.
+    if (!LockOpenDevice(int(m_port.handle()))) {
+        m_port.close();
+        m_port.clearError();
+        return busy(device);
     }
     // The link expects both raised, as a serial port has them after opening.
     m_port.setDataTerminalReady(true);

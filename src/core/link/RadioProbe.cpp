@@ -4,6 +4,7 @@
 #include "core/link/LinkEngine.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/PortList.h"
+#include "core/link/PortLock.h"
 #include "core/link/QtSerialLine.h"
 #include "core/link/SerialLine.h"
 
@@ -25,6 +26,10 @@ TRadioProbe::TRadioProbe(TSerialLine &line, const TMacList *catalogue, QObject *
 TRadioProbe::~TRadioProbe()
 {
     m_pause.Stop();
+    // A probe stopped short (a production run stopping) does not leave the
+    // radio it woke in its programming mode.
+    if (m_line.IsOpen())
+        m_engine->SendEndNow();
     m_engine->Detach();
     m_line.Close();
 }
@@ -42,7 +47,7 @@ void TRadioProbe::Start(const QString &port)
     const TOpenResult opened = m_line.Open(m_result.device, TLineSettings());
     if (!opened.ok())
         return finish(TProbeResult::PortError, opened.error == TOpenError::Busy
-                                                   ? QStringLiteral("in use by another program (%1)").arg(opened.detail)
+                                                   ? QStringLiteral("in use by %1").arg(HolderText(opened.holder))
                                                    : opened.detail);
     m_engine->Reset();
     // As a write starts: whatever the line held is not the radio's answer.

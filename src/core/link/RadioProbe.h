@@ -44,7 +44,7 @@ public:
     // line and catalogue (which names the model; may be null) must outlive
     // the probe.
     TRadioProbe(TSerialLine &line, const TMacList *catalogue, QObject *parent = nullptr);
-    // Stops every timer and closes the line.
+    // Stops every timer and closes the line, the radio's session ended.
     ~TRadioProbe() override;
 
     // Probes port (a COM name or a device path). Finished comes from the

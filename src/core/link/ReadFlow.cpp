@@ -69,8 +69,11 @@ void TReadFlowPrivate::identified(const QString &code)
 {
     m_model = link.models->FindByCode(code);
     if (!m_model) {
-        // Nothing more is sent; the user can only close the dialog.
-        ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
+        // The radio's session ends and nothing more is sent; the user can
+        // only close the dialog.
+        engine.EndAttempt();
+        endSession(
+            [this] { ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); }); });
         return;
     }
     engine.BeginTransfer([this] { startRead(); });
@@ -132,8 +135,10 @@ void TReadFlowPrivate::tryTimedOut()
     attempt.errShown = true;
     ask(failureText(), MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry) {
-            view.SetOkEnabled(true);
-            return settle(TTransferOutcome::TimedOut);
+            return endSession([this] {
+                view.SetOkEnabled(true);
+                settle(TTransferOutcome::TimedOut);
+            });
         }
         pause.Start(RetryPause, [this] {
             setProgress(0);

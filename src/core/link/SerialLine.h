@@ -31,9 +31,16 @@ enum class TOpenError {
     Other,        // settings refused, or anything else; detail says what
 };
 
+// The process that has a device, as the system names it.
+struct TPortHolder {
+    qint64 pid = 0;  // 0: not known
+    QString program; // its name ("orvel-cli"); empty when not known
+};
+
 struct TOpenResult {
     TOpenError error = TOpenError::None;
     QString detail; // the system's text, for logs and the command line
+    TPortHolder holder = {}; // Busy: who has the device, where the system tells
     bool ok() const { return error == TOpenError::None; }
 };
 
@@ -43,7 +50,9 @@ public:
     using QObject::QObject;
     ~TSerialLine() override = default;
 
-    // Closes the line if it is open, then opens device with settings.
+    // Closes the line if it is open, then opens device with settings. A
+    // device is had by one line at a time whatever name it is opened by: a
+    // second open of it (another name of it, another program) is Busy.
     virtual TOpenResult Open(const QString &device, const TLineSettings &settings) = 0;
     // Closing a closed line does nothing.
     virtual void Close() = 0;

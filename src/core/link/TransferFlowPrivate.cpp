@@ -4,6 +4,7 @@
 #include "core/workspace/Workspace.h"
 #include "core/link/LinkTimings.h"
 #include "core/link/PortList.h"
+#include "core/link/PortLock.h"
 #include "core/link/SerialLine.h"
 #include "core/localisation/MsgBox.h"
 
@@ -36,11 +37,14 @@ void TTransferFlowPrivate::headTimedOut()
     pause.Start(LinkTimings::QuestionDelay, [this] {
         attempt.errShown = true;
         ask(failureText(), MsgRetryCancel, [this](int answer) {
-            view.SetOkEnabled(true);
-            if (answer == IdRetry)
-                Ok();
-            else
+            if (answer == IdRetry) {
+                view.SetOkEnabled(true);
+                return Ok();
+            }
+            endSession([this] {
+                view.SetOkEnabled(true);
                 settle(TTransferOutcome::TimedOut);
+            });
         });
     });
 }
@@ -70,6 +74,10 @@ void TTransferFlowPrivate::Close()
 {
     ++m_generation;
     life = Life::Closed;
+    // Closing is at once: the end command goes to the driver without its
+    // drain wait, and the driver sends it before the device closes.
+    if (line.IsOpen())
+        engine.SendEndNow();
     engine.Detach();
     closeTime.Stop();
     pause.Stop();
@@ -87,7 +95,7 @@ void TTransferFlowPrivate::openPort(std::function<void(bool opened)> then)
         const QString device = DeviceOfPortName(link.portName);
         const TOpenResult result = device.isEmpty() ? TOpenResult{TOpenError::BadName, {}}
                                                     : line.Open(device, TLineSettings());
-        m_openError = result.error;
+        m_opened = result;
         const bool opened = result.ok();
         if (!opened) {
             life = Life::PortFailed;
@@ -114,9 +122,11 @@ void TTransferFlowPrivate::portError(bool closeView)
     };
     if (!attempt.errShown) {
         attempt.errShown = true;
-        // A port another program holds is named so: the dealer closes it there.
-        const QString text = m_openError == TOpenError::Busy ? texts.LPortError + u'\n' + texts.PortBusy
-                                                             : texts.LPortError;
+        // A port another program holds is named so, with that program where
+        // the system tells it: the dealer closes it there.
+        const QString text = m_opened.error == TOpenError::Busy
+                                 ? texts.LPortError + u'\n' + PortBusyText(texts, m_opened.holder)
+                                 : texts.LPortError;
         ask(text, MsgInformation, [settled](int) { settled(); });
     } else {
         settled();
@@ -157,7 +167,14 @@ void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
         return;
     attempt.errShown = true;
     attemptFailing();
-    ask(failureText(), MsgInformation, [this, result](int) { settle(result); });
+    endSession([this, result] { ask(failureText(), MsgInformation, [this, result](int) { settle(result); }); });
+}
+
+void TTransferFlowPrivate::endSession(std::function<void()> then)
+{
+    if (!engine.RadioAwake() || !line.IsOpen())
+        return then();
+    engine.SendEnd(std::move(then));
 }
 
 void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)
@@ -189,6 +206,12 @@ void TTransferFlowPrivate::settle(TTransferOutcome result)
 {
     if (m_settled)
         return;
+    // No attempt comes to rest with the radio left in its programming mode.
+    // The paths that stop on their own have ended the session with its
+    // drain wait already; one that stops under an exchange still winding
+    // down (a line error) sends the end command here, without disturbing it.
+    if (line.IsOpen())
+        engine.SendEndNow();
     m_settled = true;
     outcome = result;
     if (!m_owner || !emitSettled)

@@ -63,6 +63,14 @@ protected:
     // settles after it. With ErrShown already set, whoever set it settles.
     void failedOnce(TTransferOutcome outcome = TTransferOutcome::Failed);
 
+    // The radio's session ends as after a transfer, before an attempt that
+    // stops after the wake-up comes to rest (refused, declined, cancelled at
+    // a question, failed): the end command with its drain wait, then then.
+    // A radio left without it stays in its programming mode until it is
+    // switched off. Nothing is sent when the radio is not awake or the line
+    // is gone; then runs at once.
+    void endSession(std::function<void()> then);
+
     // A new dialog life: Open, a clean attempt record, the link reset, then
     // the port opened as openPort does.
     void startDialog(std::function<void(bool opened)> then);
@@ -129,5 +137,5 @@ private:
     bool m_settled = true; // nothing running yet
     int m_maximum = 0;
     int m_position = 0;
-    TOpenError m_openError = TOpenError::None; // of the last opening of the port
+    TOpenResult m_opened; // of the last opening of the port
 };

@@ -129,7 +129,9 @@ void TWriteFlowPrivate::identified(const QString &code)
         return;
     }
     if (!current || (radio && radio->ChannelCount != current->ChannelCount)) {
-        ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); });
+        engine.EndAttempt();
+        endSession(
+            [this] { ask(texts.ModError, MsgInformation, [this](int) { settle(TTransferOutcome::ModelRefused); }); });
         return;
     }
     // Yes overwrites a radio of another model: a hasty Enter must not. An
@@ -140,12 +142,15 @@ void TWriteFlowPrivate::identified(const QString &code)
             return;
         if (answer == IdYes)
             return engine.BeginTransfer([this] { startWrite(); });
-        // No: the port is let go, and Ok starts afresh (opening it again).
+        // No: the radio's session ends, the port is let go, and Ok starts
+        // afresh (opening it again).
         engine.EndAttempt();
-        line.Close();
-        portLetGo = true;
-        view.SetOkEnabled(true);
-        settle(TTransferOutcome::ModelDeclined);
+        endSession([this] {
+            line.Close();
+            portLetGo = true;
+            view.SetOkEnabled(true);
+            settle(TTransferOutcome::ModelDeclined);
+        });
     });
 }
 
@@ -266,7 +271,7 @@ void TWriteFlowPrivate::tryTimedOut()
     attempt.errShown = true;
     ask(failureText(), MsgRetryCancel, [this](int answer) {
         if (answer != IdRetry)
-            return settle(TTransferOutcome::TimedOut);
+            return endSession([this] { settle(TTransferOutcome::TimedOut); });
         pause.Start(RetryPause, [this] {
             setProgress(0);
             startAttempt();
