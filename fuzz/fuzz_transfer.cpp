@@ -163,6 +163,13 @@ void Write(TFuzzScript &script, bool verify, const QString &radioCode, int wsPos
             planned = planned || b.slot.address == flow.MismatchAddress();
         FUZZ_CHECK(planned);
     }
+    if (outcome == TTransferOutcome::VerifyUnfinished) {
+        FUZZ_CHECK(verify);
+        bool planned = false;
+        for (const TPlannedBlock &b : plan.blocks)
+            planned = planned || b.slot.address == flow.ReadBackStoppedAt();
+        FUZZ_CHECK(planned);
+    }
 }
 
 } // namespace

@@ -95,6 +95,9 @@ QString TFleetConsole::outcomeText(const TFleetResult &r, bool verify)
         return QStringLiteral("failed: no answer");
     case TTransferOutcome::VerifyFailed:
         return QStringLiteral("verify failed at %1").arg(LinkFrames::AddressText(r.mismatchAddress));
+    case TTransferOutcome::VerifyUnfinished:
+        return QStringLiteral("written, but the check stopped at %1: read the radio to see what it holds")
+            .arg(LinkFrames::AddressText(r.readBackStoppedAt));
     case TTransferOutcome::Closed:
         return QStringLiteral("cancelled");
     case TTransferOutcome::None:

@@ -191,6 +191,11 @@ void TestFleetCli::writeMany_data()
     QTest::newRow("one radio not answering")
         << three << "no-answer" << 3 << QStringList{} << 1
         << QStringList{"failed: no answer", "written", "written"};
+    // The write takes 52 frames; the 53rd wakes the read-back.
+    QTest::newRow("one radio's read-back unanswered")
+        << three << "no-answer" << 53 << QStringList{"--verify"} << 1
+        << QStringList{"written, but the check stopped at 0x0000 (0): read the radio to see what it holds",
+                       "written and verified", "written and verified"};
     QTest::newRow("one radio gone mid-write")
         << three << "disappear" << 40 << QStringList{} << 1
         << QStringList{"failed: the link broke off. The radio is now partly written: write it again before use.",

@@ -144,6 +144,7 @@ private slots:
     void readMasterWithoutRowSaysWhat();
     void logRowsOfEarlierRuns_data();
     void logRowsOfEarlierRuns();
+    void failedResultShownWhole_data();
     void failedResultShownWhole();
     void findRadio_data();
     void findRadio();
@@ -179,7 +180,8 @@ void TestProgramMany::startWritesTickedPorts()
     QCOMPARE(TableTexts(*kept), expected);
     for (int i = 0; i < 2; ++i) {
         if (ticked[i]) {
-            QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(i)), window.ws->Language.WriteOk, kWriteMs);
+            // Verify after write is on: the radio says it was verified.
+            QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(i)), window.ws->Language.WriteVerified, kWriteMs);
             QCOMPARE(radios.table(i), expected);
             QCOMPARE(window.ports->item(window.row(radios.port(i)), 1)->background().color(), QColor(200, 240, 200));
             const auto *bar = qobject_cast<QProgressBar *>(window.ports->cellWidget(window.row(radios.port(i)), 3));
@@ -194,7 +196,8 @@ void TestProgramMany::startWritesTickedPorts()
         }
     QCOMPARE(window.label("lbDoneCount"), QString::number(ticked.count(true)));
     QCOMPARE(window.label("lbFailedCount"), QStringLiteral("0"));
-    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), ticked.count(true));
+    // A row when each write started, and one when it ended.
+    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), 2 * ticked.count(true));
 }
 
 void TestProgramMany::cancelOnePort()
@@ -208,8 +211,12 @@ void TestProgramMany::cancelOnePort()
     window.ports->setCurrentCell(window.row(radios.port(0)), 1);
     window.click("btnCancelPort");
 
-    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(0)), window.ws->Language.ManyCancelled, kWriteMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(1)), window.ws->Language.WriteOk, kWriteMs);
+    // Stopped after frames went out: the radio cannot be used as it is.
+    const TLanguage &texts = window.ws->Language;
+    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(0)), texts.ManyCancelled + u'\n' + texts.PartlyWritten,
+                              kWriteMs);
+    QCOMPARE(window.ports->item(window.row(radios.port(0)), 1)->background().color(), QColor(250, 205, 205));
+    QTRY_COMPARE_WITH_TIMEOUT(window.result(radios.port(1)), texts.WriteVerified, kWriteMs);
     QCOMPARE(radios.table(1), TableTexts(*window.ws));
     QCOMPARE(window.label("lbDoneCount"), QStringLiteral("1"));
     QCOMPARE(window.label("lbFailedCount"), QStringLiteral("0"));
@@ -228,8 +235,9 @@ void TestProgramMany::productionModeWritesWithoutClick()
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->item(0)->text(), lines.at(1));
+    QCOMPARE(lines.size(), 3); // the header, the write started and ended
+    QCOMPARE(window.log(), lines.mid(1));
+    QVERIFY2(lines.at(1).contains(QStringLiteral(",started,")), qPrintable(lines.at(1)));
     // Closing stops everything and lets the ports go.
     window.dialog.close();
     QVERIFY(window.dialog.Run().Ports().size() <= 1);
@@ -250,6 +258,9 @@ void TestProgramMany::cloneOfMasterRadio()
     window.click("btnReadMaster");
     QCOMPARE(read, QList<TTransferOutcome>{TTransferOutcome::Success});
     QVERIFY(window.dialog.findChild<QAbstractButton *>(QStringLiteral("rbMaster"))->isChecked());
+    // The master's port is unticked: neither Start nor production mode writes it.
+    QCOMPARE(window.ports->item(window.row(radios.port(0)), 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(window.ports->item(window.row(radios.port(1)), 0)->checkState(), Qt::Checked);
 
     window.click("chProduction");
     QTRY_COMPARE_WITH_TIMEOUT(window.label("lbDoneCount"), QStringLiteral("1"), kWriteMs);
@@ -257,7 +268,7 @@ void TestProgramMany::cloneOfMasterRadio()
     QCOMPARE(TableTexts(*window.ws), mainTable);
     // The master is not written: it holds the data already.
     QCOMPARE(window.result(radios.port(0)), QString());
-    QCOMPARE(window.dialog.findChild<QListWidget *>(QStringLiteral("lstLog"))->count(), 1);
+    QCOMPARE(window.log().size(), 2); // the other radio's write, started and ended
 }
 
 void TestProgramMany::focusAndTabOrder()
@@ -278,18 +289,25 @@ void TestProgramMany::focusAndTabOrder()
 
 // A simulated radio's pseudo-terminal, or an adapter the system does not
 // list, is listed all the same when the program knows it: as its port, as a
-// port of the command line, or added by its path in an earlier run.
+// port of the command line, or added by its path in an earlier window. Only
+// the command line's are ticked: the others come from earlier, and their
+// radios may be another run's by now. Production mode writes a port only
+// once it is ticked in this window.
 void TestProgramMany::ownPortsListed_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("the program's port") << "PortName";
-    QTest::newRow("every --port of the command line") << "StartPorts";
-    QTest::newRow("added by path, kept in the settings") << "ManyPorts";
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("the program's port") << "PortName" << false;
+    QTest::newRow("every --port of the command line") << "StartPorts" << true;
+    QTest::newRow("added by path, kept in the settings") << "ManyPorts" << false;
+    QTest::newRow("a pseudo-terminal added in an earlier window") << "ManyTerminals" << false;
 }
 void TestProgramMany::ownPortsListed()
 {
     QFETCH(QString, where);
+    QFETCH(bool, ticked);
     Radios radios(2);
+    const QByteArray blank = radios.radios[0]->Memory();
     Window window(radios, FilledWorkspace(), false, [&](Window &w) {
         TALL &all = w.ws->All;
         const QStringList both{radios.port(0), radios.port(1)};
@@ -297,13 +315,36 @@ void TestProgramMany::ownPortsListed()
             all.PortName = radios.port(0);
         else if (where == u"StartPorts")
             all.StartPorts = both;
+        else if (where == u"ManyTerminals")
+            all.ManyTerminals = both;
         else
             all.ManyPorts = both;
     });
     const int expected = where == u"PortName" ? 1 : 2;
     QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), expected, kWriteMs);
-    for (int i = 0; i < expected; ++i)
+    for (int i = 0; i < expected; ++i) {
         QVERIFY(window.row(radios.port(i)) >= 0);
+        QCOMPARE(window.ports->item(window.row(radios.port(i)), 0)->checkState(),
+                 ticked ? Qt::Checked : Qt::Unchecked);
+    }
+
+    window.click("chProduction");
+    if (ticked) {
+        QTRY_COMPARE_WITH_TIMEOUT(window.label("lbDoneCount"), QString::number(expected), kWriteMs);
+        return;
+    }
+    // The radios ready are written at once when production mode is turned
+    // on: none is, and none is after the next looks either.
+    QVERIFY(!window.dialog.Run().Writing());
+    RunFor(300);
+    QVERIFY(!window.dialog.Run().Writing());
+    QCOMPARE(radios.radios[0]->Memory(), blank);
+    // Ticked here, it is written at the next look.
+    window.ports->item(window.row(radios.port(0)), 0)->setCheckState(Qt::Checked);
+    QTRY_COMPARE_WITH_TIMEOUT(window.label("lbDoneCount"), QStringLiteral("1"), kWriteMs);
+    QCOMPARE(radios.table(0), TableTexts(*window.ws));
+    if (expected == 2)
+        QVERIFY(window.result(radios.port(1)).isEmpty());
 }
 
 // A device typed into the field (Enter or Add Port) is looked at from then
@@ -346,7 +387,7 @@ void TestProgramMany::addPortByPath()
         // A pseudo-terminal's number goes to another terminal later: it is
         // listed for this run only; another path is kept in the settings.
         QCOMPARE(window.ws->All.ManyPorts, kind == u"pty" ? QStringList() : QStringList{path});
-        QCOMPARE(window.ws->All.StartPorts.contains(path), kind == u"pty");
+        QCOMPARE(window.ws->All.ManyTerminals.contains(path), kind == u"pty");
         QCOMPARE(field->text(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
         if (kind == u"pty")
@@ -403,20 +444,36 @@ void TestProgramMany::logRowsOfEarlierRuns()
 }
 
 // A write that fails after frames went out: the cell holds the whole
-// message, both its lines, and so does its tip.
+// message, both its lines, and so does its tip. One whose every block went
+// out and whose read-back broke off says the radio is written and where the
+// check stopped, and counts as failed (the check asked for did not finish).
+void TestProgramMany::failedResultShownWhole_data()
+{
+    QTest::addColumn<int>("silentFrom"); // of the radio's frames, the first probe's three included
+    QTest::addColumn<bool>("written");
+    QTest::newRow("silent in the middle of the write") << 12 << false;
+    QTest::newRow("silent from the read-back's wake-up") << 3 + 53 << true;
+}
+
 void TestProgramMany::failedResultShownWhole()
 {
-    Radios radios(1, false, 0, {}, 12);
+    QFETCH(int, silentFrom);
+    QFETCH(bool, written);
+    Radios radios(1, false, 0, {}, silentFrom);
     Window window(radios);
     QTRY_COMPARE_WITH_TIMEOUT(window.ports->rowCount(), 1, kWriteMs);
     window.click("btnStart");
     QTRY_COMPARE_WITH_TIMEOUT(window.label("lbFailedCount"), QStringLiteral("1"), kWriteMs);
     const TLanguage &texts = window.ws->Language;
-    const QString whole = texts.ComError + u'\n' + texts.PartlyWritten;
+    const QString whole = written ? texts.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))
+                                  : texts.ComError + u'\n' + texts.PartlyWritten;
     const QTableWidgetItem *cell = window.ports->item(0, 4);
     QCOMPARE(cell->text(), whole);
     QCOMPARE(cell->toolTip(), whole);
+    QCOMPARE(cell->background().color(), QColor(250, 205, 205));
     QVERIFY(window.ports->rowHeight(0) >= 2 * window.ports->fontMetrics().height());
+    if (written)
+        QCOMPARE(radios.table(0), TableTexts(*window.ws));
 }
 
 void TestProgramMany::findRadio_data()

@@ -257,6 +257,26 @@ private slots:
         QVERIFY(run.dialog->isVisible());
     }
 
+    // The radio took every block and only the read-back broke off (its
+    // wake-up unanswered): the dialog says the radio is written and the
+    // check stopped at the first block, stays open, and Ok writes again.
+    void verifyUnfinishedSaysWritten()
+    {
+        TRadioSim sim(QStringLiteral("6842"));
+        sim.AddFault(fault(TRadioSim::FaultKind::NoAnswer, 53));
+        PtyBench bench{sim};
+        QVERIFY(bench.start());
+        WriteDialogRun run(FilledWorkspace(), bench.radio.DevicePath(), &bench.line);
+        run.dialog->findChild<QCheckBox *>(QStringLiteral("chVerify"))->setChecked(true);
+        run.showAndOk();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::VerifyUnfinished);
+        QCOMPARE(run.box.texts(),
+                 QStringList{run.ws->Language.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))});
+        QVERIFY(run.okEnabled());
+        QVERIFY(run.dialog->isVisible());
+    }
+
     // "Verify after write" comes back as the user left it, in a new
     // workspace that reads the settings file the last one saved: ticked,
     // then unticked again.

@@ -4,8 +4,9 @@
 // radio in this process. Whatever the fault, the run comes to rest and stays
 // there; a read that succeeds hands over exactly what the radio holds; a
 // write that succeeds (verified or not) left the radio holding exactly what
-// was written; a verify that fails names a block the radio really holds
-// otherwise; a read that fails changes nothing.
+// was written, and so did one that says so when only its read-back broke
+// off; a verify that fails names a block the radio really holds otherwise;
+// a read that fails changes nothing.
 
 #include "ReadHarness.h"
 #include "core/workspace/ImageContent.h"
@@ -64,6 +65,7 @@ const char *outcomeName(TTransferOutcome outcome)
     case TTransferOutcome::Failed: return "failed";
     case TTransferOutcome::TimedOut: return "timed out";
     case TTransferOutcome::VerifyFailed: return "verify failed";
+    case TTransferOutcome::VerifyUnfinished: return "verify unfinished";
     case TTransferOutcome::Closed: return "closed";
     }
     return "?";
@@ -131,9 +133,10 @@ RunReport runOnce(Job job, TRadioSim::FaultKind kind, int frame, bool retry)
         return report;
     }
     const TWritePlan plan = BuildWritePlan(ImageOf(*ws), (*ws).Bands);
-    if (report.outcome == TTransferOutcome::Success) {
+    if (report.outcome == TTransferOutcome::Success || report.outcome == TTransferOutcome::VerifyUnfinished) {
         if (const QString at = blockNotHeld(radio.Memory(), plan); !at.isEmpty())
-            report.problem = QStringLiteral("success, yet the radio does not hold block ") + at;
+            report.problem = QStringLiteral("%1, yet the radio does not hold block %2")
+                                 .arg(QLatin1String(outcomeName(report.outcome)), at);
     } else if (report.outcome == TTransferOutcome::VerifyFailed) {
         const int address = transfer.write->MismatchAddress();
         for (const TPlannedBlock &b : plan.blocks)

@@ -232,14 +232,24 @@ void TestFleetWrite::cancelOnePortAlone()
     QSignalSpy finished(&writer, &TFleetWriter::Finished);
     QSignalSpy portFinished(&writer, &TFleetWriter::PortFinished);
     int cancelled = 0;
+    // The result is final when Cancel returns, and says what the radio
+    // holds: whoever cancels (a run stopping) may log it at once.
+    int finishedAtCancel = -1;
+    TFleetResult atCancel;
     connect(&writer, &TFleetWriter::Progress, this, [&](int index, int position, int) {
-        if (index == 1 && position == 10 && cancelled++ == 0)
+        if (index == 1 && position == 10 && cancelled++ == 0) {
             writer.Cancel(1);
+            finishedAtCancel = int(portFinished.count());
+            atCancel = writer.Result(1);
+        }
     });
     QVERIFY(writer.Start(sampleImage(), fleet.ports, {false, false}));
     QVERIFY(RunUntil([&] { return finished.count() > 0; }, kFleetMs));
 
     QCOMPARE(cancelled, 1);
+    QCOMPARE(finishedAtCancel, 1);
+    QCOMPARE(atCancel.outcome, TTransferOutcome::Closed);
+    QCOMPARE(atCancel.partlyWritten, fleetContext().texts->PartlyWritten);
     QCOMPARE(portFinished.first().first().toInt(), 1); // at once, not when the others end
     QCOMPARE(writer.Result(1).outcome, TTransferOutcome::Closed);
     QCOMPARE(writer.Result(0).outcome, TTransferOutcome::Success);

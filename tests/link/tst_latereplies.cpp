@@ -286,10 +286,13 @@ private slots:
         QTest::newRow("write, silent mid-write")
             << write << int(K::NoAnswer) << kFirstWriteFrame + 20 << timedOut << true;
         QTest::newRow("write, gone mid-write") << write << int(K::Disappear) << kFirstWriteFrame + 20 << failed << true;
+        // Every block written: the radio holds the data, and the check
+        // stopped at the first block (its request answered, then silence).
+        const auto unfinished = TTransferOutcome::VerifyUnfinished;
         QTest::newRow("verified write, silent at the read-back's wake-up")
-            << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 1 << timedOut << false;
+            << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 1 << unfinished << false;
         QTest::newRow("verified write, silent in the read-back")
-            << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 5 << timedOut << false;
+            << verified << int(K::NoAnswer) << kFirstWriteFrame + kWriteFrames + 5 << unfinished << false;
     }
     void silentRadio()
     {
@@ -308,10 +311,14 @@ private slots:
         QCOMPARE(run.partlyWritten, partly);
 
         // The first message: ComError, with PartlyWritten after it when the
-        // radio may hold part of the data.
+        // radio may hold part of the data; VerifyUnfinished when it holds it
+        // all.
         auto ws = NewWorkspace(0);
         QVERIFY(!run.texts.isEmpty());
-        const QString expected = partly ? PartlyWrittenError(ws->Language) : ws->Language.ComError;
+        const QString expected = outcome == TTransferOutcome::VerifyUnfinished
+                                     ? ws->Language.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))
+                                 : partly ? PartlyWrittenError(ws->Language)
+                                          : ws->Language.ComError;
         QCOMPARE(run.texts.first(), expected);
         // A failed write never shows a full bar, from its message on.
         const auto [position, maximum] = run.barAtFirst;

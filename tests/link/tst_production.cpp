@@ -96,6 +96,7 @@ private slots:
     void oneFailsOthersFinish();
     void swappedRadioWrittenOnce();
     void cancelOnePort();
+    void startedRowOutlivesAWriteThatNeverEnds();
     void logFileThatCannotBeWritten();
     void logPathBesideDataFile();
 };
@@ -138,19 +139,26 @@ void TestProduction::everyRadioFoundIsWritten()
         });
         QVERIFY(reachedEnd);
     }
-    // The header, then a row per radio with what it got.
+    // The header, then per radio a row when its write started and one with
+    // what it got.
     const QStringList lines = logLines(log);
-    QCOMPARE(lines.size(), count + 1);
+    QCOMPARE(lines.size(), 2 * count + 1);
     QCOMPARE(lines.first(), TProductionLog::HeaderLine());
     for (int i = 0; i < count; ++i) {
-        const QStringList fields = lines.at(i + 1).split(u',');
-        QCOMPARE(fields.size(), 7);
-        QVERIFY(bench.listed.contains(fields[1]));
-        QCOMPARE(fields[2], fields[1]);
-        QCOMPARE(fields[3], QStringLiteral("Orvel(UHF)"));
-        QCOMPARE(fields[4], QStringLiteral("written"));
-        QCOMPARE(fields[5], verify ? QStringLiteral("passed") : QStringLiteral("off"));
-        QVERIFY(fields[6].toDouble() > 0);
+        QList<QStringList> rows;
+        for (const QString &line : lines.mid(1))
+            if (line.split(u',').at(1) == bench.port(i))
+                rows << line.split(u',');
+        QCOMPARE(rows.size(), 2);
+        for (const QStringList &fields : rows) {
+            QCOMPARE(fields.size(), 7);
+            QCOMPARE(fields[2], fields[1]);
+            QCOMPARE(fields[3], QStringLiteral("Orvel(UHF)"));
+        }
+        QCOMPARE(rows[0].mid(4), (QStringList{"started", "-", "0.0"}));
+        QCOMPARE(rows[1][4], QStringLiteral("written"));
+        QCOMPARE(rows[1][5], verify ? QStringLiteral("passed") : QStringLiteral("off"));
+        QVERIFY(rows[1][6].toDouble() > 0);
     }
 }
 
@@ -161,13 +169,19 @@ void TestProduction::oneFailsOthersFinish_data()
     QTest::addColumn<int>("faultKind");
     QTest::addColumn<int>("faultFrame"); // 0: none
     QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("verify");
+    QTest::addColumn<bool>("written"); // the radio holds the whole image
     // A probe takes three frames (wake-up, identification, end) before the
-    // write's own.
+    // write's own; the write takes 52, and the read-back's wake-up is next.
     QTest::newRow("no answer mid-write")
-        << "6842" << int(Kind::NoAnswer) << 3 + writeFrame(20) << "\"timed out, partly written\"";
+        << "6842" << int(Kind::NoAnswer) << 3 + writeFrame(20) << "\"timed out, partly written\"" << "-" << false;
     QTest::newRow("port gone mid-write")
-        << "6842" << int(Kind::Disappear) << 3 + writeFrame(20) << "\"failed, partly written\"";
-    QTest::newRow("a radio of another model") << "6841" << 0 << 0 << "other model";
+        << "6842" << int(Kind::Disappear) << 3 + writeFrame(20) << "\"failed, partly written\"" << "-" << false;
+    QTest::newRow("a radio of another model") << "6841" << 0 << 0 << "other model" << "-" << false;
+    QTest::newRow("read-back unanswered")
+        << "6842" << int(Kind::NoAnswer) << 3 + 53 << "written" << "unfinished at 0x0000 (0)" << true;
+    QTest::newRow("port gone in the read-back")
+        << "6842" << int(Kind::Disappear) << 3 + 56 + 4 * 2 << "written" << "unfinished at 0x0020 (32)" << true;
 }
 
 void TestProduction::oneFailsOthersFinish()
@@ -176,6 +190,8 @@ void TestProduction::oneFailsOthersFinish()
     QFETCH(int, faultKind);
     QFETCH(int, faultFrame);
     QFETCH(QString, result);
+    QFETCH(QString, verify);
+    QFETCH(bool, written);
     TRadioSim failing(code);
     if (faultFrame > 0)
         failing.AddFault({TRadioSim::FaultKind(faultKind), faultFrame});
@@ -193,14 +209,17 @@ void TestProduction::oneFailsOthersFinish()
     const QStringList expected = TableTexts(*FilledWorkspace());
     QCOMPARE(bench.table(0), expected);
     QCOMPARE(bench.table(2), expected);
+    if (written)
+        QCOMPARE(bench.table(1), expected);
     const QStringList lines = logLines(log);
-    QCOMPARE(lines.size(), 4);
-    const auto failedRow = std::find_if(lines.begin(), lines.end(),
-                                        [&](const QString &line) { return line.contains(bench.port(1) + u','); });
+    QCOMPARE(lines.size(), 7);
+    const auto failedRow = std::find_if(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.contains(bench.port(1) + u',') && !line.contains(QStringLiteral(",started,"));
+    });
     QVERIFY(failedRow != lines.end());
     // The result may be quoted, as it holds a comma.
     const QString row = *failedRow;
-    QVERIFY2(row.contains(u',' + result + QStringLiteral(",-,")), qPrintable(row));
+    QVERIFY2(row.contains(u',' + result + u',' + verify + u','), qPrintable(row));
     // However its write stopped, no radio that can still hear is left in
     // its programming mode, nor by a probe the run stopped short.
     run.reset();
@@ -287,9 +306,37 @@ void TestProduction::cancelOnePort()
     run.reset();
     const QStringList rows =
         QString::fromUtf8(ReadBytes(dir.filePath(QStringLiteral("log.csv")))).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(rows.size(), 4); // the header and three writes
-    QVERIFY2(rows.last().contains(bench.port(1)) && rows.last().contains(QStringLiteral(",cancelled,")),
+    QCOMPARE(rows.size(), 7); // the header, and three writes started and ended
+    // Stopped after frames went out: the radio is partly written, and the
+    // row says so as a cancelled port's says it.
+    QVERIFY2(rows.last().contains(bench.port(1))
+                 && rows.last().contains(QStringLiteral(",\"cancelled, partly written\",")),
              qPrintable(rows.last()));
+}
+
+// A write that never comes to rest (the program killed in the middle; here
+// the run dropped without being stopped) leaves its "started" row, written
+// before the first frame, and nothing after it.
+void TestProduction::startedRowOutlivesAWriteThatNeverEnds()
+{
+    Bench bench({});
+    bench.radios.push_back(std::make_unique<TPtyRadio>(TRadioSim(QStringLiteral("6842")), true));
+    QString error;
+    QVERIFY2(bench.radios.back()->Start(&error), qPrintable(error));
+    bench.listed << bench.port(0);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log.csv"));
+    auto catalogue = NewWorkspace(0);
+    auto run = productionRun(bench, *catalogue, log, true);
+    QSignalSpy started(run.get(), &TProductionRun::WriteStarted);
+    run->Begin(kInterval);
+    QVERIFY(RunUntil([&] { return run->Find(bench.port(0)) && run->Find(bench.port(0))->position > 0; }, kRunMs));
+    QCOMPARE(started.count(), 1);
+    run.reset();
+    const QStringList lines = logLines(log);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.last(), started.first().at(1).toString());
+    QVERIFY2(lines.last().contains(bench.port(0) + QStringLiteral(",Orvel(UHF),started,-,")), qPrintable(lines.last()));
 }
 
 void TestProduction::logFileThatCannotBeWritten()
@@ -304,7 +351,7 @@ void TestProduction::logFileThatCannotBeWritten()
     QSignalSpy failed(run.get(), &TProductionRun::LogFailed);
     run->Begin(kInterval);
     QVERIFY(RunUntil([&] { return run->DoneCount() == 1; }, kRunMs));
-    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.count(), 2); // the start's row and the end's
     QVERIFY(!failed.first().first().toString().isEmpty());
 }
 

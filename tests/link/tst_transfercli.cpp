@@ -85,6 +85,7 @@ private slots:
         const Run run = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, image,
                              QStringLiteral("--verify")});
         QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(CliMessages().WriteVerified), qPrintable(run.err));
         auto expected = loaded(image);
         QVERIFY(RunUntil([&] { return QFile::exists(saved); }, 3000));
         auto got = loaded(saved);
@@ -180,21 +181,38 @@ private slots:
         QCOMPARE(file.readAll(), old);
     }
 
-    // A garbled reply while verifying is a failed frame, not a block that
-    // differs: the radio holds what was written.
-    void garbledReplyWhileVerifying()
+    // Every block written, and only the read-back broke off: no block that
+    // differs, no failed write, but the radio holds the data and the check
+    // stopped at the block named (a read tells the rest); the status is 1,
+    // as the check asked for did not finish.
+    void readBackBreakingOff_data()
     {
+        QTest::addColumn<QString>("fault");
+        // The write takes 52 frames; 53 wakes the read-back, 56 asks for
+        // block 0x0000.
+        QTest::newRow("the read-back's wake-up unanswered") << "no-answer@53";
+        QTest::newRow("block 0x0000 read back garbled") << "garbage@56";
+    }
+    void readBackBreakingOff()
+    {
+        QFETCH(QString, fault);
         QTemporaryDir dir;
         const QString image = SampleDataFile(dir);
-        // The write takes 52 frames; 56 is the read-back of block 0x0000.
-        Simulator radio({QStringLiteral("--fault"), QStringLiteral("garbage@56")});
+        const QString saved = dir.filePath(QStringLiteral("radio.dat"));
+        Simulator radio({QStringLiteral("--save-to"), saved, QStringLiteral("--fault"), fault});
         QVERIFY(!radio.port.isEmpty());
         const Run run = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, image,
                              QStringLiteral("--verify")});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(CliMessages().ComError + QStringLiteral(" [cancel]")), qPrintable(run.err));
-        const QString differs = CliMessages().VerifyError.arg(QStringLiteral("0x0000 (0)"));
-        QVERIFY2(!run.err.contains(differs), qPrintable(run.err));
+        const TLanguage &texts = CliMessages();
+        QVERIFY2(run.err.contains(texts.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))), qPrintable(run.err));
+        for (const QString &wrong : {texts.ComError, texts.PartlyWritten, texts.VerifyError.arg("0x0000 (0)")})
+            QVERIFY2(!run.err.contains(wrong), qPrintable(run.err));
+        QVERIFY(RunUntil([&] { return QFile::exists(saved); }, 3000));
+        auto got = loaded(saved);
+        auto expected = loaded(image);
+        QVERIFY(got && expected);
+        QCOMPARE(TableTexts(*got), TableTexts(*expected));
     }
 
     void usage_data()

@@ -227,7 +227,8 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
         QCOMPARE(run.flow->MismatchAddress(), -1);
-        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteOk});
+        QCOMPARE(run.flow->ReadBackStoppedAt(), -1);
+        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteVerified});
         QVERIFY(EndReached(bench.radio));
         QList<QByteArray> expected = ExpectedWriteFrames(*run.ws);
         expected << HandshakeFrames();
@@ -237,6 +238,55 @@ private slots:
         expected << Hex("45");
         QCOMPARE(bench.radio.Frames(), expected);
         QCOMPARE(bench.radio.Sessions(), 2);
+    }
+
+    // Every block written, then the read-back breaks off: the radio holds
+    // the data, and the message says so and names the block the check
+    // stopped at. No Retry question: Ok writes again if wanted.
+    void readBackBreakingOffSaysWritten_data()
+    {
+        using Kind = TRadioSim::FaultKind;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("block"); // of the plan, where the check stopped
+        QTest::addColumn<bool>("lineStays");
+        // The write takes 52 frames; the read-back's wake-up is frame 53,
+        // and block i's first read request 56 + 4 i.
+        QTest::newRow("the read-back's wake-up unanswered") << int(Kind::NoAnswer) << 53 << 0 << true;
+        QTest::newRow("a read request unanswered") << int(Kind::NoAnswer) << 56 + 4 * 5 << 5 << true;
+        QTest::newRow("the second half garbled") << int(Kind::Garbage) << 56 + 4 * 7 + 2 << 7 << true;
+        QTest::newRow("the radio gone") << int(Kind::Disappear) << 56 + 4 * 9 << 9 << false;
+    }
+    void readBackBreakingOffSaysWritten()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, frame);
+        QFETCH(int, block);
+        QFETCH(bool, lineStays);
+        TRadioSim sim(QStringLiteral("6842"));
+        sim.AddFault(fault(TRadioSim::FaultKind(kind), frame));
+        PtyBench bench{sim};
+        QVERIFY(bench.start());
+        WriteRun run(bench.line, bench.radio.DevicePath());
+        run.flow->SetVerify(true);
+        run.start();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::VerifyUnfinished);
+        const std::vector<TPlannedBlock> blocks = BuildWritePlan(ImageOf(*run.ws), run.ws->Bands).blocks;
+        const int address = blocks.at(size_t(block)).slot.address;
+        QCOMPARE(run.flow->ReadBackStoppedAt(), address);
+        QCOMPARE(run.flow->MismatchAddress(), -1);
+        QVERIFY(!run.flow->PartlyWritten());
+        QCOMPARE(run.box.texts(),
+                 QStringList{run.ws->Language.VerifyUnfinished.arg(LinkFrames::AddressText(address))});
+        QCOMPARE(run.box.shown.first().kind, int(MsgInformation));
+        QCOMPARE(run.view.okEnabled, lineStays);
+        const QByteArray memory = bench.radio.Memory();
+        for (const TPlannedBlock &b : blocks)
+            QCOMPARE(memory.mid(b.slot.address, 16), QByteArray(reinterpret_cast<const char *>(b.bytes.data()), 16));
+        RunFor(300); // nothing follows
+        QCOMPARE(run.settled->count(), 1);
+        QCOMPARE(run.box.shown.size(), 1);
     }
 
     void radioDisappearingFailsTheAttempt()

@@ -100,7 +100,10 @@ private slots:
     }
 
     // A read-back reply whose echo is not the request's is a frame that did
-    // not come, not a block that differs: the radio holds the right bytes.
+    // not come, not a block that differs: the radio holds the right bytes,
+    // and the message says it is written and the check stopped at the
+    // block. It asks nothing: whatever the answer would have been, nothing
+    // is written again.
     void verifyTakesASpoiltEchoForAFrameThatNeverCame_data()
     {
         AddSpoiltEchoRows(0x0000);
@@ -119,23 +122,18 @@ private slots:
         QCOMPARE(run.flow->MismatchAddress(), -1);
         if (answer == kNoQuestion) {
             QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
-            QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteOk});
+            QCOMPARE(run.box.texts(), QStringList{run.ws->Language.WriteVerified});
             return;
         }
-        QCOMPARE(run.box.shown.first().text, run.ws->Language.ComError);
-        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        QCOMPARE(run.flow->Outcome(), TTransferOutcome::VerifyUnfinished);
+        QCOMPARE(run.flow->ReadBackStoppedAt(), 0x0000);
+        QCOMPARE(run.box.texts(), QStringList{run.ws->Language.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))});
+        QCOMPARE(run.box.shown.first().kind, int(MsgInformation));
         for (const TPlannedBlock &b : BuildWritePlan(ImageOf(*run.ws), (*run.ws).Bands).blocks)
             QCOMPARE(line.Radio().Memory().mid(b.slot.address, 16),
                      QByteArray(reinterpret_cast<const char *>(b.bytes.data()), 16));
-        if (answer == IdCancel) {
-            QCOMPARE(run.flow->Outcome(), TTransferOutcome::TimedOut);
-            QCOMPARE(run.box.shown.size(), 1);
-            return;
-        }
-        // Retry writes and reads back again.
-        QCOMPARE(run.flow->Outcome(), TTransferOutcome::Success);
-        QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.WriteOk}));
-        QCOMPARE(line.Radio().Frames().count(WakeUpFrame()), 4);
+        RunFor(300);
+        QCOMPARE(line.Radio().Frames().count(WakeUpFrame()), 2); // the write's and the read-back's
     }
 
     void receiveVariants_data()

@@ -42,8 +42,8 @@ struct TALL {
     QString LanguageName;      // language file name without ".Ini": "English"
     int LanguageIndex = 0;     // position of LanguageName in the language list
     QString PortName;          // "COM1" or a device path
-    QStringList StartPorts;    // this run only: every port of the command line, PortName first, and
-                               // the pseudo-terminals added in Program Many Radios
+    QStringList StartPorts;    // this run only: every port of the command line, PortName first
+    QStringList ManyTerminals; // this run only: the pseudo-terminals added in Program Many Radios
     QStringList ManyPorts;     // the other device paths added there; kept between runs
     QString AppFolder;         // folder of the shipped files, ending with "/"
     QString ProductTitle;      // "Orvel"

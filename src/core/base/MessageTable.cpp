@@ -39,6 +39,12 @@ const TMessageKey kKeys[] = {
     {"VerifyError", &TLanguage::VerifyError, u"校验失败：地址 %1 的数据块与写入的不一致！"},
     // "The radio is now partly written: write it again before use."
     {"PartlyWritten", &TLanguage::PartlyWritten, u"电台现在只写入了一部分：使用前请重新写入。"},
+    // "Writing to the radio is complete and verified!"
+    {"WriteVerified", &TLanguage::WriteVerified, u"写入完成，校验无误！"},
+    // "Every block was written to the radio, but the check by reading it back stopped at the block at
+    // address %1. Read the radio to see what it holds."
+    {"VerifyUnfinished", &TLanguage::VerifyUnfinished,
+     u"所有数据块均已写入电台，但回读校验在地址 %1 的数据块处中断。请读取电台，查看其中的数据。"},
     // "The port is in use by another program: close it there, then try again."
     {"PortBusy", &TLanguage::PortBusy, u"该端口正被其他程序占用：请先在该程序中关闭端口，然后重试。"},
     // "The port is in use by %1 (process %2): close it there, then try again."

@@ -36,6 +36,8 @@ struct TLanguage {
     QString BadFile;      // a data file shorter than its layout
     QString VerifyError;  // read-back after a write differs; %1 is the block address
     QString PartlyWritten; // after ComError: a write failed once the radio had been sent frames
+    QString WriteVerified; // WriteOk of a write read back and found equal
+    QString VerifyUnfinished; // every block written, the read-back broke off; %1 is the block it stopped at
     QString PortBusy;     // after LPortError: another program holds the port
     QString PortHeldBy;   // the same, the program known: %1 its name, %2 its process number
     QString NotDataFile;  // a file opened as a data file is none (a random file named .dat)
@@ -165,7 +167,7 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile, VerifyError, PartlyWritten, PortBusy, PortHeldBy, NotDataFile, UnknownValues, WriteUnknown,
+// language files, then BadFile, VerifyError, PartlyWritten, WriteVerified, VerifyUnfinished, PortBusy, PortHeldBy, NotDataFile, UnknownValues, WriteUnknown,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the
 // undo texts UndoStep, RedoStep and the step names, and so on in the order

@@ -151,6 +151,7 @@ void TFleetWriter::settled(int index, TTransferOutcome outcome)
     if (const TMacType *model = m_context.models->FindByCode(job.result.radioCode))
         job.result.radioName = model->Name;
     job.result.mismatchAddress = job.flow->MismatchAddress();
+    job.result.readBackStoppedAt = job.flow->ReadBackStoppedAt();
     if (!job.result.ok() && job.flow->PartlyWritten())
         job.result.partlyWritten = m_context.texts->PartlyWritten;
     // The port is let go at once: the radio on it may be swapped now.
@@ -163,8 +164,15 @@ void TFleetWriter::settled(int index, TTransferOutcome outcome)
 
 void TFleetWriter::Cancel(int index)
 {
-    if (index >= 0 && index < Count() && m_jobs[size_t(index)]->result.outcome == TTransferOutcome::None)
-        m_jobs[size_t(index)]->flow->Close();
+    if (index < 0 || index >= Count() || m_jobs[size_t(index)]->result.outcome != TTransferOutcome::None)
+        return;
+    TWriteFlow &flow = *m_jobs[size_t(index)]->flow;
+    flow.Close();
+    // Its result is taken now (whether the radio is partly written among
+    // it), not when the flow's queued Settled comes: a run that stops logs
+    // it at once, and whoever stopped it may be gone by then. A flow that
+    // came to rest just before keeps its own outcome.
+    settled(index, flow.Outcome());
 }
 
 void TFleetWriter::CancelAll()

@@ -35,6 +35,7 @@ struct TFleetResult {
     // From Start to the job coming to rest, verify included.
     double seconds = 0;
     int mismatchAddress = -1; // VerifyFailed: the first block that read back differently
+    int readBackStoppedAt = -1; // VerifyUnfinished: the block the read-back stopped at
     QString message;          // the last message the job showed
     // The write failed after frames had gone to the radio: the PartlyWritten
     // text of the job's language (the radio may hold part of the data);
@@ -66,7 +67,8 @@ public:
     // earlier start are running.
     bool Start(const QByteArray &image, const QStringList &ports, const Options &options, QString *error = nullptr);
     // Stops one job at once and closes its port; it ends as Closed (nothing
-    // when it is at rest already). The other jobs go on.
+    // when it is at rest already), its Result final and PortFinished emitted
+    // before Cancel returns. The other jobs go on.
     void Cancel(int index);
     void CancelAll();
 

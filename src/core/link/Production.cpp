@@ -1,5 +1,6 @@
 #include "core/link/Production.h"
 
+#include "core/link/LinkFrames.h"
 #include "core/link/QtSerialLine.h"
 #include "core/link/SerialLine.h"
 
@@ -40,6 +41,7 @@ QString ProductionResultText(TTransferOutcome outcome)
     case TTransferOutcome::Failed: return QStringLiteral("failed");
     case TTransferOutcome::TimedOut: return QStringLiteral("timed out");
     case TTransferOutcome::VerifyFailed: return QStringLiteral("verify failed");
+    case TTransferOutcome::VerifyUnfinished: return QStringLiteral("written");
     case TTransferOutcome::Closed: return QStringLiteral("cancelled");
     }
     return {};
@@ -65,8 +67,13 @@ void TProductionRun::SetAutomatic(bool on)
     if (!on || m_image.isEmpty())
         return;
     for (const std::unique_ptr<Slot> &slot : m_slots)
-        if (slot->info.state == TProductionPort::Ready && !slot->busy())
+        if (slot->info.state == TProductionPort::Ready && !slot->busy() && writesItself(*slot))
             startWrite(*slot, nullptr);
+}
+
+bool TProductionRun::writesItself(const Slot &slot) const
+{
+    return m_automatic && !m_image.isEmpty() && (!m_chosen || m_chosen(slot.info.port));
 }
 
 void TProductionRun::Begin(std::chrono::milliseconds interval)
@@ -201,7 +208,7 @@ void TProductionRun::probed(Slot &slot)
         info.state = TProductionPort::NoRadio;
     }
     emit PortUpdated(info.port);
-    if (info.state == TProductionPort::Ready && m_automatic && !m_image.isEmpty())
+    if (info.state == TProductionPort::Ready && writesItself(slot))
         startWrite(slot, nullptr);
 }
 
@@ -248,6 +255,7 @@ bool TProductionRun::startWrite(Slot &slot, QString *error)
     slot.info.result = TFleetResult();
     slot.info.position = 0;
     slot.info.maximum = 0;
+    logStart(slot);
     emit PortUpdated(slot.info.port);
     return true;
 }
@@ -264,6 +272,21 @@ void TProductionRun::written(Slot &slot)
         ++m_failed;
     logResult(slot);
     emit PortUpdated(info.port);
+}
+
+// Before the first frame goes out: a write that never comes to rest (the
+// program killed in the middle) leaves this row alone in the log.
+void TProductionRun::logStart(const Slot &slot)
+{
+    const TProbeResult &probe = slot.info.probe;
+    TProductionLogRow row;
+    row.time = QDateTime::currentDateTime();
+    row.port = slot.info.port;
+    row.device = slot.info.device;
+    row.model = !probe.modelName.isEmpty() ? probe.modelName : probe.modelCode;
+    row.result = TProductionLog::Started.toString();
+    row.verify = QStringLiteral("-");
+    emit WriteStarted(slot.info.port, log(row));
 }
 
 void TProductionRun::logResult(const Slot &slot)
@@ -283,14 +306,20 @@ void TProductionRun::logResult(const Slot &slot)
         row.verify = QStringLiteral("passed");
     else if (result.outcome == TTransferOutcome::VerifyFailed)
         row.verify = QStringLiteral("failed");
+    else if (result.outcome == TTransferOutcome::VerifyUnfinished)
+        row.verify = QStringLiteral("unfinished at ") + LinkFrames::AddressText(result.readBackStoppedAt);
     else
         row.verify = QStringLiteral("-");
     row.seconds = result.seconds;
+    emit PortWritten(slot.info.port, log(row));
+}
+
+QString TProductionRun::log(const TProductionLogRow &row)
+{
     QString error;
-    const bool logged = m_log.Append(row, &error);
-    emit PortWritten(slot.info.port, TProductionLog::Line(row));
-    if (!logged)
+    if (!m_log.Append(row, &error))
         emit LogFailed(error);
+    return TProductionLog::Line(row);
 }
 
 void TProductionRun::KeepAsIs(const QString &port)

@@ -4,9 +4,10 @@
 // and a radio found on a port can be written from one data image, alone or
 // with the others, side by side on the calling thread. No thread of its own.
 //
-// In production mode (SetAutomatic) every radio that answers on a port is
-// written (and verified, as the options say) without being asked: a new
-// adapter with a radio, or the same adapter after its radio was swapped. A
+// In production mode (SetAutomatic) every radio that answers on a chosen
+// port (SetChosen) is written (and verified, as the options say) without
+// being asked: a new adapter with a radio, or the same adapter after its
+// radio was swapped. A
 // radio written in this run (successfully or not) is not written again
 // until it has been unplugged: its port stopped answering (two probes in a
 // row) or went away. A
@@ -15,10 +16,11 @@
 //
 // Each port has its own probe, its own writer (TFleetWriter: workspace,
 // line and write flow of its own) and its own result; nothing of a port's
-// transfer touches the caller's workspace. Every write that comes to rest is
-// counted (done or failed; a cancelled write is neither) and appended to the
-// log (TProductionLog); a row the log could not take is reported through
-// LogFailed.
+// transfer touches the caller's workspace. Every write is logged when it
+// starts and again when it comes to rest (TProductionLog), and counted then:
+// done when written (and verified) as asked, failed otherwise (a write
+// whose read-back broke off included); a cancelled write is neither. A row
+// the log could not take is reported through LogFailed.
 
 #include "core/link/FleetWrite.h"
 #include "core/link/PortList.h"
@@ -65,6 +67,7 @@ class TProductionRun : public QObject {
     Q_OBJECT
 public:
     using PortLister = std::function<QList<TPortEntry>()>;
+    using PortChoice = std::function<bool(const QString &port)>;
     using LineMaker = TFleetWriter::LineMaker;
     static constexpr std::chrono::milliseconds RefreshInterval{2000};
 
@@ -83,9 +86,13 @@ public:
     void SetImage(const QByteArray &image) { m_image = image; }
     bool HasImage() const { return !m_image.isEmpty(); }
     void SetOptions(const TFleetWriter::Options &options) { m_options = options; }
-    // Production mode: radios that answer are written without being asked;
-    // turned on, the radios ready now are written at once.
+    // Production mode: radios that answer on a chosen port are written
+    // without being asked; turned on, the radios ready there now are written
+    // at once.
     void SetAutomatic(bool on);
+    // Which ports production mode may write (asked each time it would
+    // start one); none set: every port. Write is not bound by it.
+    void SetChosen(PortChoice chosen) { m_chosen = std::move(chosen); }
     bool Automatic() const { return m_automatic; }
     void SetLogPath(const QString &path) { m_log.SetPath(path); }
     QString LogPath() const { return m_log.Path(); }
@@ -127,6 +134,8 @@ signals:
     // A port's state, probe or result changed.
     void PortUpdated(const QString &port);
     void Progress(const QString &port, int position, int maximum);
+    // A write started; its "started" row was logged (line as the log holds it).
+    void WriteStarted(const QString &port, const QString &logLine);
     // A write came to rest; its row was logged (line as the log holds it).
     void PortWritten(const QString &port, const QString &logLine);
     // A row did not reach the log; reason is the system's.
@@ -138,8 +147,14 @@ private:
     void probe(Slot &slot);
     void probed(Slot &slot);
     bool startWrite(Slot &slot, QString *error);
+    // Production mode may write the radio on slot now.
+    bool writesItself(const Slot &slot) const;
     void written(Slot &slot);
+    void logStart(const Slot &slot);
     void logResult(const Slot &slot);
+    // Appends row to the log (LogFailed when it did not get there); the line
+    // as the log holds it.
+    QString log(const TProductionLogRow &row);
 
     TLinkContext m_context;
     PortLister m_lister;
@@ -149,6 +164,7 @@ private:
     QByteArray m_image;
     TFleetWriter::Options m_options;
     bool m_automatic = false;
+    PortChoice m_chosen;
     TProductionLog m_log;
     int m_done = 0;
     int m_failed = 0;

@@ -1,8 +1,12 @@
 #pragma once
-// The log of a production run: one CSV row per radio written, appended to a
-// file that outlives the run, so that a dealer can show which radio got what
-// and when. The columns:
+// The log of a production run: two CSV rows per radio written, one when its
+// write starts (result "started") and one when it comes to rest, appended
+// to a file that outlives the run, so that a dealer can show which radio got
+// what and when. The columns:
 //   time, port, device, model, result, verify, seconds
+// A "started" row that no later row of the same port follows is a write
+// that never ended (the program was killed or the computer went down in
+// the middle): that radio may be partly written.
 // The header row is written when the file is new or empty. Every row goes to
 // the file at once (nothing is held back in a buffer), and a row that cannot
 // be written says why instead of passing in silence.
@@ -16,8 +20,11 @@ struct TProductionLogRow {
     QString port;    // as listed: "COM33" or "/dev/pts/4"
     QString device;  // "/dev/ttyUSB0"
     QString model;   // the radio's model name, or its code when the catalogue has none
-    QString result;  // ProductionResultText
-    QString verify;  // "passed", "failed", "off", or "-" when the write did not get that far
+    QString result;  // Started, or ProductionResultText
+    // "passed", "failed", "unfinished at 0x0160 (352)" (every block written,
+    // the read-back stopped there), "off", or "-" when the write did not get
+    // that far (or has only started)
+    QString verify;
     double seconds = 0;
 };
 
@@ -26,6 +33,8 @@ public:
     // The file name of a log: beside a data file "<name>_production.csv",
     // otherwise this name in the per-user data folder.
     static constexpr QStringView FileName = u"production.csv";
+    // The result of the row a write leaves when it starts.
+    static constexpr QStringView Started = u"started";
 
     // Where a run writing dataFile (may be empty: the current table) logs.
     static QString PathFor(const QString &dataFile);

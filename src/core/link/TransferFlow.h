@@ -62,6 +62,7 @@ enum class TTransferOutcome {
     Failed,        // ComError after a failed sequence or a line error
     TimedOut,      // ComError question answered Cancel
     VerifyFailed,  // the read-back after a write differs (VerifyError)
+    VerifyUnfinished, // every block was written, but the read-back broke off (VerifyUnfinished)
     Closed,        // the flow was closed while working
 };
 
@@ -105,8 +106,11 @@ public:
                TTransferView &view, QObject *parent = nullptr);
     ~TWriteFlow() override;
 
-    // With verify on, a successful write is read back block by block before
-    // WriteOk; the first block that differs is reported with VerifyError.
+    // With verify on, a successful write is read back block by block, and
+    // WriteVerified takes the place of WriteOk; the first block that differs
+    // is reported with VerifyError. A read-back that breaks off (no answer,
+    // a line error, the line lost) fails no write: VerifyUnfinished names the
+    // block it stopped at, and the outcome is VerifyUnfinished.
     void SetVerify(bool verify);
 
     // How the model question names what a radio of another model cannot
@@ -122,6 +126,9 @@ public:
     TTransferOutcome Outcome() const;
     // The address of the first block that read back differently, or -1.
     int MismatchAddress() const;
+    // VerifyUnfinished: the address of the block the read-back stopped at
+    // (the first block when it never began); else -1.
+    int ReadBackStoppedAt() const;
     // The model code the radio reported, empty until one identified itself.
     QString RadioCode() const;
     // A write failed after frames had gone to the radio: it may now hold part

@@ -28,7 +28,7 @@ TTransferFlowPrivate::TTransferFlowPrivate(QObject &owner, const TLinkContext &l
 
 void TTransferFlowPrivate::headTimedOut()
 {
-    if (attempt.errShown)
+    if (attempt.errShown || failureTakenOver())
         return;
     // The attempt is over: a late acknowledgement must not start a transfer
     // under the question.
@@ -62,6 +62,8 @@ void TTransferFlowPrivate::lost()
     view.SetOkEnabled(false);
     pause.Stop();
     reTime.Stop();
+    if (failureTakenOver())
+        return;
     attemptFailing();
     if (attempt.errShown)
         return settle(TTransferOutcome::Failed);
@@ -163,7 +165,7 @@ void TTransferFlowPrivate::ask(const QString &text, int kind, std::function<void
 
 void TTransferFlowPrivate::failedOnce(TTransferOutcome result)
 {
-    if (attempt.errShown)
+    if (attempt.errShown || failureTakenOver())
         return;
     attempt.errShown = true;
     attemptFailing();

@@ -34,6 +34,12 @@ protected:
     // message): the write flow takes a full bar back, so that a failed write
     // never shows as complete.
     virtual void attemptFailing() {}
+    // Asked first wherever an attempt fails (a time-out, a line error, the
+    // line lost, a failed sequence): true when the flow answers this failure
+    // with a message of its own and comes to rest by itself, so that ComError
+    // is not shown. The write flow does so once its write is complete and
+    // only the read-back broke off.
+    virtual bool failureTakenOver() { return false; }
 
     // The flow's answers to the link's events, wired by this class.
     virtual void identified(const QString &code) = 0;

@@ -10,6 +10,8 @@
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
 
+#include <algorithm>
+
 using namespace LinkTimings;
 
 namespace {
@@ -29,6 +31,7 @@ public:
 
     bool verify = false;
     int mismatchAddress = -1;
+    int readBackStoppedAt = -1;
     // Write frames have gone to the radio since the dialog was shown, and no
     // write has completed after them: the radio may hold part of the new
     // data (a frame whose reply was lost may still have been stored).
@@ -40,6 +43,7 @@ public:
 private:
     QString failureText() override;
     void attemptFailing() override;
+    bool failureTakenOver() override;
     void startAttempt();
     void identified(const QString &code) override;
     QString modelQuestion(const QString &code, const TMacType &current, const TMacType *radio) const;
@@ -53,6 +57,7 @@ private:
     void lineError() override;
 
     TWritePlan m_plan;
+    size_t m_blocksReadBack = 0; // of the read-back under way
 
 public:
     TWriteFlow::TFindingLines findingLines;
@@ -103,6 +108,7 @@ void TWriteFlowPrivate::startAttempt()
     }
     beginAttempt();
     mismatchAddress = -1;
+    readBackStoppedAt = -1;
     engine.SetSide(TLinkEngine::Side::Write);
     line.DiscardInput();
     line.DiscardOutput();
@@ -194,6 +200,7 @@ void TWriteFlowPrivate::writeFinished(bool ok)
         return succeeded();
     // A second session reads back every block written, as a read does.
     attempt.readingBack = true;
+    m_blocksReadBack = 0;
     engine.EndAttempt();
     pause.Start(ReadStartPause, [this] {
         if (!line.IsOpen())
@@ -210,7 +217,11 @@ void TWriteFlowPrivate::startReadBack()
             return failed();
         setProgress(0);
         TBlockSequence::Run(
-            engine, TBlockSequence::Mode::Read, m_plan.blocks, [this] { stepProgress(); },
+            engine, TBlockSequence::Mode::Read, m_plan.blocks,
+            [this] {
+                ++m_blocksReadBack;
+                stepProgress();
+            },
             [this](bool ok, const std::vector<TBlock> &blocks) { readBackFinished(ok, blocks); });
     });
 }
@@ -219,6 +230,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
 {
     if (!ok)
         return failed();
+    attempt.readingBack = false; // every block is in: what follows is no broken read-back
     setProgress(WriteProgressMaximum(*image.model));
     for (size_t i = 0; i < m_plan.blocks.size(); ++i) {
         if (blocks[i] == m_plan.blocks[i].bytes)
@@ -243,7 +255,7 @@ void TWriteFlowPrivate::readBackFinished(bool ok, const std::vector<TBlock> &blo
 void TWriteFlowPrivate::succeeded()
 {
     engine.EndAttempt();
-    ask(texts.WriteOk, MsgInformation, [this](int) {
+    ask(verify ? texts.WriteVerified : texts.WriteOk, MsgInformation, [this](int) {
         settle(TTransferOutcome::Success);
         closeTime.Start(CloseTime, [this] {
             line.Close();
@@ -261,9 +273,34 @@ void TWriteFlowPrivate::failed()
     failedOnce();
 }
 
+// The write is complete and only its read-back broke off: the radio holds
+// every block sent, which ComError (or PartlyWritten) would deny, but none
+// of it is checked from the block named on. A read of the radio tells.
+// Information, not Retry: Ok writes again if the dealer wants to.
+bool TWriteFlowPrivate::failureTakenOver()
+{
+    if (!attempt.readingBack)
+        return false;
+    engine.EndAttempt();
+    pause.Stop();
+    if (attempt.errShown) // its message (or VerifyError's) is up already
+        return true;
+    attempt.errShown = true;
+    attemptFailing();
+    readBackStoppedAt = m_plan.blocks.empty()
+                            ? 0
+                            : m_plan.blocks[std::min(m_blocksReadBack, m_plan.blocks.size() - 1)].slot.address;
+    ask(texts.VerifyUnfinished.arg(LinkFrames::AddressText(readBackStoppedAt)), MsgInformation, [this](int) {
+        setProgress(0);
+        view.SetOkEnabled(line.IsOpen());
+        settle(TTransferOutcome::VerifyUnfinished);
+    });
+    return true;
+}
+
 void TWriteFlowPrivate::tryTimedOut()
 {
-    if (attempt.errShown)
+    if (attempt.errShown || failureTakenOver())
         return;
     engine.EndAttempt(); // the current exchange is abandoned
     attemptFailing();
@@ -281,6 +318,8 @@ void TWriteFlowPrivate::tryTimedOut()
 
 void TWriteFlowPrivate::lineError()
 {
+    if (failureTakenOver())
+        return;
     const bool wasShown = attempt.errShown;
     attempt.errShown = true;
     const bool handshake = engine.InHandshake();
@@ -341,6 +380,11 @@ TTransferOutcome TWriteFlow::Outcome() const
 int TWriteFlow::MismatchAddress() const
 {
     return static_cast<const TWriteFlowPrivate &>(*d).mismatchAddress;
+}
+
+int TWriteFlow::ReadBackStoppedAt() const
+{
+    return static_cast<const TWriteFlowPrivate &>(*d).readBackStoppedAt;
 }
 
 bool TWriteFlow::PartlyWritten() const

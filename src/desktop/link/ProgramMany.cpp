@@ -73,12 +73,14 @@ Button *NewChoice(const char *name, const QString &caption, QWidget *parent)
 // The ports of lister, then the program's own devices that no list holds
 // (a simulated radio's pseudo-terminal, an adapter the system does not
 // list): the program's port, every port of the command line and those added
-// by their path in this window.
-TProductionRun::PortLister WithOwnPorts(TProductionRun::PortLister lister, const TALL &all)
+// by their path in the window. Those not given on this run's command line
+// go into earlier too.
+TProductionRun::PortLister WithOwnPorts(TProductionRun::PortLister lister, const TALL &all, QSet<QString> &earlier)
 {
-    return [lister = std::move(lister), &all] {
+    return [lister = std::move(lister), &all, &earlier] {
         QList<TPortEntry> ports = lister();
-        for (const QString &name : QStringList{all.PortName} + all.StartPorts + all.ManyPorts) {
+        for (const QString &name :
+             QStringList{all.PortName} + all.StartPorts + all.ManyTerminals + all.ManyPorts) {
             if (!NamesDevice(name) || !DeviceExists(name))
                 continue;
             // A device listed already (typed as /dev/ttyUSB0 or as a by-id
@@ -93,6 +95,8 @@ TProductionRun::PortLister WithOwnPorts(TProductionRun::PortLister lister, const
             direct.comName = name;
             direct.device = name;
             ports.append(direct);
+            if (!all.StartPorts.contains(name))
+                earlier.insert(name);
         }
         return ports;
     };
@@ -116,7 +120,9 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     const TALL &all = ws.All;
     m_run = std::make_unique<TProductionRun>(
         LinkContextOf(ws),
-        WithOwnPorts(lister ? std::move(lister) : [] { return ScanPorts(); }, all), std::move(makeLine));
+        WithOwnPorts(lister ? std::move(lister) : [] { return ScanPorts(); }, all, m_earlierPorts),
+        std::move(makeLine));
+    m_run->SetChosen([this](const QString &port) { return ticked(port); });
 
     gbSource = new QGroupBox(QStringLiteral("Data to Write"), this);
     gbSource->setObjectName(QStringLiteral("gbSource"));
@@ -252,12 +258,8 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     connect(gPorts, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != TickColumn)
             return;
-        const QString port = gPorts->item(item->row(), PortColumn) ? gPorts->item(item->row(), PortColumn)->text()
-                                                                   : QString();
-        if (item->checkState() == Qt::Checked)
-            m_unticked.remove(port);
-        else
-            m_unticked.insert(port);
+        if (const QTableWidgetItem *port = gPorts->item(item->row(), PortColumn))
+            m_ticks.insert(port->text(), item->checkState() == Qt::Checked);
     });
 
     connect(m_run.get(), &TProductionRun::PortsChanged, this, &TfProgramMany::syncRows);
@@ -272,7 +274,12 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
             bar->setValue(position);
         }
     });
-    connect(m_run.get(), &TProductionRun::PortWritten, this, &TfProgramMany::portWritten);
+    connect(m_run.get(), &TProductionRun::WriteStarted, this,
+            [this](const QString &, const QString &logLine) { addLogLine(logLine); });
+    connect(m_run.get(), &TProductionRun::PortWritten, this, [this](const QString &, const QString &logLine) {
+        addLogLine(logLine);
+        updateCounters();
+    });
     connect(m_run.get(), &TProductionRun::LogFailed, this, [this](const QString &reason) {
         lbLogError->setText(m_ws.Language.ManyLogFailed.arg(reason));
         lbLogError->show();
@@ -413,6 +420,9 @@ void TfProgramMany::btnReadMasterClick()
         lbMasterName->setText(port + QStringLiteral("  ") + master->model->Name);
         rbMaster->setEnabled(true);
         m_run->KeepAsIs(port);
+        // Written it would be overwritten by its own copy, or by the table
+        // should the choice of data change: only a tick here writes it.
+        setTicked(port, false);
         if (rbMaster->isChecked())
             sourceChanged();
         else
@@ -448,9 +458,11 @@ void TfProgramMany::btnAddPortClick()
         edAddPort->selectAll();
         return;
     }
-    QStringList &kept = path.startsWith(QStringLiteral("/dev/pts/")) ? m_ws.All.StartPorts : m_ws.All.ManyPorts;
+    QStringList &kept = path.startsWith(QStringLiteral("/dev/pts/")) ? m_ws.All.ManyTerminals : m_ws.All.ManyPorts;
     if (!kept.contains(path))
         kept.append(path);
+    // Chosen in this window: ticked, whenever it was known before.
+    m_ticks.insert(path, true);
     edAddPort->clear();
     m_run->Refresh();
 }
@@ -509,6 +521,20 @@ QString TfProgramMany::chosenPort() const
     return row >= 0 && gPorts->item(row, PortColumn) ? gPorts->item(row, PortColumn)->text() : QString();
 }
 
+bool TfProgramMany::ticked(const QString &port) const
+{
+    return m_ticks.value(port, !m_earlierPorts.contains(port));
+}
+
+void TfProgramMany::setTicked(const QString &port, bool on)
+{
+    m_ticks.insert(port, on);
+    if (const int row = rowOf(port); row >= 0) {
+        const QSignalBlocker quiet(gPorts);
+        gPorts->item(row, TickColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 int TfProgramMany::rowOf(const QString &port) const
 {
     for (int row = 0; row < gPorts->rowCount(); ++row)
@@ -533,7 +559,7 @@ void TfProgramMany::syncRows()
             gPorts->insertRow(row);
             auto *tick = new QTableWidgetItem;
             tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            tick->setCheckState(m_unticked.contains(port) ? Qt::Unchecked : Qt::Checked);
+            tick->setCheckState(ticked(port) ? Qt::Checked : Qt::Unchecked);
             gPorts->setItem(row, TickColumn, tick);
             gPorts->setItem(row, PortColumn, new QTableWidgetItem(port));
             gPorts->setItem(row, ModelColumn, new QTableWidgetItem);
@@ -559,6 +585,11 @@ void TfProgramMany::updateRow(const QString &port)
     if (info->state == TProductionPort::Written && info->result.outcome != TTransferOutcome::None) {
         if (info->result.outcome == TTransferOutcome::Closed) {
             result = m_ws.Language.ManyCancelled;
+            // Stopped after frames went out: it cannot be used as it is.
+            if (!info->result.partlyWritten.isEmpty()) {
+                result += u'\n' + info->result.partlyWritten;
+                colour = FailedColour;
+            }
         } else {
             // The whole message, wrapped (a partly written radio's two
             // lines both), and as the cell's tip.
@@ -567,7 +598,7 @@ void TfProgramMany::updateRow(const QString &port)
         }
     }
     gPorts->item(row, ResultColumn)->setText(result);
-    gPorts->item(row, ResultColumn)->setToolTip(info->result.message);
+    gPorts->item(row, ResultColumn)->setToolTip(result);
     for (int column : {TickColumn, PortColumn, ModelColumn, ResultColumn})
         gPorts->item(row, column)->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
     auto *bar = qobject_cast<QProgressBar *>(gPorts->cellWidget(row, ProgressColumn));
@@ -581,13 +612,12 @@ void TfProgramMany::updateRow(const QString &port)
     }
 }
 
-void TfProgramMany::portWritten(const QString &, const QString &logLine)
+void TfProgramMany::addLogLine(const QString &logLine)
 {
     lstLog->addItem(logLine);
     while (lstLog->count() > LogRowsShown)
         delete lstLog->takeItem(0);
     lstLog->scrollToBottom();
-    updateCounters();
 }
 
 void TfProgramMany::updateCounters()

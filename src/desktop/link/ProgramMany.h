@@ -6,7 +6,10 @@
 // two seconds), one row each: a tick, the port, the model, a progress bar and
 // the result. The ports looked at are the system's, the program's port, every
 // port of the command line and the device paths added in the window (kept in
-// the settings). What is written is one of
+// the settings). The system's ports, the command line's and those added in
+// this window are ticked; the others come from earlier (a pseudo-terminal's
+// number may belong to another run's simulated radio by now) and are listed
+// unticked until ticked here. What is written is one of
 //   the current table and settings   the image of the workspace taken when
 //                                    Start is pressed (or production mode
 //                                    turned on)
@@ -16,11 +19,13 @@
 //                                    own; the master is then not written
 // Verify after write is on. Start writes every ticked port at once; Cancel
 // Port stops the chosen row's write alone; a failure on one port leaves the
-// others running. Production mode writes every radio that answers without a
-// click, once until it is unplugged; rows turn green or red, the counters
-// show done and failed, and every result goes to the log beside the data
-// file (or in the per-user data folder), whose path and last rows the window
-// shows, from earlier runs too. Closing the window cancels every write and closes every port.
+// others running. Production mode writes every radio that answers on a
+// ticked port without a click, once until it is unplugged; Read Master
+// unticks the master's port. Rows turn green or red, the counters show done
+// and failed, and every write's start and result go to the log beside the
+// data file (or in the per-user data folder), whose path and last rows the
+// window shows, from earlier runs too. Closing the window cancels every
+// write and closes every port.
 //
 // The main window's table is never touched: each port writes from a
 // workspace of its own.
@@ -28,6 +33,7 @@
 #include "core/link/Production.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QSet>
 #include <memory>
 
@@ -86,7 +92,11 @@ private:
     void updateRow(const QString &port);
     int rowOf(const QString &port) const;
     QString chosenPort() const;
-    void portWritten(const QString &port, const QString &logLine);
+    // The port's tick: as set in this window, else on unless the port comes
+    // from earlier.
+    bool ticked(const QString &port) const;
+    void setTicked(const QString &port, bool on);
+    void addLogLine(const QString &logLine);
     void updateCounters();
 
     TWorkspace &m_ws;
@@ -95,7 +105,8 @@ private:
     QString m_dataFile;
     QString m_filePath;           // Source::File
     QByteArray m_masterImage;     // Source::Master
-    QSet<QString> m_unticked;     // ports the user unticked
+    QHash<QString, bool> m_ticks; // ticks set in this window (by hand, Add Port, Read Master)
+    QSet<QString> m_earlierPorts; // looked at only because the program knew them from before this window
     std::unique_ptr<TProductionRun> m_run;
 
     QGroupBox *gbSource;
