@@ -38,7 +38,8 @@ void drawText(QPainter &p, const QRectF &box, const QString &text, Qt::Alignment
 
 QPageSize::PageSizeId DefaultSheetPaper()
 {
-    const QLocale::Territory territory = QLocale().territory();
+    // The user's territory: the program's locale follows the language chosen.
+    const QLocale::Territory territory = QLocale::system().territory();
     return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter : QPageSize::A4;
 }
 
