@@ -76,6 +76,11 @@ void TestRadioCommands::tableHasTheKeyboardAfterARead()
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.ws->All.PortName = bench.radio.DevicePath();
+    // Whatever had the keyboard before (here nothing of the window), the
+    // table has it after the read.
+    QTableView *grid = f.window->ChInfo()->Grid();
+    grid->clearFocus();
+    QVERIFY(QApplication::focusWidget() != grid);
     WhenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); });
     f.window->Dispatch(CmdPort);
     QList<TTransferOutcome> outcomes;
@@ -83,7 +88,6 @@ void TestRadioCommands::tableHasTheKeyboardAfterARead()
     f.window->Dispatch(CmdRead);
     QCOMPARE(outcomes, QList<TTransferOutcome>{TTransferOutcome::Success});
 
-    QTableView *grid = f.window->ChInfo()->Grid();
     // The main window active again, as the desktop makes it once the dialogs are gone.
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
