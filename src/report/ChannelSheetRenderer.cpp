@@ -85,7 +85,8 @@ TTableColumns tableColumns(const TChannelSheet &sheet, double width)
 
 QPageSize::PageSizeId DefaultSheetPaper()
 {
-    const QLocale::Territory territory = QLocale().territory();
+    // The user's territory: the program's locale follows the language chosen.
+    const QLocale::Territory territory = QLocale::system().territory();
     return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter : QPageSize::A4;
 }
 

@@ -14,13 +14,16 @@ using Col = TChannelStore::Column;
 
 Q_DECLARE_METATYPE(TCellRange)
 Q_DECLARE_METATYPE(TPasteFault)
+Q_DECLARE_METATYPE(TPasteProblem)
 Q_DECLARE_METATYPE(TRowCommandResult)
 
 // Readable failures.
 char *toString(const TPasteProblem &p)
 {
-    return qstrdup(QStringLiteral("(col %1 row %2 \"%3\" fault %4)")
-                       .arg(p.col).arg(p.row).arg(p.text).arg(int(p.fault)).toUtf8().constData());
+    return qstrdup(QStringLiteral("(col %1 row %2 \"%3\" fault %4%5)")
+                       .arg(p.col).arg(p.row).arg(p.text).arg(int(p.fault))
+                       .arg(p.rowNotPasted ? QStringLiteral(", row not pasted") : QString())
+                       .toUtf8().constData());
 }
 
 namespace {
@@ -70,6 +73,8 @@ private slots:
     void pasteTakesTheCheckedValues_data();
     void pasteTakesTheCheckedValues();
     void refusedValuesAreCollectedAndTheRestStands();
+    void rowWithARefusedRxIsNotPasted_data();
+    void rowWithARefusedRxIsNotPasted();
     void singleValueFillsASelectionOfCells_data();
     void singleValueFillsASelectionOfCells();
     void pastePastTheEndIsCutOff_data();
@@ -221,8 +226,8 @@ void TestChannelClipboard::pasteTakesTheCheckedValues()
 }
 
 // A block of three rows with a bad value in each of two rows: those cells
-// stay, everything else lands, and a row whose RX is refused is reported
-// once, not for every cell it then cannot take.
+// stay, everything else lands, and a row whose RX is refused is not pasted,
+// reported once, not for every cell it then cannot take.
 void TestChannelClipboard::refusedValuesAreCollectedAndTheRestStands()
 {
     FilledFixture f;
@@ -232,13 +237,55 @@ void TestChannelClipboard::refusedValuesAreCollectedAndTheRestStands()
     const QList<TPasteProblem> problems =
         TChannelClipboard(f.store).Paste(Col::ColRx, RowOf(5), {text, {}});
     const QList<TPasteProblem> expected{
-        {Col::ColRx, RowOf(6), QStringLiteral("abc"), TPasteFault::NotFrequency},
+        {Col::ColRx, RowOf(6), QStringLiteral("abc"), TPasteFault::NotFrequency, true},
         {Col::ColDec, RowOf(7), QStringLiteral("maybe"), TPasteFault::NotTone},
     };
     QCOMPARE(problems, expected);
     QCOMPARE(f.texts(RowOf(5)).mid(1, 4), (QStringList{"452.50000", "453.50000", "67.0", "None"}));
     QCOMPARE(f.texts(RowOf(6)).mid(1, 4), (QStringList{"", "", "", ""}));
     QCOMPARE(f.texts(RowOf(7)).mid(1, 4), (QStringList{"456.00000", "457.00000", "None", "None"}));
+}
+
+// A row whose RX is refused leaves the channel under it whole, used or not,
+// and hands back every bad value of the row (a value outside the band only
+// is none); an RX pasted alone is a plain refusal.
+void TestChannelClipboard::rowWithARefusedRxIsNotPasted_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<TPasteProblem>>("expected");
+    using P = QList<TPasteProblem>;
+    const auto bad = [](int col, int channel, const char *text, TPasteFault fault, bool row = true) {
+        return TPasteProblem{col, RowOf(channel), QString::fromUtf8(text), fault, row};
+    };
+    const char *row = "abc\t440\t6x\tD23\tmaybe\tWide\n";
+    QTest::newRow("over a used channel")
+        << 1 << row
+        << P{bad(Col::ColRx, 1, "abc", TPasteFault::NotFrequency), bad(Col::ColDec, 1, "6x", TPasteFault::NotTone),
+             bad(Col::ColPower, 1, "maybe", TPasteFault::NotOption)};
+    QTest::newRow("into an empty row")
+        << 4 << row
+        << P{bad(Col::ColRx, 4, "abc", TPasteFault::NotFrequency), bad(Col::ColDec, 4, "6x", TPasteFault::NotTone),
+             bad(Col::ColPower, 4, "maybe", TPasteFault::NotOption)};
+    QTest::newRow("outside the model, TX no number")
+        << 1 << "700\t46x\n"
+        << P{bad(Col::ColRx, 1, "700", TPasteFault::OutsideModel), bad(Col::ColTx, 1, "46x", TPasteFault::NotFrequency)};
+    QTest::newRow("RX alone") << 1 << "abc\t\t\n"
+                              << P{bad(Col::ColRx, 1, "abc", TPasteFault::NotFrequency, false)};
+}
+
+void TestChannelClipboard::rowWithARefusedRxIsNotPasted()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, text);
+    QFETCH(QList<TPasteProblem>, expected);
+    FilledFixture f;
+    const QStringList before = f.texts(RowOf(channel));
+    const QStringList hiddenBefore = f.hiddens(RowOf(channel));
+    const QList<TPasteProblem> problems = TChannelClipboard(f.store).Paste(Col::ColRx, RowOf(channel), {text, {}});
+    QCOMPARE(problems, expected);
+    QCOMPARE(f.texts(RowOf(channel)), before);
+    QCOMPARE(f.hiddens(RowOf(channel)), hiddenBefore);
 }
 
 void TestChannelClipboard::singleValueFillsASelectionOfCells_data()

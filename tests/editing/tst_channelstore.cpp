@@ -431,11 +431,15 @@ void TestChannelStore::modifiedOnlyThroughCommitPath()
     QVERIFY(f.store.setData(f.store.index(0, Col::ColRx - 1), QStringLiteral("460"), Qt::EditRole));
     QVERIFY(f.ws.All.Modified);
 
-    // A text the commit refuses changes nothing.
+    // A text the commit refuses changes nothing: a decimal comma is no
+    // point on the set-text path (an import's)...
     f.ws.All.Modified = false;
     f.store.SetForeText(Col::ColRx, kRow, QStringLiteral("460,125"));
     QCOMPARE(f.store.Text(Col::ColRx, kRow), QStringLiteral("460.00000"));
     QVERIFY(!f.ws.All.Modified);
+    // ...but it is in what the grid's editor commits, which was typed.
+    QVERIFY(f.store.setData(f.store.index(0, Col::ColTx - 1), QStringLiteral("462,575"), Qt::EditRole));
+    QCOMPARE(f.store.Text(Col::ColTx, kRow), QStringLiteral("462.57500"));
 }
 
 QTEST_GUILESS_MAIN(TestChannelStore)

@@ -11,6 +11,7 @@
 #include "core/image/Duplex.h"
 #include "desktop/editing/BBatchEdit.h"
 #include "core/image/ValueFormats.h"
+#include "core/localisation/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +83,8 @@ private slots:
     void typedRunTakenByOkKey();
     void refusedRuns_data();
     void refusedRuns();
+    void cancelReadsCloseAfterAFill_data();
+    void cancelReadsCloseAfterAFill();
     void startFieldsCutOntoTheStep_data();
     void startFieldsCutOntoTheStep();
     void typedTonesAreNormalised_data();
@@ -285,6 +288,43 @@ void TestBatchEdit::refusedRuns()
     for (int channel = 1; channel <= 16; ++channel)
         QCOMPARE(d.store.RowTexts(d.Row(channel)).mid(1), kUntouched);
     QVERIFY(!d.ws->All.Modified);
+    QCOMPARE(d.Get<QPushButton>("btnCancel")->text(), QStringLiteral("&Cancel")); // nothing filled
+}
+
+// Once a run is filled (its own undo step) Cancel reads Close, in the
+// language shown; it closes the dialog and the fill stays.
+void TestBatchEdit::cancelReadsCloseAfterAFill_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("English") << "English" << "&Cancel";
+    QTest::newRow("Chinese") << "Chinese" << "取消(&C)";
+}
+
+void TestBatchEdit::cancelReadsCloseAfterAFill()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, before);
+    auto ws = NewWorkspace();
+    UseShippedLanguage(ws->All, language);
+    LoadMessages(ws->Language, ws->All.AppFolder, language);
+    ScriptedMsgBox box;
+    TfBBatchEdit dlg(*ws, box);
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *cancel = dlg.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    QCOMPARE(cancel->text(), before);
+    TypeAndLeave(dlg.findChild<QWidget *>(QStringLiteral("eReceive")), QStringLiteral("460"));
+    TypeAndLeave(dlg.findChild<QWidget *>(QStringLiteral("eSend")), QStringLiteral("460"));
+    dlg.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    QCOMPARE(ws->Channels.Text(Col::ColRx, TChannelStore::RowOfChannel(1)), QStringLiteral("460.00000"));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(cancel->text(), ws->Language.CloseButton);
+    QVERIFY(cancel->text() != before);
+    cancel->click();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(ws->Channels.Text(Col::ColRx, TChannelStore::RowOfChannel(1)), QStringLiteral("460.00000"));
 }
 
 void TestBatchEdit::startFieldsCutOntoTheStep_data()
@@ -297,6 +337,7 @@ void TestBatchEdit::startFieldsCutOntoTheStep_data()
     // Beyond what the step grid can hold the value is only formatted.
     QTest::newRow("beyond the grid") << "1234.5678" << "1234.56780";
     QTest::newRow("not a number stays") << "1.2.3" << "1.2.3";
+    QTest::newRow("decimal comma typed") << "446,007" << "446.00500";
 }
 
 void TestBatchEdit::startFieldsCutOntoTheStep()

@@ -179,6 +179,7 @@ void TestChInfo::rxCommit_data()
     QTest::newRow("cut down to the 6.25 kHz step") << "460.0031" << "460.00000" << "";
     QTest::newRow("on the 6.25 kHz step") << "460.00625" << "460.00625" << "";
     QTest::newRow("whole kHz: 5 kHz step") << "460.007" << "460.00500" << "";
+    QTest::newRow("decimal comma") << "462,575" << "462.57500" << "";
     QTest::newRow("outside the band: kept, warned") << "440" << "440.00000" << "OutRange";
     QTest::newRow("model limit counts as inside") << "650" << "650.00000" << "OutRange";
     QTest::newRow("above the model: band upper, named") << "700" << "470.00000" << "OutsideModel";
@@ -220,9 +221,9 @@ void TestChInfo::textThatIsNoNumber_data()
 
     const int rx = Col::ColRx;
     const int tx = Col::ColTx;
-    QTest::newRow("decimal comma typed, empty row") << "" << rx << "460,125" << false << "";
+    QTest::newRow("two commas typed, empty row") << "" << rx << "460,1,2" << false << "";
     QTest::newRow("two points pasted, empty row") << "" << rx << "460.1.2" << true << "";
-    QTest::newRow("decimal comma typed over a channel") << "455.00000" << rx << "460,125" << false << "455.00000";
+    QTest::newRow("point and comma typed over a channel") << "455.00000" << rx << "1.460,125" << false << "455.00000";
     QTest::newRow("two points pasted into TX") << "455.00000" << tx << "460.1.2" << true << "455.00000";
     QTest::newRow("above the model, empty row: band upper") << "" << rx << "700" << false << "470.00000";
     QTest::newRow("above the model over a channel: band upper")

@@ -3,17 +3,22 @@
 // Take All as one undo step each, an image of another model only looked at;
 // and the two ways in, from a data file and from the radio (read only).
 
+#include "DialogPictures.h"
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
 #include "core/workspace/DataFile.h"
 #include "core/workspace/EditHistory.h"
 #include "core/workspace/ImageContent.h"
+#include "core/localisation/Messages.h"
 #include "desktop/image/CompareWindow.h"
 #include "desktop/mainwindow/CommandTable.h"
 #include "link/FlowHarness.h"
 #include "support/Fixtures.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -59,6 +64,9 @@ private slots:
     void anotherModelIsOnlyShown();
     void compareWithFile();
     void compareWithRadioTakesNothingUntilAsked();
+    void textsShowWhole_data();
+    void textsShowWhole();
+    void lookInBothLanguages();
 };
 
 void TestCompare::marksWhatDiffers()
@@ -203,6 +211,60 @@ void TestCompare::compareWithRadioTakesNothingUntilAsked()
     QCOMPARE(shownOther, f.ws->Language.CompareRadioTitle);
     QVERIFY(differs);
     QVERIFY(ImageOf(*f.ws) == before);
+}
+
+// Every column title and button text shows whole, in both languages, as the
+// window opens: each grid is wide enough for all its columns, each column
+// for its title, each button for its text.
+void TestCompare::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromRadio");
+    for (const QString &language : PictureLanguages()) {
+        QTest::addRow("%s, file", qPrintable(language)) << language << false;
+        QTest::addRow("%s, radio", qPrintable(language)) << language << true;
+    }
+}
+
+void TestCompare::textsShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fromRadio);
+    auto ws = openTable();
+    UseShippedLanguage(ws->All, language);
+    LoadMessages(ws->Language, ws->All.AppFolder, language);
+    TfCompare dialog(*ws, otherOf(*ws), QStringLiteral("other.dat"), fromRadio);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const TLanguage &m = ws->Language;
+    QCOMPARE(dialog.btnTake->text(), fromRadio ? m.CompareTakeRadio : m.CompareTakeFile);
+    for (QPushButton *button : {dialog.btnTake, dialog.btnTakeAll, dialog.btnClose})
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    // As wide as both grids with all their columns, where the screen has room.
+    const int room = dialog.screen()->availableGeometry().width();
+    QVERIFY2(dialog.width() >= std::min(dialog.FullWidth(), room),
+             qPrintable(QStringLiteral("%1 of %2").arg(dialog.width()).arg(dialog.FullWidth())));
+    for (QTableWidget *grid : {dialog.gThis, dialog.gOther}) {
+        const QHeaderView *header = grid->horizontalHeader();
+        if (dialog.FullWidth() <= room)
+            QVERIFY2(header->length() <= grid->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(header->length()).arg(grid->viewport()->width())));
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString title = grid->horizontalHeaderItem(column)->text();
+            QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(title), qPrintable(title));
+        }
+    }
+}
+
+// Not a check: pictures of the window in both languages.
+void TestCompare::lookInBothLanguages()
+{
+    if (PictureFolder().isEmpty())
+        QSKIP("ORVEL_DIALOG_PICTURES not set");
+    QVERIFY(SavePictures([](TWorkspace &ws) {
+        LoadMessages(ws.Language, ws.All.AppFolder, ws.All.LanguageName);
+        return std::make_unique<TfCompare>(ws, otherOf(ws), QStringLiteral("other.dat"), false);
+    }));
 }
 
 QTEST_MAIN(TestCompare)

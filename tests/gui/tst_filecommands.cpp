@@ -5,6 +5,7 @@
 #include "ScriptedFileChooser.h"
 #include "core/base/Settings.h"
 #include "core/localisation/Messages.h"
+#include "core/localisation/QtTranslation.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
 #include "desktop/image/FileCommands.h"
@@ -13,7 +14,11 @@
 #include "support/ScriptedMsgBox.h"
 #include "support/TempFiles.h"
 
+#include <QAbstractProxyModel>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +126,8 @@ private slots:
     void saveWithoutRoomSaysWhy();
     void saveAsAlwaysAsksForName();
     void saveAsCancelledLeavesNoName();
+    void fileDialogColumnsInTheLanguage_data();
+    void fileDialogColumnsInTheLanguage();
     void suffixAppended_data();
     void suffixAppended();
     void dialogsStartInTheLastFolderOfTheirKind_data();
@@ -541,6 +548,57 @@ void TestFileCommands::dialogTextsInTheLanguageShown()
     if (!title.isEmpty())
         QCOMPARE(shownTitle, title);
     QCOMPARE(shownFilters.value(0), filter);
+}
+
+// Qt's own file dialog in the chosen language beyond Qt's catalogue: the
+// kind of an entry in the language's words, its date as the language writes
+// dates. The program's locale follows a switch of language at once.
+void TestFileCommands::fileDialogColumnsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("qtLanguage");
+    QTest::newRow("Chinese") << "Chinese" << int(QLocale::Chinese);
+    QTest::newRow("English") << "English" << int(QLocale::English);
+}
+
+void TestFileCommands::fileDialogColumnsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, qtLanguage);
+    TALL all;
+    all.AppFolder = QStringLiteral(ORVEL_SHARE_DIR "/");
+    all.LanguageName = language;
+    UseQtTranslation(all);
+    const auto restore = qScopeGuard([] { UseQtTranslation(TALL()); });
+    QCOMPARE(int(QLocale().language()), qtLanguage);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("radios"));
+    QVERIFY(QDir().mkdir(folder));
+    WriteBytes(dir.filePath(QStringLiteral("club.dat")), "x");
+    all.Folders.dataFiles = dir.path();
+    const TLanguage texts = ShippedTexts(language);
+    TDialogFileChooser chooser(all.Folders, texts);
+    QString kind, fileKind, date;
+    TDialogWatch::Start([&](QWidget *widget) {
+        const auto close = qScopeGuard([widget] { widget->close(); });
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        QAbstractProxyModel *shown = dialog->proxyModel();
+        QVERIFY(shown);
+        auto *files = qobject_cast<QFileSystemModel *>(shown->sourceModel());
+        QVERIFY(files);
+        const QString file = dir.filePath(QStringLiteral("club.dat"));
+        QVERIFY(QTest::qWaitFor([&] { return files->index(folder).isValid() && files->index(file).isValid(); }, 5000));
+        kind = shown->mapFromSource(files->index(folder).siblingAtColumn(2)).data().toString();
+        fileKind = shown->mapFromSource(files->index(file).siblingAtColumn(2)).data().toString();
+        date = shown->mapFromSource(files->index(folder).siblingAtColumn(3)).data().toString();
+    });
+    chooser.ChooseOpenFile();
+    QCOMPARE(kind, texts.FileFolder);
+    QCOMPARE(fileKind, texts.FileOfKind.arg(QStringLiteral("dat")));
+    QCOMPARE(date, QLocale().toString(QFileInfo(folder).lastModified(), QLocale::ShortFormat));
+    QCOMPARE(int(QLocale().language()), qtLanguage); // the dates were written in the language's locale
 }
 
 QTEST_MAIN(TestFileCommands)

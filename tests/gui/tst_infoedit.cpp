@@ -446,10 +446,14 @@ void TestInfoEdit::shiftFollowsTheFrequencies_data()
     const int plus = int(TDuplex::Plus), minus = int(TDuplex::Minus), split = int(TDuplex::Split),
               off = int(TDuplex::Off);
     QTest::newRow("TX above") << "462.55" << -1 << "eSend" << "467.55" << "467.55000" << plus << "5.00000";
+    QTest::newRow("TX with a decimal comma") << "462.55" << -1 << "eSend" << "467,55" << "467.55000" << plus
+                                             << "5.00000";
     QTest::newRow("TX below") << "462.55" << -1 << "eSend" << "457.55" << "457.55000" << minus << "5.00000";
     QTest::newRow("TX cleared") << "462.55" << -1 << "eSend" << "" << "" << off << "";
     QTest::newRow("RX moved") << "462.55" << -1 << "eReceive" << "462.5" << "462.55000" << plus << "0.05000";
     QTest::newRow("RX moved, no TX") << "" << -1 << "eReceive" << "462.5" << "" << off << "";
+    QTest::newRow("RX with a decimal comma") << "462.55" << -1 << "eReceive" << "462,5" << "462.55000" << plus
+                                             << "0.05000";
     QTest::newRow("split stays") << "462.55" << split << "eSend" << "467.55" << "467.55000" << split << "";
     QTest::newRow("+ becomes -") << "462.55" << plus << "eSend" << "457.55" << "457.55000" << minus << "5.00000";
     QTest::newRow("split after + and -") << "467.55" << split << "" << "" << "467.55000" << split << "";

@@ -86,7 +86,7 @@ void TestMessageFocus::channelTableCell_data()
     QTest::newRow("above the model, Enter") << "700" << int(Qt::Key_Return)
                                             << OutsideModelMessage(*ws, QStringLiteral("700"), QStringLiteral("470.00000"))
                                             << "470.00000";
-    QTest::newRow("decimal comma, Enter") << "460,125" << int(Qt::Key_Return) << m.ErrRange << "";
+    QTest::newRow("two commas, Enter") << "460,1,2" << int(Qt::Key_Return) << m.ErrRange << "";
 }
 
 // The cell the box was about stays current, and the table has the keyboard.
@@ -160,7 +160,7 @@ void TestMessageFocus::dialogField_data()
     QTest::newRow("RX above the model")
         << "eReceive" << "700" << OutsideModelMessage(*ws, QStringLiteral("700"), QStringLiteral("470.00000"))
         << "eReceive" << "470.00000";
-    QTest::newRow("RX not a number") << "eReceive" << "460,125" << m.ErrRange << "eReceive" << "460.00000";
+    QTest::newRow("RX not a number") << "eReceive" << "460.1.2" << m.ErrRange << "eReceive" << "460.00000";
     // Enter on TX goes on to the decode tone, message or not.
     QTest::newRow("TX outside the band") << "eSend" << "440" << m.OutRange << "cbQT" << "None";
 }

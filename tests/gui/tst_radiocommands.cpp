@@ -17,8 +17,10 @@
 #include "support/Fixtures.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,7 @@ class TestRadioCommands : public QObject {
 private slots:
     void readLoadsTheRadio();
     void failedReadKeepsTheTable();
+    void tableHasTheKeyboardAfterARead();
     void readOffersSave_data();
     void readOffersSave();
     void writeSendsTheTable();
@@ -60,6 +63,43 @@ void TestRadioCommands::readLoadsTheRadio()
     QVERIFY(f.ws->All.Modified);
     QCOMPARE(f.shownTitle(), QStringLiteral("Orvel*"));
     QCOMPARE(f.ws->Channels.Hidden(TChannelStore::ColNumber, 2), QStringLiteral("1"));
+}
+
+// After the port dialog and a read, typing goes into the table at once:
+// the first channel's RX cell opens and takes the digits typed.
+void TestRadioCommands::tableHasTheKeyboardAfterARead()
+{
+    const FilledRadio filled;
+    PtyBench bench(filled.sim);
+    QVERIFY(bench.start());
+    Frame f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.ws->All.PortName = bench.radio.DevicePath();
+    // Whatever had the keyboard before (here nothing of the window), the
+    // table has it after the read.
+    QTableView *grid = f.window->ChInfo()->Grid();
+    grid->clearFocus();
+    QVERIFY(QApplication::focusWidget() != grid);
+    WhenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); });
+    f.window->Dispatch(CmdPort);
+    QList<TTransferOutcome> outcomes;
+    OkThenCloseWhenSettled(&outcomes);
+    f.window->Dispatch(CmdRead);
+    QCOMPARE(outcomes, QList<TTransferOutcome>{TTransferOutcome::Success});
+
+    // The main window active again, as the desktop makes it once the dialogs are gone.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+    const int row = TChannelStore::RowOfChannel(1);
+    QCOMPARE(grid->currentIndex(), f.ws->Channels.IndexOfCell(TChannelStore::ColRx, row));
+    // The first key opens the cell's editor, the rest go into it.
+    for (const QChar c : QStringLiteral("462.5"))
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && grid->isAncestorOf(editor));
+    QVERIFY2(editor->text().endsWith(QStringLiteral("462.5")), qPrintable(editor->text()));
 }
 
 // A radio of a model the program does not know: ModError, the dialog is

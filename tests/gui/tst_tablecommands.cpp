@@ -187,11 +187,13 @@ void TestTableCommands::channelNumbersSelectWholeRows()
     QCOMPARE(commands.Selection(), TCellRange::Rows(RowOf(1), RowOf(t.store.ChannelCount())));
 }
 
+// A row whose RX is refused is named as not pasted, with each of its bad
+// values under it; other refusals get a line each.
 void TestTableCommands::pasteWithRefusedValueShowsOneMessage()
 {
     Table t;
     QVERIFY(t.activate());
-    QGuiApplication::clipboard()->setText(QStringLiteral("455\t456\r\nnonsense\t457\r\n458\tX\r\n"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("455\t456\r\nnonsense\t45y\r\n458\tX\r\n"));
     t.grid->SetCurrentCell(Col::ColRx, RowOf(5));
     QTest::keyClick(t.grid, Qt::Key_V, Qt::ControlModifier);
 
@@ -199,12 +201,13 @@ void TestTableCommands::pasteWithRefusedValueShowsOneMessage()
     QCOMPARE(t.store.RowTexts(RowOf(6)).mid(1, 2), (QStringList{"", ""}));
     QCOMPARE(t.store.RowTexts(RowOf(7)).mid(1, 2), (QStringList{"458.00000", "458.00000"}));
     QCOMPARE(t.box.shown.size(), 1);
-    const QString text = t.box.shown[0].text;
-    QVERIFY2(text.startsWith(t.ws->Language.PasteRefused), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\"nonsense\"")) && text.contains(t.ws->Language.PasteNotFrequency),
-             qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\"X\"")), qPrintable(text));
-    QCOMPARE(text.count(u'\n'), 3); // the lead, a blank line, two values
+    const TLanguage &m = t.ws->Language;
+    const QString rx = t.store.ColumnTitle(Col::ColRx), tx = t.store.ColumnTitle(Col::ColTx);
+    const QString expected = m.PasteRefused + QStringLiteral("\n\n") + m.PasteRowNotPasted.arg(6) + u'\n' +
+                             QStringLiteral("    %1: \"nonsense\" - %2\n").arg(rx, m.PasteNotFrequency) +
+                             QStringLiteral("    %1: \"45y\" - %2\n").arg(tx, m.PasteNotFrequency) + m.Channel +
+                             QStringLiteral("7 %1: \"X\" - %2").arg(tx, m.PasteNotFrequency);
+    QCOMPARE(t.box.shown[0].text, expected);
     QVERIFY(t.ws->History.Undo(*t.ws));
     QCOMPARE(t.rx(5), QString());
     QCOMPARE(t.rx(7), QString());

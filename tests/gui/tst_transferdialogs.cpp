@@ -344,6 +344,47 @@ private slots:
         QVERIFY(bench.radio.Memory() != blank);
     }
 
+    // A write that failed leaves Ok enabled for a retry, the keyboard on
+    // Cancel; the retry writes the radio.
+    void failedWriteCanBeRetried_data()
+    {
+        QTest::addColumn<int>("injection");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<TTransferOutcome>("outcome");
+        // Whether the retry is followed to its end here: the simulated radio
+        // still waits in the session a lost wake-up reply began, and a device
+        // gone stays gone.
+        QTest::addColumn<bool>("retryWrites");
+        using I = TestLine::Injection;
+        using O = TTransferOutcome;
+        QTest::newRow("line error in the handshake") << int(I::LineError) << 1 << O::Failed << false;
+        QTest::newRow("line error while writing") << int(I::LineError) << 5 << O::Failed << true;
+        QTest::newRow("no reply, Cancel") << int(I::LoseReply) << 5 << O::TimedOut << true;
+        QTest::newRow("device gone") << int(I::Lost) << 5 << O::Failed << false;
+    }
+    void failedWriteCanBeRetried()
+    {
+        QFETCH(int, injection);
+        QFETCH(int, frame);
+        QFETCH(TTransferOutcome, outcome);
+        QFETCH(bool, retryWrites);
+        TestLine line;
+        line.Inject(TestLine::Injection(injection), frame);
+        WriteDialogRun run(FilledWorkspace(), QStringLiteral("/dev/ttyTEST"), &line);
+        run.box.answers = {IdCancel};
+        run.showAndOk();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.dialog->Outcome(), outcome);
+        QVERIFY(run.dialog->isVisible());
+        QVERIFY(run.okEnabled());
+        QCOMPARE(run.dialog->focusWidget(), Button(run.dialog.get(), "btnCancel"));
+        if (!retryWrites)
+            return;
+        QTest::mouseClick(Button(run.dialog.get(), "btnOk"), Qt::LeftButton);
+        QVERIFY(run.waitSettled(2));
+        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::Success);
+    }
+
     void cancelInTheMiddleOfAWrite()
     {
         PtyBench bench(TRadioSim(QStringLiteral("6842")), true); // paced: still writing when cancelled

@@ -10,6 +10,7 @@
 #include "desktop/mainwindow/ModelChoice.h"
 #include "desktop/image/FileCommands.h"
 #include "support/Fixtures.h"
+#include "support/TempFiles.h"
 
 #include <QComboBox>
 #include <QTableView>
@@ -99,13 +100,14 @@ private slots:
         QCOMPARE(f.shownTitle().endsWith(u'*'), marked);
         const QByteArray after = fileBytes(f);
         QVERIFY(after != saved);
-        const QString nameAfter = f.window->FileCommands().FileName(); // none after a read
+        const QString nameAfter = f.window->FileCommands().FileName(); // none after a read or model change
 
-
+        // Undo brings the data back, never another file for Save: the mark
+        // goes only where the file Save writes holds what is shown.
         f.action("E20")->trigger();
         QCOMPARE(fileBytes(f), saved);
-        QVERIFY(!f.shownTitle().endsWith(u'*'));
-        QCOMPARE(f.window->FileCommands().FileName(), path); // Save goes to the file again
+        QCOMPARE(f.window->FileCommands().FileName(), nameAfter);
+        QCOMPARE(f.shownTitle().endsWith(u'*'), nameAfter != path);
         QCOMPARE(f.label("stModel"), f.ws->All.ModelName);
         QVERIFY(f.action("E21")->text().contains(stepName));
 
@@ -132,6 +134,41 @@ private slots:
         QTest::keyClick(grid(f), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(grid(f), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.ws->Channels.Text(Col::ColRx, row), QStringLiteral("450.00000"));
+    }
+
+    // Save As is no step: undone back past it, Save still writes the new
+    // file and leaves the first as it was; the mark follows what the new
+    // file holds.
+    void saveAsIsNoStep()
+    {
+        Frame f;
+        f.show();
+        const QString first = f.dir.filePath(QStringLiteral("club.dat"));
+        const QString second = f.dir.filePath(QStringLiteral("club2.dat"));
+        f.chooser.saveAnswers = {first, second};
+        TypeChannel(*f.ws, 1, QStringLiteral("450"));
+        f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+        f.window->Dispatch(CmdSave);
+        const QByteArray inFirst = ReadBytes(first);
+        TypeChannel(*f.ws, 2, QStringLiteral("451"));
+        f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+        f.window->Dispatch(CmdSaveAs);
+        TypeChannel(*f.ws, 3, QStringLiteral("452"));
+        f.ws->History.Record(*f.ws, TEditStep::CellEdit);
+
+        f.action("E20")->trigger();
+        QVERIFY(!f.shownTitle().endsWith(u'*')); // what club2.dat holds
+        f.action("E20")->trigger();
+        QCOMPARE(f.window->FileCommands().FileName(), second);
+        QVERIFY2(f.shownTitle().contains(QStringLiteral("club2.dat")), qPrintable(f.shownTitle()));
+        QVERIFY(f.shownTitle().endsWith(u'*')); // club2.dat holds channel 2 too
+
+        f.window->Dispatch(CmdSave);
+        QCOMPARE(f.chooser.saveAsked, 2); // no name asked for again
+        QCOMPARE(ReadBytes(first), inFirst);
+        QVERIFY(!f.shownTitle().endsWith(u'*'));
+        f.action("E21")->trigger();
+        QVERIFY(f.shownTitle().endsWith(u'*'));
     }
 
     // Opening a file starts a fresh history.

@@ -28,6 +28,8 @@ private slots:
     void frequencyText();
     void parseFrequency_data();
     void parseFrequency();
+    void typedFrequency_data();
+    void typedFrequency();
     void numbersIgnoreTheSystemLocale();
 
     void frequencyField_data();
@@ -103,6 +105,25 @@ void TestValueFormats::parseFrequency()
     QCOMPARE(parsed.has_value(), value.has_value());
     if (value)
         QCOMPARE(TenHz(*parsed), TenHz(*value));
+}
+
+// What a user types may bring a decimal comma; nothing else changes.
+void TestValueFormats::typedFrequency_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("decimal comma") << "462,575" << "462.575";
+    QTest::newRow("comma at the end") << " 446, " << " 446. ";
+    QTest::newRow("point as it is") << "446.5" << "446.5";
+    QTest::newRow("two commas stay") << "4,46,5" << "4,46,5";
+    QTest::newRow("comma beside a point stays") << "1,446.5" << "1,446.5";
+}
+
+void TestValueFormats::typedFrequency()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QCOMPARE(TypedFrequencyText(typed), text);
 }
 
 void TestValueFormats::numbersIgnoreTheSystemLocale()

@@ -149,6 +149,10 @@ const TMessageKey kKeys[] = {
     {"TraceFile", &TLanguage::TraceFile, u"串口记录"},
     // "Data File"
     {"DataFile", &TLanguage::DataFile, u"数据文件"},
+    // "Folder"
+    {"FileFolder", &TLanguage::FileFolder, u"文件夹"},
+    // "%1 File"
+    {"FileOfKind", &TLanguage::FileOfKind, u"%1 文件"},
     // "Import"
     {"ImportTitle", &TLanguage::ImportTitle, u"导入"},
     // "Export"
@@ -169,6 +173,8 @@ const TMessageKey kKeys[] = {
     {"PasteNoChannel", &TLanguage::PasteNoChannel, u"该信道没有接收频率"},
     // "%1 values lay past the last channel or column and were not pasted"
     {"PasteCutOff", &TLanguage::PasteCutOff, u"有 %1 个值超出最后一个信道或最后一列，未粘贴"},
+    // "Channel %1 was not pasted at all, for these of its values:"
+    {"PasteRowNotPasted", &TLanguage::PasteRowNotPasted, u"信道 %1 整行未粘贴，原因是其中以下数值："},
     // "The last channel is in use, so no channel can be inserted. Delete or
     // clear the last channel first."
     {"InsertRefused", &TLanguage::InsertRefused,
@@ -257,6 +263,8 @@ const TMessageKey kKeys[] = {
     {"CompareTakeRadio", &TLanguage::CompareTakeRadio, u"采用电台的数值(&T)"},
     {"CompareTakeFile", &TLanguage::CompareTakeFile, u"采用文件的数值(&T)"},
     {"CompareTakeAll", &TLanguage::CompareTakeAll, u"全部采用(&A)"},
+    // "&Close"
+    {"CloseButton", &TLanguage::CloseButton, u"关闭(&C)"},
 };
 
 } // namespace

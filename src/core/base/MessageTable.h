@@ -89,6 +89,10 @@ struct TLanguage {
     QString OtherCsv;
     QString TraceFile;     // the file dialog's name of a serial trace
     QString DataFile;      // the file dialogs' name of a data file
+    // The kind column of Qt's own file dialog, which Qt's catalogue leaves
+    // English: a folder, and a file of the suffix %1.
+    QString FileFolder;
+    QString FileOfKind;
     QString ImportTitle;   // the titles of the import and export file dialogs
     QString ExportTitle;
     QString PasteRefused;  // a paste or fill down took values otherwise or not at all; a list follows
@@ -100,6 +104,7 @@ struct TLanguage {
     QString PasteNotOption;
     QString PasteNoChannel;
     QString PasteCutOff;   // %1 values lay past the last channel or column
+    QString PasteRowNotPasted; // channel %1's row was not pasted; its bad values follow
     QString InsertRefused; // Insert Channel while the last channel is in use
     // The reasons of a channel file import, one per kind of finding; the
     // values of the finding are %1, %2, ... (see ImportFinding.h).
@@ -156,6 +161,9 @@ struct TLanguage {
     QString CompareTakeRadio; // the compare window's buttons: the chosen rows, and every difference
     QString CompareTakeFile;
     QString CompareTakeAll;
+    // A Cancel button once there is nothing left to cancel (Batch Channel
+    // Edit after a fill): "&Close".
+    QString CloseButton;
 };
 
 // One row of the message key table: the key in the language file, the field

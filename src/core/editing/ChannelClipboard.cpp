@@ -138,10 +138,14 @@ QList<TPasteProblem> TChannelClipboard::put(int firstCol, int firstRow, const QL
 {
     QList<TPasteProblem> problems;
     int cutOff = 0;
-    int refusedRxRow = -1;
     m_store.BeginUpdate();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const int row = firstRow + int(i);
+        // A row whose RX is refused is not pasted at all: half of a channel
+        // over another one's RX would be a channel nobody copied. Its other
+        // values are only checked, so that the message names every bad one.
+        bool dropped = false;
+        const bool moreThanRx = carriesMoreThanRx(firstCol, row, rows[i]);
         for (qsizetype j = 0; j < rows[i].size(); ++j) {
             const int col = firstCol + int(j);
             const QString &text = rows[i][j];
@@ -153,21 +157,53 @@ QList<TPasteProblem> TChannelClipboard::put(int firstCol, int firstRow, const QL
             if (col <= TChannelStore::ColNumber)
                 continue;
             TPasteFault fault{};
+            if (dropped) {
+                if (!checkCell(col, text, fault))
+                    problems.append({col, row, text, fault, true});
+                continue;
+            }
             if (putCell(col, row, text, fault))
                 continue;
-            // A row whose RX was refused takes nothing else; that one
-            // refusal says so.
-            if (fault == TPasteFault::NoChannel && refusedRxRow == row)
-                continue;
-            if (col == TChannelStore::ColRx && fault != TPasteFault::OutsideBand)
-                refusedRxRow = row;
-            problems.append({col, row, text, fault});
+            dropped = col == TChannelStore::ColRx && fault != TPasteFault::OutsideBand;
+            problems.append({col, row, text, fault, dropped && moreThanRx});
         }
     }
     m_store.EndUpdate();
     if (cutOff > 0)
         problems.append({0, 0, QString::number(cutOff), TPasteFault::CutOff});
     return problems;
+}
+
+bool TChannelClipboard::carriesMoreThanRx(int firstCol, int row, const QStringList &cells) const
+{
+    if (row >= m_store.RowCount())
+        return false;
+    for (qsizetype j = 0; j < cells.size(); ++j) {
+        const int col = firstCol + int(j);
+        if (col > TChannelStore::ColRx && col <= kLastColumn && !cells[j].trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool TChannelClipboard::checkCell(int col, const QString &text, TPasteFault &fault) const
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    if (col == TChannelStore::ColRx || col == TChannelStore::ColTx) {
+        const TRangeVerdict verdict = m_store.CheckFrequency(text).verdict;
+        fault = verdict == TRangeVerdict::NotNumber ? TPasteFault::NotFrequency : TPasteFault::OutsideModel;
+        return verdict != TRangeVerdict::NotNumber && verdict != TRangeVerdict::OutOfModel;
+    }
+    if (isToneColumn(col)) {
+        fault = TPasteFault::NotTone;
+        return isNone(text) || CheckToneText(text).has_value();
+    }
+    if (isOptionColumn(col)) {
+        fault = TPasteFault::NotOption;
+        return optionIndex(col, text) >= 0;
+    }
+    return true;
 }
 
 bool TChannelClipboard::putCell(int col, int row, const QString &text, TPasteFault &fault)

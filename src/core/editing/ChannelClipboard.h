@@ -10,7 +10,9 @@
 // A paste puts every value through the checks typing makes (the range check
 // and step rounding of frequencies, tone normalisation, the option items of
 // any language or 0 and 1). A value that fails leaves its cell as it was
-// and is handed back with the reason; the rest of the paste stands.
+// and is handed back with the reason; the rest of the paste stands, except
+// for a row whose RX fails: nothing of that row is pasted, and every bad
+// value of it is handed back.
 
 #include "core/editing/ChannelTexts.h"
 
@@ -55,6 +57,9 @@ struct TPasteProblem {
     int row = 0;
     QString text;
     TPasteFault fault = TPasteFault::NotFrequency;
+    // The value's row brought more than its RX and was not pasted at all,
+    // its RX being refused; its other problems follow it with this set.
+    bool rowNotPasted = false;
     bool operator==(const TPasteProblem &) const = default;
 };
 
@@ -88,6 +93,11 @@ private:
     QList<TPasteProblem> put(int col, int row, const QList<QStringList> &rows);
     // One value into one cell; false with the fault when it did not land as given.
     bool putCell(int col, int row, const QString &text, TPasteFault &fault);
+    // The checks of putCell without storing anything (a blank passes, and
+    // a frequency outside the band only): false with the fault.
+    bool checkCell(int col, const QString &text, TPasteFault &fault) const;
+    // Whether the row's cells hold something right of RX within the table.
+    bool carriesMoreThanRx(int firstCol, int row, const QStringList &cells) const;
     int optionIndex(int col, const QString &text) const;
     bool isNone(const QString &text) const;
 

@@ -549,7 +549,10 @@ bool TChannelStore::setData(const QModelIndex &index, const QVariant &value, int
     const int row = RowOfIndex(index);
     if (ReadOnly(col, row))
         return false;
-    const QString text = value.toString();
+    // What the grid's editor commits was typed: a decimal comma is the point.
+    QString text = value.toString();
+    if (col == ColRx || col == ColTx)
+        text = TypedFrequencyText(text);
     if (text != Text(col, row))
         SetForeText(col, row, text);
     return true;

@@ -164,6 +164,8 @@ public:
     // Display and edit role: the shown text; HiddenRole: the hidden value.
     // setData commits through SetForeText, and only a text that differs from
     // the cell's, as the grid's in-place editor does; read-only cells refuse.
+    // A frequency given so was typed: its decimal comma is taken as the point
+    // (TypedFrequencyText).
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

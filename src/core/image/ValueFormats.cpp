@@ -99,6 +99,14 @@ std::optional<double> ParseFrequency(const QString &text)
     return ParseDecimal(text);
 }
 
+QString TypedFrequencyText(const QString &typed)
+{
+    if (typed.count(u',') != 1 || typed.contains(u'.'))
+        return typed;
+    QString text = typed;
+    return text.replace(u',', u'.');
+}
+
 void EncodeFrequencyField(double mhz, uint8_t *field4)
 {
     // Only eight digits fit; a count outside them keeps its last eight.

@@ -17,6 +17,11 @@ QString TenHzCount(double mhz);
 // "." whatever the user's locale; no group separators, no exponent, no
 // "inf"/"nan". Empty for anything that is not such a plain number.
 std::optional<double> ParseFrequency(const QString &text);
+// A frequency as typed at the keyboard, before ParseFrequency: a decimal
+// comma (one, and no point: "462,575", as keyboards set up for it type) is
+// the point. Anything else comes back as it is. Only for what a user types:
+// a comma in a file or on the clipboard is no decimal point.
+QString TypedFrequencyText(const QString &typed);
 
 // Four-byte packed BCD field, least significant pair first:
 // 25 06 60 44 = 446.00625 MHz, 00 00 75 02 = 27.5 MHz. Never validates: a

@@ -27,6 +27,18 @@ QPointer<QTranslator> &Installed()
 
 } // namespace
 
+QLocale ProgramLocale(const QString &languageLocale)
+{
+    const QLocale system = QLocale::system();
+    if (languageLocale.isEmpty())
+        return system;
+    const QLocale named(languageLocale);
+    // The user's own territory where Qt knows the pair (English in Germany
+    // writes dates as there), else the language's own.
+    const QLocale local(named.language(), named.script(), system.territory());
+    return local.language() == named.language() && local.territory() == system.territory() ? local : named;
+}
+
 QString LanguageLocale(const QString &languageFilePath)
 {
     if (languageFilePath.isEmpty())
@@ -43,6 +55,7 @@ bool UseQtTranslation(const TALL &all)
         return false;
     delete Installed(); // its destructor takes it out of the application
     const QString locale = LanguageLocale(LanguageFilePath(all.AppFolder, all.LanguageName));
+    QLocale::setDefault(ProgramLocale(locale));
     if (locale.isEmpty())
         return false;
     auto translator = std::make_unique<QTranslator>(app);

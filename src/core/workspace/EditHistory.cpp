@@ -9,7 +9,7 @@ void TEditHistory::Reset(TWorkspace &ws)
     m_current = m_saved = m_blank = -1;
     m_scopeDepth = 0;
     if (ws.All.CurrentModel) {
-        m_states.push_back({TEditStep::CellEdit, ImageOf(ws), {}, {}});
+        m_states.push_back({TEditStep::CellEdit, ImageOf(ws), {}});
         m_current = m_saved = 0;
     }
     changed(ws);
@@ -58,8 +58,7 @@ bool TEditHistory::push(TWorkspace &ws, TEditStep step, const QString &mergeKey,
         m_saved = -1;
     if (m_blank > m_current)
         m_blank = -1;
-    const QString document = m_states[m_current].document;
-    m_states.push_back({step, std::move(image), mergeKey, document});
+    m_states.push_back({step, std::move(image), mergeKey});
     ++m_current;
     if (int(m_states.size()) > kMaxSteps + 1) {
         m_states.erase(m_states.begin());
@@ -82,15 +81,10 @@ void TEditHistory::MarkSaved(TWorkspace &ws)
     changed(ws);
 }
 
-void TEditHistory::SetDocumentName(const QString &name)
+void TEditHistory::ForgetSaved(TWorkspace &ws)
 {
-    if (m_current >= 0)
-        m_states[m_current].document = name;
-}
-
-QString TEditHistory::DocumentName() const
-{
-    return m_current >= 0 ? m_states[m_current].document : QString();
+    m_saved = -1;
+    changed(ws);
 }
 
 void TEditHistory::MarkBlank(TWorkspace &ws)

@@ -64,12 +64,12 @@ public:
     bool RecordAlways(TWorkspace &ws, TEditStep step);
     // The current state is what the file now holds: Modified cleared.
     void MarkSaved(TWorkspace &ws);
-    // The name the data goes by (a data file's path; empty for none), kept
-    // with each state: a step carries the name on, undo and redo give back
-    // the name of the state they bring back (a read or a model change, which
-    // leave no name, undone: the file's name again).
-    void SetDocumentName(const QString &name);
-    QString DocumentName() const;
+    // The data now goes by another file, or by none (a read, a model
+    // change): no state of the history is what that file holds, so undoing
+    // back to what was saved before sets Modified too. Which file Save
+    // writes is no step of the history: it changes only with Open, New,
+    // Save As (and what replaces the data as they do), never by undo or redo.
+    void ForgetSaved(TWorkspace &ws);
     // The current state is a fresh table no file holds yet (what a model
     // change leaves, as New does): like the saved state it has nothing to
     // save, so Modified is clear there too. One such state at a time.
@@ -97,7 +97,6 @@ private:
         TEditStep step = TEditStep::CellEdit; // the step that led here
         TImageValues image;
         QString mergeKey;
-        QString document; // see SetDocumentName
     };
     bool push(TWorkspace &ws, TEditStep step, const QString &mergeKey, bool always);
     void restore(TWorkspace &ws, int index);

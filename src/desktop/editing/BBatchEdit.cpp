@@ -364,4 +364,6 @@ void TfBBatchEdit::FillRun()
     }
     store.EndUpdate();
     m_ws.History.Record(m_ws, TEditStep::BatchEdit);
+    // The fill is done and is its own undo step: leaving cancels nothing.
+    btnCancel->setText(m_ws.Language.CloseButton);
 }

@@ -4,8 +4,8 @@
 // and TX frequencies that start at the given values and move by the channel
 // step from one channel to the next, up (ASC) or down (DESC). "&Ok" fills
 // and leaves the dialog open for another run; it is the default button, so
-// Enter in a field fills too (one undo step each). "&Cancel" closes it,
-// keeping what was filled. On opening, the RX start field has the focus and
+// Enter in a field fills too (one undo step each). "&Cancel" closes it;
+// after a fill it reads "&Close" (CloseButton), as what was filled stays. On opening, the RX start field has the focus and
 // its text is selected, so that typing replaces it.
 //
 // The run is all channels, or channels From to To; From above To is refused

@@ -35,16 +35,41 @@ QString FaultText(TPasteFault fault, const TLanguage &messages)
     return {};
 }
 
-// "Channel 5 RX Frequency: "abc" - not a frequency in MHz", or the count
-// of what was cut off.
+// "RX Frequency: "abc" - not a frequency in MHz"
+QString CellLine(const TPasteProblem &problem, const TWorkspace &ws)
+{
+    return ws.Channels.ColumnTitle(problem.col) + QStringLiteral(": \"") + Shown(problem.text) +
+           QStringLiteral("\" - ") + FaultText(problem.fault, ws.Language);
+}
+
+// "Channel 5 RX Frequency: ...", or the count of what was cut off.
 QString ProblemLine(const TPasteProblem &problem, const TWorkspace &ws)
 {
     if (problem.fault == TPasteFault::CutOff)
         return ws.Language.PasteCutOff.arg(problem.text);
     // The Channel message ends with its own blank where the language wants one.
     return ws.Language.Channel + QString::number(TChannelStore::ChannelOfRow(problem.row)) + u' ' +
-           ws.Channels.ColumnTitle(problem.col) + QStringLiteral(": \"") + Shown(problem.text) +
-           QStringLiteral("\" - ") + FaultText(problem.fault, ws.Language);
+           CellLine(problem, ws);
+}
+
+// One line per problem; a row that was not pasted says so once, its bad
+// values indented under it.
+QStringList ProblemLines(const QList<TPasteProblem> &problems, const TWorkspace &ws)
+{
+    QStringList lines;
+    int notPastedRow = -1;
+    for (const TPasteProblem &problem : problems) {
+        if (!problem.rowNotPasted) {
+            lines.append(ProblemLine(problem, ws));
+            continue;
+        }
+        if (problem.row != notPastedRow) {
+            notPastedRow = problem.row;
+            lines.append(ws.Language.PasteRowNotPasted.arg(TChannelStore::ChannelOfRow(problem.row)));
+        }
+        lines.append(QStringLiteral("    ") + CellLine(problem, ws));
+    }
+    return lines;
 }
 
 } // namespace
@@ -86,10 +111,8 @@ void TChannelTableCommands::report(const QList<TPasteProblem> &problems)
 {
     if (problems.isEmpty())
         return;
-    QStringList lines;
-    for (const TPasteProblem &problem : problems)
-        lines.append(ProblemLine(problem, m_ws));
-    m_box.MsgBox(m_ws.Language.Confirmation, ListMessage(m_ws.Language.PasteRefused, lines, m_ws.Language),
+    m_box.MsgBox(m_ws.Language.Confirmation,
+                 ListMessage(m_ws.Language.PasteRefused, ProblemLines(problems, m_ws), m_ws.Language),
                  MsgInformation);
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/editing/FrequencyEdit.h"
 
+#include "core/image/ValueFormats.h"
 #include "desktop/editing/KeyFilters.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,9 @@ void TFrequencyEdit::SetValueText(const QString &text)
 
 void TFrequencyEdit::Commit()
 {
+    // A decimal comma pasted into the field is the point too.
+    if (const QString typed = TypedFrequencyText(text()); typed != text())
+        setText(typed);
     if (text() == m_committed)
         return;
     m_committed = text(); // before the handler runs: its messages take the focus
@@ -27,6 +31,12 @@ void TFrequencyEdit::Commit()
 void TFrequencyEdit::keyPressEvent(QKeyEvent *event)
 {
     if (RefusesKey(*event, IsFrequencyKey)) {
+        event->accept();
+        return;
+    }
+    // A keyboard set up for a decimal comma types the point here.
+    if (event->text() == QStringLiteral(",") && !(event->modifiers() & Qt::ControlModifier)) {
+        insert(QStringLiteral("."));
         event->accept();
         return;
     }

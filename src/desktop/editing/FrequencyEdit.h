@@ -5,7 +5,8 @@
 // text differs from the one last committed. Enter commits; by default the
 // field keeps it, so that it never presses the dialog's default button (a
 // dialog whose default may follow sets PassEnterOn). Tab commits too,
-// before the focus moves on.
+// before the focus moves on. A decimal comma typed is the point: the
+// field shows "." as it comes, and a commit turns a pasted one into it.
 
 #include <QLineEdit>
 

@@ -14,8 +14,9 @@ bool IsNumberKey(QChar c)
 
 bool IsFrequencyKey(QChar c)
 {
-    // A decimal comma gets in, so that "460,125" is refused as what it is
-    // instead of quietly becoming 460125 MHz.
+    // A decimal comma gets in: what is typed takes it as the point
+    // (TypedFrequencyText), never as a separator to drop, which would make
+    // 460125 MHz of "460,125".
     return IsNumberKey(c) || c == u',';
 }
 

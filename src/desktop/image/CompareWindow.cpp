@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -116,6 +117,10 @@ TfCompare::TfCompare(TWorkspace &ws, const TImageValues &other, const QString &o
     // The two sides move and are chosen row for row.
     connect(gThis->verticalScrollBar(), &QScrollBar::valueChanged, gOther->verticalScrollBar(), &QScrollBar::setValue);
     connect(gOther->verticalScrollBar(), &QScrollBar::valueChanged, gThis->verticalScrollBar(), &QScrollBar::setValue);
+    connect(gThis->horizontalScrollBar(), &QScrollBar::valueChanged, gOther->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(gOther->horizontalScrollBar(), &QScrollBar::valueChanged, gThis->horizontalScrollBar(),
+            &QScrollBar::setValue);
     connect(gThis, &QTableWidget::itemSelectionChanged, this, [this] { syncSelection(gThis, gOther); });
     connect(gOther, &QTableWidget::itemSelectionChanged, this, [this] { syncSelection(gOther, gThis); });
 }
@@ -130,9 +135,27 @@ void TfCompare::showEvent(QShowEvent *event)
         btnTake->setText(m_fromRadio ? m.CompareTakeRadio : m.CompareTakeFile);
         btnTakeAll->setText(m.CompareTakeAll);
         refresh();
+        fitToColumns();
         gThis->setFocus();
     }
     QDialog::showEvent(event);
+}
+
+int TfCompare::FullWidth() const
+{
+    int width = this->width() - gThis->width() - gOther->width(); // margins and spacing
+    for (const QTableWidget *grid : {gThis, gOther})
+        width += grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                 grid->verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
+void TfCompare::fitToColumns()
+{
+    layout()->activate(); // the grids' widths as the window shows them
+    const QScreen *shown = screen();
+    const int room = shown ? shown->availableGeometry().width() : FullWidth();
+    resize(std::max(width(), std::min(FullWidth(), room)), height());
 }
 
 bool TfCompare::canTake() const

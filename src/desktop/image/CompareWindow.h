@@ -33,6 +33,10 @@ public:
 
     // What differs now, as the lists show it.
     const std::vector<TDifference> &Differences() const { return m_differences; }
+    // The width that shows both grids with every column whole. The window
+    // opens that wide where the screen has the room; the two grids scroll
+    // together, across as down.
+    int FullWidth() const;
 
     QTableWidget *gThis;     // the open table, a row per channel
     QTableWidget *gOther;    // the other side, row for row
@@ -47,6 +51,7 @@ protected:
 
 private:
     void refresh();
+    void fitToColumns();
     bool canTake() const;
     void takeChosen();
     void takeAll();

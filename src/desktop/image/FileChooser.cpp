@@ -2,6 +2,7 @@
 
 #include "core/base/AppState.h"
 #include "core/base/MessageTable.h"
+#include "desktop/image/FileDialogTexts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -91,10 +92,11 @@ QStringList CsvFilters(const QStringList &layouts)
 }
 } // namespace
 
-QString TDialogFileChooser::run(QFileDialog &dialog, QString &folder, QStringView suffix)
+QString TDialogFileChooser::run(QFileDialog &dialog, QString &folder, QStringView suffix) const
 {
     if (!suffix.isEmpty())
         dialog.setDefaultSuffix(suffix.toString());
+    dialog.setProxyModel(new TFileDialogTexts(m_texts, &dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = WithSuffix(dialog.selectedFiles().constFirst(), suffix);

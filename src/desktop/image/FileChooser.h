@@ -68,8 +68,9 @@ public:
 
 private:
     // Runs dialog; the file it ends with (suffix appended to a name without
-    // an extension, when given), whose folder becomes folder.
-    static QString run(QFileDialog &dialog, QString &folder, QStringView suffix);
+    // an extension, when given), whose folder becomes folder. Qt's own
+    // dialog shows its columns in the language (TFileDialogTexts).
+    QString run(QFileDialog &dialog, QString &folder, QStringView suffix) const;
 
     QString dataFileFilter() const;
 

@@ -14,7 +14,6 @@ TFileCommands::TFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
 void TFileCommands::SetFileName(const QString &path)
 {
     m_fileName = path;
-    m_ws.History.SetDocumentName(path);
 }
 
 bool TFileCommands::OfferSave()
@@ -53,7 +52,10 @@ bool TFileCommands::NewForModel()
     clearData();
     m_ws.History.Record(m_ws, TEditStep::ModelChange);
     m_ws.History.MarkBlank(m_ws); // nothing to save in it, as after New
-    SetFileName(QString()); // of the new state: undone, the file's name is back
+    // Undone, the table is the old file's again but goes by no name: it is
+    // unsaved then, and Save asks for a name.
+    m_ws.History.ForgetSaved(m_ws);
+    SetFileName(QString());
     emit StatusChanged();
     return true;
 }

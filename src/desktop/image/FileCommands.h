@@ -24,7 +24,8 @@ public:
     // The full path of the data file being edited; empty when the channels
     // come from no file.
     QString FileName() const { return m_fileName; }
-    // Also the name the undo history keeps with the current state.
+    // Undo and redo leave it as it is: which file Save writes changes only
+    // by the commands below (and what replaces the data as they do).
     void SetFileName(const QString &path);
 
     // When Modified is set: asks SaveProgram (Yes/No/Cancel) and saves on

@@ -19,6 +19,7 @@ TfWriteRadio::TfWriteRadio(TWorkspace &ws, TMsgBox &box, QWidget *parent, TSeria
     connect(chVerify, &QCheckBox::toggled, this, [&all = ws.All](bool checked) { all.VerifyAfterWrite = checked; });
     setTabOrder(chVerify, btnOk);
     setTabOrder(btnOk, btnCancel);
+    connect(m_flow.get(), &TWriteFlow::Settled, this, &TfWriteRadio::attemptSettled);
     connect(m_flow.get(), &TWriteFlow::Settled, this, &TTransferDialog::Settled);
     m_flow->SetFindingLines(
         [&ws](const QList<TImageFinding> &findings, const TMacType &) { return UnknownValueTexts(findings, ws); });
@@ -32,6 +33,22 @@ TTransferOutcome TfWriteRadio::Outcome() const
 int TfWriteRadio::MismatchAddress() const
 {
     return m_flow->MismatchAddress();
+}
+
+void TfWriteRadio::attemptSettled(TTransferOutcome outcome)
+{
+    switch (outcome) {
+    case TTransferOutcome::None:
+    case TTransferOutcome::Success: // the dialog closes by itself
+    case TTransferOutcome::Closed:
+        return;
+    default:
+        break;
+    }
+    // Whatever ended the attempt, the next one is the user's to start from
+    // here. The keyboard stays on Cancel: a stray Enter writes nothing.
+    btnOk->setEnabled(true);
+    btnCancel->setFocus(Qt::OtherFocusReason);
 }
 
 void TfWriteRadio::FlowShow()

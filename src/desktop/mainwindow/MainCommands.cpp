@@ -238,7 +238,6 @@ void TMainCommands::UndoRedo(bool undo)
     TWorkspace &ws = m_frame.Services().ws;
     if (undo ? !ws.History.Undo(ws) : !ws.History.Redo(ws))
         return;
-    m_frame.FileCommands().SetFileName(ws.History.DocumentName());
     // The step may have been a model or band change.
     m_frame.RefreshStatus();
 }

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <chrono>
@@ -387,8 +388,23 @@ void TfMainFrm::LoadReadResult(const TImageValues &result)
     // A read is a step even when it brought what was there: it can be undone
     // and leaves the data unsaved.
     m_services.ws.History.RecordAlways(m_services.ws, TEditStep::Read);
+    // What was read goes by no file, also once the read is undone.
+    m_services.ws.History.ForgetSaved(m_services.ws);
     m_files->SetFileName(QString());
     RefreshStatus();
+    FocusChannelTable(); // the read's dialogs had it; the user goes on in the table
+}
+
+void TfMainFrm::FocusChannelTable()
+{
+    if (!m_chInfo)
+        return;
+    auto *child = qobject_cast<QMdiSubWindow *>(m_chInfo->parentWidget());
+    if (child && child->isMinimized())
+        ShowChannelTable();
+    if (child)
+        m_mdi->setActiveSubWindow(child);
+    m_chInfo->Grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfMainFrm::closeEvent(QCloseEvent *event)

@@ -67,8 +67,11 @@ public:
     TfHelp *HelpWindow() const; // none before the first ShowManual
     // Takes the image of a successful read (TakeReadImage: model, band,
     // settings, messages and channels) as one undo step: Modified set, no
-    // file name.
+    // file name; the table then has the keyboard.
     void LoadReadResult(const TImageValues &result);
+    // The channel table's window active (shown again if minimised) and its
+    // grid with the keyboard: where the user types next after a read.
+    void FocusChannelTable();
 
     // After the language dialog changed the language: the message table,
     // Qt's own texts, this window's texts (with lists), the status and the
