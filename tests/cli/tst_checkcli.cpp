@@ -133,7 +133,7 @@ void TestCheckCli::usage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no port") << QStringList{"--port", "LPT1"} << "names no serial port";
+    QTest::newRow("no port") << QStringList{"--port", "COMX"} << "names no serial port";
     QTest::newRow("a file argument") << QStringList{"radio.dat"} << "takes no file arguments";
     QTest::newRow("no model of ours") << QStringList{"--port", "/dev/pts/0", "--model", "1234"} << "not one of ours";
     QTest::newRow("no language") << QStringList{"--port", "/dev/pts/0", "--language", "Klingon"} << "Klingon";

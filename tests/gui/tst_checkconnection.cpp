@@ -31,7 +31,17 @@ struct Bench {
             return std::make_unique<TConnectionCheck>(system, line, catalogue, texts);
         });
     TfCheckConnection &dialog = *window;
-    Bench() { StageHealthy(system); }
+    Bench()
+    {
+        StageHealthy(system);
+        UseLanguage(QStringLiteral("English"), 0);
+    }
+    void UseLanguage(const QString &name, int index)
+    {
+        ws->All.LanguageName = name;
+        ws->All.LanguageIndex = index;
+        ws->All.AppFolder = QStringLiteral(ORVEL_SHARE_DIR "/");
+    }
     QPlainTextEdit *report() { return dialog.findChild<QPlainTextEdit *>("edReport"); }
     QPushButton *button(const char *name) { return dialog.findChild<QPushButton *>(name); }
     bool finished()
@@ -53,7 +63,7 @@ private slots:
 void TestCheckConnection::stepsAsTheyFinish()
 {
     Bench b;
-    b.line.Inject(TestLine::Injection::LoseReply, 1);
+    b.line.Radio().AddFault(*TRadioSim::ParseFault(QStringLiteral("no-answer@1"), nullptr));
     QStringList seenWhileChecking;
     connect(b.report(), &QPlainTextEdit::textChanged, this, [&] {
         if (b.dialog.Checking())
@@ -87,9 +97,7 @@ void TestCheckConnection::stepsAsTheyFinish()
 void TestCheckConnection::chineseAndCopy()
 {
     Bench b;
-    b.ws->All.LanguageName = QStringLiteral("Chinese");
-    b.ws->All.LanguageIndex = 1;
-    b.ws->All.AppFolder = QStringLiteral(ORVEL_SHARE_DIR "/");
+    b.UseLanguage(QStringLiteral("Chinese"), 1);
     HolderProgram(b.system, "812", "ModemManager");
     b.dialog.show();
     QVERIFY(b.finished());

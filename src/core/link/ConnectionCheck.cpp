@@ -39,6 +39,7 @@ public:
         m_received.clear();
         m_gaps.clear();
         m_waiting = false;
+        m_receivedBeforeWake = 0;
     }
 
     TOpenResult Open(const QString &device, const TLineSettings &settings) override
@@ -52,6 +53,8 @@ public:
     void Send(const QByteArray &bytes) override
     {
         if (m_inner.IsOpen()) {
+            if (m_sent.size() < kWakeUpBytes && m_sent.size() + bytes.size() >= kWakeUpBytes)
+                m_receivedBeforeWake = m_received.size();
             m_sent += bytes;
             m_sinceSend.start();
             m_waiting = true;
@@ -76,14 +79,17 @@ public:
     // first two, which no radio sends.
     bool Echoes() const { return m_sent.size() >= 2 && m_received.startsWith(m_sent.left(2)); }
 
-    // What came back that was not the echo of what was sent.
+    // What came back for the wake-up's last letter and after, less the echo
+    // of what was sent: what came before is a late answer of an earlier
+    // session, which the link drops too.
     QByteArray FromRadio() const
     {
+        const QByteArray answer = m_received.mid(m_receivedBeforeWake);
         if (!Echoes())
-            return m_received;
+            return answer;
         QByteArray rest;
-        qsizetype next = 0;
-        for (const char b : m_received) {
+        qsizetype next = kWakeUpBytes - 1;
+        for (const char b : answer) {
             if (next < m_sent.size() && b == m_sent.at(next))
                 ++next;
             else
@@ -96,15 +102,16 @@ public:
     // identification request, in ms; -1 when neither was answered.
     int AnswerMs() const
     {
-        const qsizetype wakeUp = 1 + LinkFrames::WakeLetterCount;
         int slowest = -1;
         for (const Gap &g : m_gaps)
-            if (g.sentBytes == wakeUp || g.sentBytes == wakeUp + 1)
+            if (g.sentBytes == kWakeUpBytes || g.sentBytes == kWakeUpBytes + 1)
                 slowest = std::max(slowest, g.ms);
         return slowest;
     }
 
 private:
+    // 0x02 and the letters.
+    static constexpr qsizetype kWakeUpBytes = 1 + LinkFrames::WakeLetterCount;
     struct Gap {
         qsizetype sentBytes; // bytes sent when the answer began to arrive
         int ms;
@@ -117,6 +124,7 @@ private:
     QList<Gap> m_gaps;
     QElapsedTimer m_sinceSend;
     bool m_waiting = false;
+    qsizetype m_receivedBeforeWake = 0;
 };
 
 const TCheckStep *TCheckReport::Trouble() const

@@ -102,7 +102,7 @@ void TfCheckConnection::showEvent(QShowEvent *event)
 
 bool TfCheckConnection::Checking() const
 {
-    return m_check && !m_check->Done();
+    return m_checking;
 }
 
 void TfCheckConnection::startCheck()
@@ -114,6 +114,7 @@ void TfCheckConnection::startCheck()
     connect(m_check.get(), &TConnectionCheck::StepDone, this, &TfCheckConnection::stepDone);
     connect(m_check.get(), &TConnectionCheck::Finished, this, &TfCheckConnection::checkFinished);
     edReport->setPlainText(m_port);
+    m_checking = true;
     btnCheck->setEnabled(false);
     btnClose->setFocus();
     m_check->Start(m_port, m_ws.All.ModelCode);
@@ -128,6 +129,7 @@ void TfCheckConnection::stepDone(int index)
 void TfCheckConnection::checkFinished()
 {
     edReport->appendPlainText(CheckLastLine(m_check->Report()));
+    m_checking = false;
     btnCheck->setEnabled(true);
 }
 

@@ -36,6 +36,7 @@ public:
 
     // The report as shown, for the clipboard.
     QString ReportText() const;
+    // A check is under way: from the start until its last line is shown.
     bool Checking() const;
 
 protected:
@@ -52,6 +53,7 @@ private:
     TCheckMaker m_make;
     std::unique_ptr<TCheckTexts> m_texts;
     std::unique_ptr<TConnectionCheck> m_check;
+    bool m_checking = false;
 
     QLabel *lbPort;
     QLabel *lbPortName;
