@@ -185,6 +185,9 @@ void TestConnectionCheck::systemCauses_data()
                s.Device("/dev/ttyUSB0", 0, 14, 0660);
            })
         << "COM33" << int(TCheckStep::Permission) << problem << "root:uucp" << "usermod -aG uucp dealer" << false;
+    QTest::newRow("permission: only for its owner")
+        << with([](FolderSystem &s) { s.Device("/dev/ttyUSB0", 0, 0, 0600); }) << "COM33" << int(TCheckStep::Permission)
+        << problem << "root:root, mode 0600: only its owner may open it" << "udev rule" << false;
     QTest::newRow("permission: the user cannot be told")
         << with([](FolderSystem &s) { s.Remove("/proc/500/status"); }) << "COM33" << int(TCheckStep::Permission)
         << unknown << "Could not read the owner and mode" << "" << true;

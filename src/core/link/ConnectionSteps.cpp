@@ -109,6 +109,10 @@ TCheckStep PermissionStep(const TCheckSystem &system, const TCheckTexts &texts, 
     if (may)
         return step(TCheckStep::Permission, TCheckStep::Ok,
                     texts(CheckText::PermOk).arg(device, owner, group.name, modeText(mode)));
+    if (!groupMay)
+        return step(TCheckStep::Permission, TCheckStep::Problem,
+                    texts(CheckText::PermOwnerOnly).arg(device, owner, group.name, modeText(mode), user.name),
+                    texts(CheckText::PermOwnerOnlyFix));
     // /etc/group lists the user, this process lacks the group: the login
     // came before the user was added.
     if (groupMay && group.members.contains(user.name))

@@ -34,6 +34,8 @@ const TCheckTextKey kKeys[] = {
     {CheckText::PermNoGroupFix, "PermNoGroupFix", u"请加入该组：sudo usermod -aG %1 %2，然后注销并重新登录。"},
     {CheckText::PermNotLoggedIn, "PermNotLoggedIn", u"%1 属于 %2:%3，权限 %4；用户 %5 已加入 %3 组，但当前会话是在此之前开始的，还没有该组权限。"},
     {CheckText::PermNotLoggedInFix, "PermNotLoggedInFix", u"请注销并重新登录（或重启电脑）：会话在登录时才获得组权限。"},
+    {CheckText::PermOwnerOnly, "PermOwnerOnly", u"%1 属于 %2:%3，权限 %4：只有所有者可以打开，而用户 %5 不是所有者。"},
+    {CheckText::PermOwnerOnlyFix, "PermOwnerOnlyFix", u"该设备必须分配给用户可以加入的组：为该适配器添加含 GROUP=\"dialout\", MODE=\"0660\" 的 udev 规则（请联系管理员），然后加入该组。"},
     {CheckText::PermUnknown, "PermUnknown", u"无法读取 %1 的所有者和权限。"},
     {CheckText::HoldersNone, "HoldersNone", u"没有其他程序打开该端口。"},
     {CheckText::HoldersSeen, "HoldersSeen", u"已被以下程序打开：%1。"},

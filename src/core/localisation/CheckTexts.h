@@ -19,7 +19,7 @@ enum class CheckText {
     PortAbsent, PortAbsentOthers, PortAbsentNone, PortTakenByBrltty, PortTakenByBrlttyFix,
     PortNoDevice, PortNoDeviceFix,
     // permission
-    PermOk, PermNoGroup, PermNoGroupFix, PermNotLoggedIn, PermNotLoggedInFix, PermUnknown,
+    PermOk, PermNoGroup, PermNoGroupFix, PermNotLoggedIn, PermNotLoggedInFix, PermOwnerOnly, PermOwnerOnlyFix, PermUnknown,
     // other programs
     HoldersNone, HoldersSeen, HoldersFix, HoldersModemManagerFix, HoldersBrlttyFix, HoldersOrvelFix,
     HoldersUnseen, HoldersUnseenFix,
