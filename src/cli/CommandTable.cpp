@@ -1,5 +1,7 @@
 #include "cli/CommandTable.h"
 
+#include "core/link/ConnectionCheck.h"
+
 // The details are one paragraph a line.
 const QList<TCliCommand> &CliCommands()
 {
@@ -68,6 +70,28 @@ const QList<TCliCommand> &CliCommands()
                         "Exit status: 0 at least one radio answered, 1 none did, 2 usage error."),
          DetectOptions,
          RunDetect},
+        {QStringLiteral("check"),
+         {QStringLiteral("[--port PORT]... [--model CODE] [--json] [--language English|Chinese]")},
+         QStringLiteral("Says why the radio on a port does not answer, and what to do."),
+         QStringLiteral("Goes through the causes in order and stops at the first that explains the trouble: the "
+                        "port (present, its USB adapter, chip, driver and stable name, or which serial devices "
+                        "are plugged in instead), the permission (owner, group and mode, and a user added to the "
+                        "group who has not logged in again), the other programs that hold it (ModemManager and "
+                        "brltty named as such), the adapter (an FTDI adapter's latency timer), the line (9600 "
+                        "baud, 8 data bits, 2 stop bits; a cable that echoes), and the radio: only the wake-up "
+                        "and the identification, a few times, with the model and the time it took to answer. "
+                        "Nothing is ever written to a radio. A radio that gives no answer within %1 ms of the "
+                        "wake-up is judged silent; later answers count as none.\n"
+                        "One block per port (the ports the system lists when no --port is given): a line per "
+                        "step (ok, problem, ?), the advice under a problem, and a last line such as \"ready: "
+                        "Orvel(UHF) 6842 on COM33 (/dev/ttyUSB0, FTDI FT232R), answers in 14 ms\". --json gives "
+                        "the same as one object with step and verdict names that are the same in every "
+                        "language; the texts are in the language of --language, the desktop program's when "
+                        "left out.\n"
+                        "Exit status: 0 every port checked is ready, 1 otherwise, 2 usage error.")
+             .arg(std::chrono::milliseconds(ConnectionCheckTimings::SilenceBound).count()),
+         CheckOptions,
+         RunCheck},
         {QStringLiteral("simulate"),
          {QStringLiteral("[--model CODE] [--image FILE.dat] [--save-to FILE.dat] [--pace on|off] [--delay MS] "
                          "[--fault KIND[@N]]... [--count N] [--swap-after SECONDS[:CODE]]")},

@@ -7,6 +7,7 @@
 #include "core/base/MessageTable.h"
 #include "desktop/mainwindow/ModelDialog.h"
 #include "core/base/Settings.h"
+#include "core/localisation/CheckTexts.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/QtTranslation.h"
 #include "desktop/localisation/SetLanguageDialog.h"
@@ -19,6 +20,7 @@
 #include "desktop/image/BackupsDialog.h"
 #include "desktop/image/EmbeddedMessage.h"
 #include "desktop/image/TestFrequency.h"
+#include "desktop/link/CheckConnection.h"
 #include "desktop/link/ReadRadio.h"
 #include "desktop/link/SetPort.h"
 #include "desktop/link/WriteRadio.h"
@@ -81,6 +83,15 @@ QStringList DuplexFields()
     return Captions({"lbDuplex", "lbOffset"}) + Items("cbDuplex", 5);
 }
 
+// The keys of the connection check's texts.
+QStringList CheckTextKeyNames()
+{
+    QStringList keys;
+    for (const TCheckTextKey &k : CheckTextKeys())
+        keys.append(QString::fromLatin1(k.key));
+    return keys;
+}
+
 // Every window section with the keys its window reads (window caption
 // included). Lists with Tag -2 have none; lists with Tag -3 only item 0.
 const std::map<QString, QStringList> &WindowKeys()
@@ -91,6 +102,7 @@ const std::map<QString, QStringList> &WindowKeys()
                    "E2", "E12", "E10", "E11", "nCut", "nCopy", "nPaste", "nFillDown", "nDeleteCells",
                    "nSelectAll", "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
                    "nClearChannel", "nSetTx", "E20", "E21", "Program1", "R1", "W2", "T1", "Setup1", "N4", "C2",
+                   "nCheckConnection",
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
                    "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany",
@@ -133,6 +145,8 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fCompare", Captions({"fCompare", "lbSettings", "btnClose"})},
         {"fImportRows", Captions({"fImportRows", "lbFindings", "btnImport", "btnCancel"}) + Items("gRows", 4, 1)},
+        {"fCheckConnection", Captions({"fCheckConnection", "lbPort", "btnCheck", "btnCopy", "btnClose"})},
+        {CheckTextsFile::Section, CheckTextKeyNames()},
         {"fProgramMany",
          Captions({"fProgramMany", "gbSource", "rbTable", "rbFile", "btnBrowse", "rbMaster", "btnReadMaster",
                    "chVerify", "chProduction", "lbAddPort", "btnAddPort", "lbDone", "lbFailed", "lbLog", "btnStart", "btnCancelPort",
@@ -295,12 +309,14 @@ private slots:
         TfReportPreview preview(ws->Report, QDateTime(), chooser, box);
         TfBackups backups(*ws, {});
         TfHelp help(ws->All);
+        TfCheckConnection check(*ws, QStringLiteral("COM33"));
 
         const auto shipped = KeysOfFile(LanguagePath("English"));
         for (QWidget *window : std::initializer_list<QWidget *>{&main, &channels, &tones, &about, &model,
                                                                 &language, &funSet, &testFrequency,
                                                                 &messages, &channelEdit, &batchEdit, &port,
-                                                                &readRadio, &writeRadio, &preview, &backups, &help}) {
+                                                                &readRadio, &writeRadio, &preview, &backups, &help,
+                                                                &check}) {
             const QString section = window->objectName();
             const QStringList read = TranslationKeys(window, true);
             for (const QString &key : shipped.at(section))
@@ -308,7 +324,7 @@ private slots:
             if (window == &model || window == &language || window == &funSet
                 || window == &testFrequency || window == &messages || window == &channelEdit
                 || window == &batchEdit || window == &port || window == &readRadio
-                || window == &writeRadio || window == &backups || window == &help)
+                || window == &writeRadio || window == &backups || window == &help || window == &check)
                 QCOMPARE(QSet<QString>(read.cbegin(), read.cend()),
                          QSet<QString>(shipped.at(section).cbegin(), shipped.at(section).cend()));
         }

@@ -86,6 +86,7 @@ constexpr std::array SetupItems{
     TMenuItemDef{"N4", "&Model Information", CmdModel},
     Separator,
     TMenuItemDef{"C2", "&Communication Port", CmdPort},
+    TMenuItemDef{"nCheckConnection", "Check Co&nnection...", CmdCheckConnection},
     TMenuItemDef{"nLanguage", "&Language File Setup", CmdLanguage},
 };
 

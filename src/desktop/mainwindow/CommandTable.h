@@ -59,6 +59,7 @@ enum TCommand : int {
     // Many radios at once (140-149).
     CmdProgramMany = 140,
     CmdCompareRadio = 141,
+    CmdCheckConnection = 150,
     CmdUndo = 40,
     CmdRedo = 41,
 };

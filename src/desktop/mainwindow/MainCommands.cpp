@@ -25,6 +25,7 @@
 #include "core/localisation/QtTranslation.h"
 #include "desktop/localisation/SetLanguageDialog.h"
 #include "desktop/localisation/Translate.h"
+#include "desktop/link/CheckConnection.h"
 #include "desktop/link/ProgramMany.h"
 #include "desktop/link/ReadRadio.h"
 #include "desktop/link/SaveTrace.h"
@@ -97,6 +98,9 @@ void TMainCommands::Run(int number)
         m_frame.RefreshStatus();
         break;
     }
+    case CmdCheckConnection:
+        ShowCheckConnection(m_frame.Services().ws, m_frame.Services().ws.All.PortName, &m_frame);
+        break;
     case CmdLanguage: LanguageSetup(); break;
     case CmdTreeView: break; // no action is attached
     case CmdCascade: m_frame.MdiArea()->cascadeSubWindows(); break;
