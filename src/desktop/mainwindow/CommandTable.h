@@ -59,6 +59,9 @@ enum TCommand : int {
     // Many radios at once (140-149).
     CmdProgramMany = 140,
     CmdCompareRadio = 141,
+    // Channel plans (150-159).
+    CmdNewFromPlan = 150,
+    CmdInsertFromPlan = 151,
     CmdUndo = 40,
     CmdRedo = 41,
 };
