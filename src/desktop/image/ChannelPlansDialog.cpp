@@ -105,7 +105,7 @@ TfChannelPlans::TfChannelPlans(const TWorkspace &ws, const TPlanList &plans, Use
     layout->addWidget(lbOwn);
     layout->addLayout(fields);
     layout->addLayout(NewOkCancelRow(btnOk, btnCancel, this));
-    resize(820, 560);
+    resize(980, 600);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
