@@ -36,7 +36,8 @@ const QList<TCliCommand> &CliCommands()
          RunExport},
         {QStringLiteral("import"),
          {QStringLiteral("channels.csv -o FILE.dat [--base OLD.dat | --model CODE] [--band BAND] [--strict] "
-                         "[--from LOCATION] [--verbose]")},
+                         "[--from LOCATION] [--verbose]"),
+          QStringLiteral("--plan NAME -o FILE.dat [--from LOCATION] [--tone TONE] [--model CODE] [--band BAND]")},
          QStringLiteral("Builds a data file from a CSV channel table."),
          QStringLiteral("The table is in our own layout (as export writes it) or in the interchange layout of "
                         "other programmers' channel lists (a header with Location and Frequency), told apart by "
@@ -47,9 +48,23 @@ const QList<TCliCommand> &CliCommands()
                         "A long list is said in short first: one line per reason with how many rows and which "
                         "lines, then the findings by line, at most 10 lines in all unless --verbose. --from picks "
                         "where a list starts: the row of that Location becomes channel 1, the rows after it "
-                        "follow, and the rows before it are not chosen."),
+                        "follow, and the rows before it are not chosen.\n"
+                        "--plan makes a new table from a channel plan instead (orvel-cli plans lists them): the "
+                        "model that holds the plan and a band that holds every frequency of it, unless --model "
+                        "and --band say otherwise (a band that does not is named with one that does); --tone puts "
+                        "one CTCSS tone or DCS code on every channel."),
          ImportOptions,
          RunImport},
+        {QStringLiteral("plans"),
+         {QString()},
+         QStringLiteral("Lists the channel plans that import --plan takes."),
+         QStringLiteral("The plans shipped with the programs (PMR446, FRS, GMRS, MURS, ...) and your own: any "
+                        "channel list of the interchange layout (*.csv) put in the folder Orvel/plans of the "
+                        "per-user data folder (~/.local/share/Orvel/plans on Linux). One line per plan: name, "
+                        "region, channels, what it is called and its file. A file that cannot be listed is named "
+                        "with its line on standard error, and the others are listed all the same."),
+         PlansOptions,
+         RunPlans},
         {QStringLiteral("ports"),
          {QString()},
          QStringLiteral("Lists the serial ports and whether they are free."),

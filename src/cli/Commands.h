@@ -35,6 +35,7 @@ TCommandOptions SimulateOptions();
 TCommandOptions ReadOptions();
 TCommandOptions WriteOptions();
 TCommandOptions ReportOptions();
+TCommandOptions PlansOptions();
 
 int RunInfo(const QStringList &arguments);
 int RunDiff(const QStringList &arguments);
@@ -48,3 +49,4 @@ int RunRead(const QStringList &arguments);
 int RunWrite(const QStringList &arguments);
 // Needs a QApplication (main() makes one, on the offscreen platform).
 int RunReport(const QStringList &arguments);
+int RunPlans(const QStringList &arguments);

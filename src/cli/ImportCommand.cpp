@@ -11,6 +11,12 @@
 #include "core/interchange/ChannelFile.h"
 #include "core/interchange/ChannelList.h"
 #include "core/localisation/Messages.h"
+#include "core/image/ValueFormats.h"
+#include "core/interchange/ChannelPlans.h"
+#include "core/workspace/PlanTable.h"
+#include "cli/PlansCommand.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -38,6 +44,13 @@ struct TImportOptions {
                             QStringLiteral("LOCATION")};
     QCommandLineOption verbose{QStringLiteral("verbose"),
                                QStringLiteral("Print every finding, not only the first lines.")};
+    QCommandLineOption plan{QStringLiteral("plan"),
+                            QStringLiteral("Make the table from a channel plan (see orvel-cli plans) instead of a "
+                                           "CSV file."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption tone{QStringLiteral("tone"),
+                            QStringLiteral("With --plan: this CTCSS tone or DCS code (67.0, D023N) on every channel."),
+                            QStringLiteral("TONE")};
 };
 
 // What an import of a long list says at most, summary lines included,
@@ -96,6 +109,24 @@ int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QS
     return ExitOk;
 }
 
+// --from into choice: ExitOk, or ExitUsage when no row of the list has that
+// Location.
+int takeFrom(const QString &from, const QList<TCsvRecord> &records, const QString &file, TListChoice &choice)
+{
+    bool ok = false;
+    const qint64 location = from.toLongLong(&ok);
+    const bool listed = ok && std::any_of(records.begin() + 1, records.end(), [&](const TCsvRecord &r) {
+        return RowLocation(records, r) == location;
+    });
+    if (!listed) {
+        Err() << "orvel-cli import: --from " << Shown(from) << ": no row of " << Escaped(file)
+              << " has that Location" << Qt::endl;
+        return ExitUsage;
+    }
+    choice.fromLocation = location;
+    return ExitOk;
+}
+
 int save(const QString &target, TWorkspace &ws)
 {
     const TDataFileResult saved = SaveDataFile(target, ws);
@@ -104,12 +135,85 @@ int save(const QString &target, TWorkspace &ws)
     return ExitOk;
 }
 
+// import --plan: a new table of the plan's model (or --model) and of a band
+// that holds the plan (or --band), its channels from the plan's rows (from
+// --from on), each with --tone.
+int importPlan(TCommandParser &cmd, const TImportOptions &o)
+{
+    QCommandLineParser &p = cmd.parser();
+    if (!p.positionalArguments().isEmpty()) {
+        Err() << "orvel-cli import: --plan takes no CSV file; see orvel-cli import --help" << Qt::endl;
+        return ExitUsage;
+    }
+    if (!p.isSet(o.output)) {
+        Err() << "orvel-cli import: -o FILE.dat is required" << Qt::endl;
+        return ExitUsage;
+    }
+    if (p.isSet(o.base)) {
+        Err() << "orvel-cli import: --plan makes a new table: --base does not go with it" << Qt::endl;
+        return ExitUsage;
+    }
+    QString tone;
+    if (p.isSet(o.tone)) {
+        const std::optional<QString> checked = CheckToneText(p.value(o.tone));
+        if (!checked || checked->isEmpty()) {
+            Err() << "orvel-cli import: --tone " << Shown(p.value(o.tone))
+                  << " is not a CTCSS tone or a DCS code such as 67.0 or D023N" << Qt::endl;
+            return ExitUsage;
+        }
+        tone = *checked;
+    }
+
+    TWorkspace ws;
+    PrepareWorkspace(ws);
+    const TPlanList plans = CliPlanList(ws);
+    const TChannelPlan *plan = FindPlan(plans, p.value(o.plan));
+    if (!plan)
+        return Fail(QStringLiteral("there is no channel plan \"%1\" (orvel-cli plans lists them)")
+                        .arg(Shown(p.value(o.plan))));
+    const TMacType *model = p.isSet(o.model) ? ws.Models.FindByCode(p.value(o.model))
+                                             : ModelForPlan(plan->file, ws.Models);
+    if (p.isSet(o.model) && !model)
+        return Fail(QStringLiteral("unknown model code \"%1\"").arg(Shown(p.value(o.model))));
+    const QList<double> frequencies = model ? PlanFrequencies(plan->file, *model) : QList<double>();
+    if (frequencies.isEmpty())
+        return Fail(QStringLiteral("no channel of the plan %1 fits %2")
+                        .arg(plan->id, model ? QStringLiteral("the ") + model->Name : QStringLiteral("any model")));
+    const QString holding = BandHolding(*model, model->DefaultBand, frequencies);
+    QString band = holding.isEmpty() ? model->DefaultBand : holding;
+    if (p.isSet(o.band)) {
+        band = findBand(*model, p.value(o.band));
+        if (band.isEmpty())
+            return Fail(QStringLiteral("\"%1\" is not a band of the %2 (%3)")
+                            .arg(Shown(p.value(o.band)), model->Name, model->Bands.join(QStringLiteral(", "))));
+    }
+    if (holding.isEmpty())
+        Err() << "orvel-cli: warning: no band of the " << model->Name << " holds every frequency of " << plan->id
+              << Qt::endl;
+    else if (band != holding && BandHolding(*model, band, frequencies) != band)
+        Err() << "orvel-cli: warning: the band " << band << " does not hold every frequency of " << plan->id
+              << ": the band " << holding << " does" << Qt::endl;
+
+    TListChoice choice;
+    if (p.isSet(o.from))
+        if (const int status = takeFrom(p.value(o.from), plan->file.records, plan->id, choice); status != ExitOk)
+            return status;
+    StartPlanTable(ws, *model, band);
+    const int status = importChannelList(plan->file.records, ws, QDir::toNativeSeparators(plan->path),
+                                         p.isSet(o.strict), choice, p.isSet(o.verbose));
+    if (status != ExitOk)
+        return status;
+    SetToneOfEveryChannel(ws.Channels, tone);
+    Out() << plan->id << ": " << plan->name << ", " << model->Name << ", band " << band << Qt::endl;
+    return save(p.value(o.output), ws);
+}
+
 } // namespace
 
 TCommandOptions ImportOptions()
 {
     const TImportOptions o;
-    return {{o.output, o.base, o.model, o.band, o.strict, o.from, o.verbose},
+    return {{o.output, o.base, o.model, o.band, o.strict, o.from, o.verbose, o.plan, o.tone},
             QStringLiteral("channels.csv"),
             QStringLiteral("The CSV file to import.")};
 }
@@ -118,9 +222,17 @@ int RunImport(const QStringList &arguments)
 {
     const TImportOptions o;
     TCommandParser cmd(QStringLiteral("import"));
+    if (const int status = cmd.ParseOptions(arguments); status >= 0)
+        return status;
+    if (cmd.parser().isSet(o.plan))
+        return importPlan(cmd, o);
     if (const int status = cmd.Parse(arguments); status >= 0)
         return status;
     QCommandLineParser &p = cmd.parser();
+    if (p.isSet(o.tone)) {
+        Err() << "orvel-cli import: --tone goes with --plan" << Qt::endl;
+        return ExitUsage;
+    }
     if (!p.isSet(o.output)) {
         Err() << "orvel-cli import: -o FILE.dat is required" << Qt::endl;
         return ExitUsage;
@@ -156,19 +268,9 @@ int RunImport(const QStringList &arguments)
     const QList<TCsvRecord> &records = file.records;
     if (file.layout == TChannelLayout::Interchange) {
         TListChoice choice;
-        if (p.isSet(o.from)) {
-            bool ok = false;
-            const qint64 from = p.value(o.from).toLongLong(&ok);
-            const bool listed = ok && std::any_of(records.begin() + 1, records.end(), [&](const TCsvRecord &r) {
-                return RowLocation(records, r) == from;
-            });
-            if (!listed) {
-                Err() << "orvel-cli import: --from " << Shown(p.value(o.from)) << ": no row of "
-                      << Escaped(cmd.file()) << " has that Location" << Qt::endl;
-                return ExitUsage;
-            }
-            choice.fromLocation = from;
-        }
+        if (p.isSet(o.from))
+            if (const int status = takeFrom(p.value(o.from), records, cmd.file(), choice); status != ExitOk)
+                return status;
         const int status = importChannelList(records, ws, cmd.file(), p.isSet(o.strict), choice, p.isSet(o.verbose));
         if (status != ExitOk)
             return status;

@@ -106,7 +106,7 @@ const std::map<QString, QStringList> &WindowKeys()
                    "nLanguage", "View1", "T4", "nCool", "nBar", "Window1", "nC", "nH", "nV", "npl",
                    "nCloseAll", "Help1", "nHelpTopics", "nAbout", "lMode", "Label4", "lCom",
                    "nImport", "nExport", "nBackups", "nSaveTrace", "nProgramMany",
-                   "nCompareFile", "nCompareRadio", "nPrintSheet"})
+                   "nCompareFile", "nCompareRadio", "nPrintSheet", "nNewFromPlan", "nInsertFromPlan"})
              + ToolButtons({"tbNew", "tbOpen", "tbSave", "ToolButton3", "tbPrint", "tbRead",
                             "tbWrite", "tbHelp"})},
         {"fChInfo",
@@ -144,6 +144,7 @@ const std::map<QString, QStringList> &WindowKeys()
         {"fReportPreview", Captions({"fReportPreview"}) + ToolButtons({"acExportPdf"})},
         {"fBackups", Captions({"fBackups", "btnOpen", "btnClose"}) + Items("gBackups", 3, 1)},
         {"fCompare", Captions({"fCompare", "lbSettings", "btnClose"})},
+        {"fChannelPlans", Captions({"fChannelPlans", "lbModel", "lbBand", "lbTone"}) + Items("gPlans", 4, 1) + kOkCancel},
         {"fImportRows", Captions({"fImportRows", "lbFindings", "btnImport", "btnCancel"}) + Items("gRows", 4, 1)},
         {"fCheckConnection", Captions({"fCheckConnection", "lbPort", "btnCheck", "btnCopy", "btnClose"})},
         {CheckTextsFile::Section, CheckTextKeyNames()},

@@ -275,7 +275,7 @@ void TestMainWindow::menusAndToolBar()
     QCOMPARE(edit, (QStringList{"E20", "E21", "-", "E1", "E2", "-", "E12", "(-)", "E10", "E11", "-", "nCut", "nCopy",
                                 "nPaste", "nFillDown", "nDeleteCells", "nSelectAll", "-",
                                 "nInsertChannel", "nDeleteChannel", "nMoveUp", "nMoveDown",
-                                "nClearChannel", "nSetTx"}));
+                                "nClearChannel", "nSetTx", "nInsertFromPlan"}));
 
     QStringList buttons;
     QStringList hints;

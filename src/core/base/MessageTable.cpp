@@ -265,6 +265,18 @@ const TMessageKey kKeys[] = {
     {"CompareTakeAll", &TLanguage::CompareTakeAll, u"全部采用(&A)"},
     // "&Close"
     {"CloseButton", &TLanguage::CloseButton, u"关闭(&C)"},
+    // "no channel list: the header names no Location and Frequency"
+    {"ImportNotList", &TLanguage::ImportNotList, u"不是信道列表：标题行没有 Location 和 Frequency"},
+    // "%1: %2"
+    {"PlanBroken", &TLanguage::PlanBroken, u"%1：%2"},
+    // "The band %2 does not hold every frequency of %1: the band %3 does."
+    {"PlanBandAdvice", &TLanguage::PlanBandAdvice, u"频段 %2 不能容纳 %1 的所有频率：频段 %3 可以。"},
+    // "No band of this model holds every frequency of %1."
+    {"PlanNoBand", &TLanguage::PlanNoBand, u"此机型没有能容纳 %1 所有频率的频段。"},
+    // "Your own plans: any channel list (*.csv) put in %1"
+    {"PlanOwnFolder", &TLanguage::PlanOwnFolder, u"自己的信道方案：放入 %1 的任何信道列表（*.csv）"},
+    // "%1 channels from channel %2 on"
+    {"PlanInsertRoom", &TLanguage::PlanInsertRoom, u"从信道 %2 起共 %1 个信道"},
 };
 
 } // namespace

@@ -164,6 +164,12 @@ struct TLanguage {
     // A Cancel button once there is nothing left to cancel (Batch Channel
     // Edit after a fill): "&Close".
     QString CloseButton;
+    QString ImportNotList; // a channel plan whose header names no Location and Frequency
+    QString PlanBroken;    // a channel plan that cannot be listed: %1 the file, %2 the reason with its line
+    QString PlanBandAdvice; // %1 the plan, %2 the band in use, %3 the band that holds it
+    QString PlanNoBand;    // no band of the model holds every frequency of plan %1
+    QString PlanOwnFolder; // where own plans go: %1 the folder
+    QString PlanInsertRoom; // Insert from Channel Plan: %1 channels from channel %2 on
 };
 
 // One row of the message key table: the key in the language file, the field

@@ -1,6 +1,6 @@
 #pragma once
 // The files shipped with the programs — the language files, the settings
-// defaults (SysInfo.Ini) and the manuals — sit together in one folder, found
+// defaults (SysInfo.Ini), the manuals and the channel plans (in plans/) — sit together in one folder, found
 // from the program file's own path:
 //
 //   beside the program    build/bin/orvel, build/bin/English.Ini, ...

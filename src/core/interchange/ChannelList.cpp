@@ -428,10 +428,13 @@ QList<TListRow> ListRows(const QList<TCsvRecord> &records, const TALL &all)
         row.frequency = Shown(fieldOf(map, record, Frequency));
         row.name = Shown(fieldOf(map, record, Name));
         TChannelListImport findings;
-        if (!locationOf(map, record))
+        if (!locationOf(map, record)) {
             findings.notCarried.append({record.line, TImportFindingKind::BadLocation, {row.location}});
-        else
-            row.canHold = RowReader(record, map, limits, all, findings).read().has_value();
+        } else if (const std::optional<TChannelValues> channel = RowReader(record, map, limits, all, findings).read()) {
+            row.canHold = true;
+            row.rx = channel->Rx;
+            row.tx = channel->Tx;
+        }
         row.findings = findings.notCarried + findings.warnings;
         rows.append(row);
     }

@@ -68,6 +68,8 @@ struct TListRow {
     QString frequency;
     QString name;
     bool canHold = false; // the row makes a channel of the model (names aside)
+    double rx = 0;        // the channel's RX and TX (-1: none) when it can
+    double tx = -1;
     QList<TImportFinding> findings; // why it cannot, or what it loses
 };
 // Every row after the header, in the file's order.

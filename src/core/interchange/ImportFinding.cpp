@@ -42,6 +42,7 @@ QString englishPattern(Kind kind)
     case Kind::BadSkip: return QStringLiteral("Skip \"%1\" is not empty, S or P");
     case Kind::BadPower: return QStringLiteral("Power \"%1\" is not High, Low or watts such as 5.0W");
     case Kind::NoSuchColumn: return QStringLiteral("%1 \"%2\" cannot be carried: the channel table has no such column");
+    case Kind::NotChannelList: return QStringLiteral("no channel list: the header names no Location and Frequency");
     }
     return {};
 }

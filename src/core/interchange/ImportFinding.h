@@ -45,6 +45,8 @@ enum class TImportFindingKind {
     BadSkip,          // Skip text
     BadPower,         // Power text
     NoSuchColumn,     // column (Name or Comment), text
+    // A channel plan (ChannelPlans.h).
+    NotChannelList,   // - (the header names no Location and Frequency)
 };
 
 // What the subject of a frequency finding is: a column named by the file or

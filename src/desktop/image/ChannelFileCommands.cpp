@@ -51,6 +51,7 @@ const QString &findingPattern(const TLanguage &m, Kind kind)
     case Kind::BadSkip: return m.ImportSkip;
     case Kind::BadPower: return m.ImportPower;
     case Kind::NoSuchColumn: return m.ImportNoSuchColumn;
+    case Kind::NotChannelList: return m.ImportNotList;
     }
     static const QString systemText = QStringLiteral("%1");
     return systemText;

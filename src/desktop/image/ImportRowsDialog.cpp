@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +83,7 @@ void TfImportRows::fill()
 {
     m_filling = true;
     int ticked = 0;
-    const int channels = m_ws.Channels.ChannelCount();
+    const int channels = room();
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const TListRow &row = m_rows[i];
         QTableWidgetItem *location = cell(row.location);
@@ -95,6 +96,19 @@ void TfImportRows::fill()
         gRows->setItem(i, ColName, cell(row.name));
     }
     m_filling = false;
+}
+
+int TfImportRows::room() const
+{
+    return std::max(0, m_ws.Channels.ChannelCount() - m_first + 1);
+}
+
+void TfImportRows::SetFirstChannel(int first)
+{
+    m_first = first;
+    fill();
+    if (isVisible())
+        refresh();
 }
 
 void TfImportRows::showEvent(QShowEvent *event)
@@ -138,14 +152,16 @@ void TfImportRows::refresh()
     const QList<int> chosen = ChosenLines();
     // The channel each ticked row takes, as the import gives them.
     m_filling = true;
-    int next = 1;
+    int next = m_first;
     for (int i = 0; i < int(m_rows.size()); ++i) {
         const bool takes = m_rows[i].canHold && chosen.contains(m_rows[i].line) && next <= m_ws.Channels.ChannelCount();
         gRows->setItem(i, ColChannel, cell(takes ? QString::number(next++) : QString()));
     }
     m_filling = false;
-    lbChosen->setText(m_ws.Language.ImportChosen.arg(chosen.size()).arg(m_rows.size()).arg(
-        m_ws.Channels.ChannelCount()));
+    QString said = m_ws.Language.ImportChosen.arg(chosen.size()).arg(m_rows.size()).arg(m_ws.Channels.ChannelCount());
+    if (m_first > 1)
+        said += u' ' + m_ws.Language.PlanInsertRoom.arg(room()).arg(m_first);
+    lbChosen->setText(said);
     TWorkspace scratch;
     PrepareImport(scratch, m_ws);
     TListChoice choice;

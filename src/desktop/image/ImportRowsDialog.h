@@ -29,6 +29,10 @@ public:
     QList<int> ChosenLines() const;
     // Ticks or unticks the row on a line of the file.
     void SetChosen(int line, bool chosen);
+    // The ticked rows go into the table from channel first on (an insert):
+    // as many rows as there are channels from there are ticked, and each
+    // row shows the channel it takes from there.
+    void SetFirstChannel(int first);
 
     QTableWidget *gRows;
     QLabel *lbChosen;
@@ -45,7 +49,9 @@ private:
 
     const TWorkspace &m_ws;
     const TChannelFile &m_file;
+    int room() const; // the channels from m_first on
     QList<TListRow> m_rows;
+    int m_first = 1;
     QHash<int, const TListRow *> m_rowOfLine;
     QLabel *lbFindings;
     bool m_filling = false;

@@ -24,6 +24,7 @@ constexpr std::array FileItems{
     TMenuItemDef{"nExport", "Expor&t...", CmdExport},
     TMenuItemDef{"nBackups", "&Backups...", CmdBackups},
     TMenuItemDef{"nCompareFile", "&Compare with File...", CmdCompareFile},
+    TMenuItemDef{"nNewFromPlan", "New from Channel P&lan...", CmdNewFromPlan},
     Separator,
     TMenuItemDef{"P2", "&Print", CmdPrint, Ctrl | Qt::Key_P},
     TMenuItemDef{"V2", "Print Pre&view", CmdPrintPreview, Ctrl | Shift | Qt::Key_P},
@@ -70,6 +71,7 @@ constexpr std::array EditItems{
     TMenuItemDef{"nMoveDown", "Move Do&wn", CmdMoveDown, Ctrl | Shift | Qt::Key_Down},
     TMenuItemDef{"nClearChannel", "Cl&ear Channel", CmdClearChannel},
     TMenuItemDef{"nSetTx", "Set T&X from Offset...", CmdSetTx},
+    TMenuItemDef{"nInsertFromPlan", "Insert from Channel Pla&n...", CmdInsertFromPlan},
 };
 
 // T1 follows TestOnlineVisible when the window is first shown.

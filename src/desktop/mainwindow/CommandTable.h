@@ -60,6 +60,9 @@ enum TCommand : int {
     CmdProgramMany = 140,
     CmdCompareRadio = 141,
     CmdCheckConnection = 150,
+    // Channel plans (150-159).
+    CmdNewFromPlan = 150,
+    CmdInsertFromPlan = 151,
     CmdUndo = 40,
     CmdRedo = 41,
 };

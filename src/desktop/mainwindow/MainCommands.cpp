@@ -18,6 +18,7 @@
 #include "desktop/image/ChannelFileCommands.h"
 #include "desktop/image/EmbeddedMessage.h"
 #include "desktop/image/FileCommands.h"
+#include "desktop/image/PlanCommands.h"
 #include "desktop/image/UnknownValuesText.h"
 #include "desktop/image/TestFrequency.h"
 #include "core/localisation/Messages.h"
@@ -45,6 +46,7 @@
 #include "report/ReportRenderer.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -66,6 +68,8 @@ void TMainCommands::Run(int number)
     case CmdImport: channelFiles().Import(); break;
     case CmdExport: channelFiles().Export(); break;
     case CmdBackups: Backups(); break;
+    case CmdNewFromPlan: TPlanCommands(m_frame.Services().ws, files, &m_frame).NewFromPlan(); break;
+    case CmdInsertFromPlan: InsertFromPlan(); break;
     case CmdChannelEdit: ChannelEdit(); break;
     case CmdBatchEdit: BatchChannelEdit(); break;
     case CmdUndo:
@@ -393,4 +397,16 @@ void TMainCommands::About()
 {
     TfFrmAbout about(m_frame.Services().ws.All, &m_frame);
     about.exec();
+}
+
+void TMainCommands::InsertFromPlan()
+{
+    TMainServices &s = m_frame.Services();
+    int first = 1;
+    if (TfChInfo *table = m_frame.ChInfo()) {
+        const TCellRange range = table->Commands().Selection();
+        if (!range.isEmpty())
+            first = std::clamp(TChannelStore::ChannelOfRow(range.firstRow), 1, s.ws.Channels.ChannelCount());
+    }
+    TPlanCommands(s.ws, m_frame.FileCommands(), &m_frame).InsertFromPlan(first);
 }

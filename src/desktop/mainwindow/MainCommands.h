@@ -75,6 +75,8 @@ private:
     // otherwise.
     void PrintChannelSheet();
     void CompareWithRadio();
+    // Edit: Insert from Channel Plan, from the first selected channel on.
+    void InsertFromPlan();
 
     TfMainFrm &m_frame;
 };
