@@ -148,7 +148,8 @@ private slots:
                  (QStringList{"SquelchLevel=198", "5 NoChannel A7 13 5C 0E 99 F0 12 34 56 78 9A BC DE F0 01 02"}));
         QCOMPARE(ws->Fun.SquelchLevel, 198);
         // The write holds the channels to the band too: channel 2 lies outside.
-        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), (QStringList{"SquelchLevel=198", "2 Rx OutsideBand 446.00625"}));
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))),
+                 (QStringList{"SquelchLevel=198", "2 Rx OutsideBand 446.00625", "2 Tx OutsideBand 446.00625"}));
     }
 
     void writeCheckNamesChannelsOutsideTheBand_data()
