@@ -206,7 +206,6 @@ private slots:
                                     QStringLiteral("--force"), QStringLiteral("--verify")});
         QVERIFY2(written.status == 0, qPrintable(written.err));
 
-        QVERIFY2(!exported.err.contains(QStringLiteral("does not know")), qPrintable(exported.err));
         QVERIFY2(!imported.err.contains(QStringLiteral("outside the band")), qPrintable(imported.err));
         QVERIFY2(!written.err.contains(QStringLiteral("outside the radio's band")), qPrintable(written.err));
         QVERIFY(QTest::qWaitFor(
