@@ -178,9 +178,13 @@ void TestUnknownValues::writeNamesChannelsOutsideTheBand()
     const QString band = f.ws->All.BandText;
     QCOMPARE(f.box.shown.size(), 1);
     QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
-    QCOMPARE(f.box.shown.first().text, m.WriteOutsideBand.arg(band) + QStringLiteral("\n\n") + m.Channel
-                                           + QStringLiteral("2 ") + f.ws->Channels.ColumnTitle(TChannelStore::ColRx)
-                                           + QStringLiteral(": ") + m.OutsideBandValue.arg(QStringLiteral("440.00000"), band));
+    // Its TX is its RX.
+    const auto line = [&](int column) {
+        return m.Channel + QStringLiteral("2 ") + f.ws->Channels.ColumnTitle(column) + QStringLiteral(": ")
+            + m.OutsideBandValue.arg(QStringLiteral("440.00000"), band);
+    };
+    QCOMPARE(f.box.shown.first().text, m.WriteOutsideBand.arg(band) + QStringLiteral("\n\n")
+                                           + line(TChannelStore::ColRx) + u'\n' + line(TChannelStore::ColTx));
     QVERIFY(!dialogShown);
 }
 
