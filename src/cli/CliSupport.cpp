@@ -3,6 +3,7 @@
 #include "cli/CommandHelp.h"
 #include "cli/CommandTable.h"
 #include "cli/UnknownValueLines.h"
+#include "core/base/BoundedRead.h"
 #include "core/base/Settings.h"
 #include "core/editing/ChannelLanguage.h"
 #include "core/localisation/Messages.h"
@@ -111,6 +112,9 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
     const TDataFileResult result = LoadDataFile(path, ws);
     switch (result.status) {
     case TDataFileResult::Ok:
+        if (result.unreadBytes > 0)
+            Err() << "orvel-cli: warning: " << Escaped(path) << ": " << result.unreadBytes
+                  << " bytes past the end of the data file were left unread" << Qt::endl;
         if (unknown)
             *unknown = result.unknown;
         else if (!result.unknown.isEmpty())
@@ -130,6 +134,10 @@ bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unkno
         return false;
     case TDataFileResult::NotDataFile:
         Fail(QStringLiteral("%1: not an Orvel data file").arg(Escaped(path)));
+        return false;
+    case TDataFileResult::TooLarge:
+        Fail(QStringLiteral("%1: %2, far larger than any data file; not read")
+                 .arg(Escaped(path), TooLargeText(kDataFileLimit)));
         return false;
     case TDataFileResult::CannotOpen:
     case TDataFileResult::CannotWrite:

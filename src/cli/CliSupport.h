@@ -54,6 +54,8 @@ void PrepareWorkspace(TWorkspace &ws);
 // Loads path into ws; on failure prints the reason and returns false. A
 // file holding values the radio does not know loads as stored: they go to
 // *unknown when given (the caller names them), else one warning names them.
+// Bytes past the end of the data file are left unread, with a warning that
+// counts them.
 bool LoadForCli(const QString &path, TWorkspace &ws, QList<TImageFinding> *unknown = nullptr);
 
 // --language English|Chinese: what a command shows is in that language, the

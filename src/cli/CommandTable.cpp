@@ -121,6 +121,8 @@ const QList<TCliCommand> &CliCommands()
          {QStringLiteral("--port PORT -o FILE.dat [--trace FILE]")},
          QStringLiteral("Reads the radio on a serial port and saves what it holds as a data file."),
          QStringLiteral("PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as /dev/pts/3.\n"
+                        "Values the program does not know (a radio fresh from the factory holds its settings "
+                        "erased) are kept as read and named once.\n"
                         "Exit status: 0 read and saved, 1 the read or the save failed, 2 usage error."),
          ReadOptions,
          RunRead},
@@ -130,8 +132,9 @@ const QList<TCliCommand> &CliCommands()
          QStringLiteral("Writes a data file into the radio on a serial port, or into many radios at once."),
          QStringLiteral("PORT is a COM name (COM33 is /dev/ttyUSB0) or a device path such as /dev/pts/3.\n"
                         "A file holding values the radio does not know (settings outside their values, channel "
-                        "frequencies or tones the program cannot take) is not written without --force; each value "
-                        "is named. A channel slot whose bytes are no channel is written empty.\n"
+                        "frequencies or tones the program cannot take) or channels outside its band (the band the "
+                        "file gives the radio) is not written without --force; each value is named. A channel "
+                        "slot whose bytes are no channel is written empty.\n"
                         "With --port given more than once, every radio is written at once: a progress line per "
                         "port while it runs (on a terminal), then one line per port: port, the radio's model, "
                         "result, seconds. A radio that fails or is refused does not stop the others. One backup "

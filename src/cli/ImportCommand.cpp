@@ -68,7 +68,8 @@ QString findBand(const TMacType &model, const QString &wanted)
 }
 
 // An interchange file into the workspace: what cannot be carried is a
-// warning, or with strict refuses the file. One summary line per reason
+// warning, or with strict refuses the file; a file of which no row becomes
+// a channel is refused. One summary line per reason
 // comes first, then the findings by line; at most kLinesShown lines in all
 // unless verbose.
 int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QString &file, bool strict,
@@ -98,10 +99,15 @@ int importChannelList(const QList<TCsvRecord> &records, TWorkspace &ws, const QS
     const auto lost = std::count_if(result.notCarried.begin(), result.notCarried.end(), [](const TImportFinding &f) {
         return f.kind != TImportFindingKind::NotChosen;
     });
-    const bool refuse = strict && lost > 0;
+    // No channel at all would replace the target with an empty table, as a
+    // header alone would: refused the same way, after saying why.
+    const bool noneCarried = result.channels == 0;
+    const bool refuse = (strict && lost > 0) || noneCarried;
     const QString kind = refuse ? QStringLiteral("orvel-cli: ") : QStringLiteral("orvel-cli: warning: ");
     for (const QString &line : lines)
         Err() << kind << line << Qt::endl;
+    if (noneCarried)
+        return Fail(FileFindingText(shownFile, {0, TImportFindingKind::NoneCarried, {}}));
     if (refuse)
         return Fail(QStringLiteral("nothing written: %1 %2 cannot be carried (--strict)")
                         .arg(lost)

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleMsgBox.h"
 #include "cli/TransferConsole.h"
+#include "cli/UnknownValueLines.h"
 #include "core/base/SafeSave.h"
 #include "core/workspace/Workspace.h"
 #include "core/workspace/DataFile.h"
@@ -69,6 +70,12 @@ int RunRead(const QStringList &arguments)
     const TDataFileResult saved = SaveDataFile(path, ws, readTime);
     if (!saved.ok())
         return Fail(DataFileMessage(saved, Escaped(path), ws.Language));
+    // Kept as read, as a data file keeps them, and named once.
+    if (!read.unknown.isEmpty())
+        PrintUnknownValues(QStringLiteral("warning: the radio on %1 holds values the program does not know; they "
+                                          "are kept as read:")
+                               .arg(Escaped(portName)),
+                           read.unknown, ws);
     box.Release();
     return read.traced ? ExitOk : ExitFailed;
 }

@@ -108,7 +108,9 @@ TCliRead ReadRadio(const QString &command, const TLinkContext &context, TMsgBox 
     view.Finish();
     flow.Close();
     read.traced = KeepTrace(command, context.portName, line, start, tracePath);
-    if (read.outcome == TTransferOutcome::Success)
+    if (read.outcome == TTransferOutcome::Success) {
         read.image = flow.Result();
+        read.unknown = flow.Unknown();
+    }
     return read;
 }

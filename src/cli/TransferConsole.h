@@ -108,6 +108,7 @@ private:
 struct TCliRead {
     TTransferOutcome outcome = TTransferOutcome::None;
     TImageValues image; // the radio's image, when the read succeeded
+    QList<TImageFinding> unknown; // its values the radio does not know (TReadFlow::Unknown)
     bool traced = true; // false: tracePath could not be written (said why)
 };
 TCliRead ReadRadio(const QString &command, const TLinkContext &context, TMsgBox &box, const QString &tracePath);

@@ -27,6 +27,8 @@ QString Line(const TImageFinding &f, const TWorkspace &ws, const QString &modelN
         return channel + QStringLiteral("%1 %2 is not on the channel step").arg(field, f.value);
     case TImageFinding::UnknownTone:
         return channel + QStringLiteral("%1 %2 is no tone the channel table takes").arg(field, f.value);
+    case TImageFinding::OutsideBand: // held to the band of the data written: the workspace's
+        return channel + QStringLiteral("%1 %2 lies outside the radio's band %3").arg(field, f.value, ws.All.BandText);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 //   setting SquelchLevel is 198, none of its values
 //   channel 3: RX Frequency 999.00000 lies outside what the Orvel(UHF) accepts (300 - 650 MHz)
 //   channel 5: the bytes 12 34 .. are no channel
+//   channel 2: RX Frequency 445.00000 lies outside the radio's band 450 - 470MHz
 
 #include "core/workspace/ImageCheck.h"
 

@@ -17,6 +17,7 @@
 #include "core/workspace/DataFile.h"
 #include "core/workspace/ImageContent.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,13 +73,27 @@ int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
     return allWritten ? ExitOk : ExitFailed;
 }
 
+// What the write check found, for the lead of its list: values the radio
+// does not know, channels outside its band, or both.
+QString writeFindingsText(const QList<TImageFinding> &findings, const TWorkspace &ws)
+{
+    const auto outsideBand = [](const TImageFinding &f) { return f.kind == TImageFinding::OutsideBand; };
+    const QString channels = QStringLiteral("channels outside the radio's band %1").arg(ws.All.BandText);
+    if (std::all_of(findings.begin(), findings.end(), outsideBand))
+        return channels;
+    const QString values = QStringLiteral("values the radio does not know");
+    if (std::none_of(findings.begin(), findings.end(), outsideBand))
+        return values;
+    return values + QStringLiteral(" and ") + channels;
+}
+
 struct TWriteOptions {
     QCommandLineOption port{{QStringLiteral("p"), QStringLiteral("port")},
                             QStringLiteral("The serial port the radio is on; repeat it to write many radios at once."),
                             QStringLiteral("PORT")};
     QCommandLineOption force{QStringLiteral("force"),
                              QStringLiteral("Write even when the radio reports another model, or when the file "
-                                            "holds values the radio does not know.")};
+                                            "holds values the radio does not know or channels outside its band.")};
     QCommandLineOption verify{QStringLiteral("verify"),
                               QStringLiteral("Read every block back after writing and report the first that "
                                              "differs.")};
@@ -142,15 +157,15 @@ int RunWrite(const QStringList &arguments)
     // whose bytes are no channel goes as a blank one, so only the loading
     // warning names it.
     if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(ws)); !unknown.isEmpty()) {
+        const QString what = writeFindingsText(unknown, ws);
         if (!cmd.parser().isSet(o.force)) {
-            PrintUnknownValues(QStringLiteral("%1 holds values the radio does not know:").arg(Escaped(cmd.file())),
-                               unknown, ws);
+            PrintUnknownValues(QStringLiteral("%1 holds %2:").arg(Escaped(cmd.file()), what), unknown, ws);
             return Fail(QStringLiteral("nothing written; --force writes these values as the program holds them"));
         }
-        PrintUnknownValues(QStringLiteral("warning: %1 holds values the radio does not know; writing them as the "
-                                          "program holds them (--force):")
-                               .arg(Escaped(cmd.file())),
-                           unknown, ws);
+        PrintUnknownValues(
+            QStringLiteral("warning: %1 holds %2; writing them as the program holds them (--force):")
+                .arg(Escaped(cmd.file()), what),
+            unknown, ws);
     }
     if (many)
         return writeMany(ws, portNames, cmd.parser().isSet(o.verify), cmd.parser().isSet(o.force));

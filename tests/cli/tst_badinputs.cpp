@@ -74,6 +74,8 @@ void TestBadInputs::initTestCase()
         manyRows += QByteArray::number(i) + ",451\n";
     WriteBytes(path(QStringLiteral("many-rows.csv")), manyRows);
     WriteBytes(path(QStringLiteral("random.dat")), QByteArray(1000, '\x5a'));
+    // A good data file with far more after it than any data file holds.
+    WriteBytes(path(QStringLiteral("padded.dat")), ReadBytes(m_good) + QByteArray(kDataFileLimit, '\0'));
     WriteBytes(path(QStringLiteral("text.dat")), header);
     WriteBytes(path(QStringLiteral("huge-band.csv")), header + "1,451\n");
 #ifdef Q_OS_UNIX
@@ -119,6 +121,10 @@ void TestBadInputs::refusedCleanly_data()
         << 1 << QStringLiteral("\"\\\\x1B\\[1m\" is not a band");
     QTest::newRow("endless data file (/dev/zero)") << QStringList{QStringLiteral("info"), QStringLiteral("/dev/zero")}
                                                    << 1 << QStringLiteral("^orvel-cli: /dev/zero: ");
+    QTest::newRow("a good data file with 64 KiB after it is refused unread")
+        << QStringList{QStringLiteral("info"), QStringLiteral("@padded.dat")} << 1
+        << QStringLiteral("^orvel-cli: \\S*/padded\\.dat: larger than 64 KiB, far larger than any data file; not "
+                          "read\\n$");
     QTest::newRow("data file of random bytes") << QStringList{QStringLiteral("info"), QStringLiteral("@random.dat")}
                                                << 1 << QStringLiteral("random.dat: ");
     QTest::newRow("data file of 25 bytes of text")

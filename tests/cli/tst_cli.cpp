@@ -212,6 +212,14 @@ void TestCli::infoShowsTheFileForAPerson()
     const Run refused = cli({QStringLiteral("info"), path("foreign.dat")});
     QCOMPARE(refused.status, 1);
     QVERIFY(refused.err.contains(QStringLiteral("9999")));
+
+    // Bytes past the end are left unread, and said so once.
+    WriteBytes(path("padded.dat"), ReadBytes(m_sample) + QByteArray(100, 'x'));
+    const Run padded = cli({QStringLiteral("info"), path("padded.dat")});
+    QCOMPARE(padded.status, 0);
+    QCOMPARE(padded.out, r.out);
+    QCOMPARE(padded.err.count(QStringLiteral("padded.dat: 100 bytes past the end of the data file were left unread")),
+             1);
 }
 
 // The channel table's titles come in the language of the settings'
@@ -507,6 +515,16 @@ void TestCli::importRefusesBadRowsAndWritesNothing_data()
     QTest::newRow("header alone") << QStringLiteral("Channel No.,RX Frequency\n") << QStringLiteral("no channel rows");
     QTest::newRow("interchange header alone")
         << QStringLiteral("Location,Frequency\n") << QStringLiteral("no channel rows");
+    // Nor may a list none of whose rows becomes a channel; each row says why.
+    QTest::newRow("interchange list, no row usable")
+        << QStringLiteral("Location,Frequency\n1,nan\n2,650.5\n")
+        << QStringLiteral("line 2: Frequency \"nan\" is not a frequency in MHz");
+    QTest::newRow("interchange list, no row usable: refused as a whole")
+        << QStringLiteral("Location,Frequency\n1,nan\n2,650.5\n")
+        << QStringLiteral("bad.csv: no row can be carried into the channel table\n");
+    QTest::newRow("interchange list, every row past the last channel")
+        << QStringLiteral("Location,Frequency\n17,451\n40,452\n")
+        << QStringLiteral("no row can be carried into the channel table");
 }
 
 void TestCli::importRefusesBadRowsAndWritesNothing()

@@ -72,7 +72,7 @@ QStringList lines(const QString &text)
 QString sampleFile(const QTemporaryDir &dir)
 {
     auto ws = NewWorkspace(0);
-    TypeChannel(*ws, 1, QStringLiteral("446.00625"));
+    TypeChannel(*ws, 1, QStringLiteral("456.00625"));
     TypeChannel(*ws, 16, QStringLiteral("469.99375"));
     const QString path = dir.filePath(QStringLiteral("fleet.dat"));
     if (!SaveDataFile(path, *ws).ok())

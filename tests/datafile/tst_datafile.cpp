@@ -73,6 +73,8 @@ private slots:
     void openRefusesWithoutTouching_data();
     void openRefusesWithoutTouching();
     void longerFileReadsAsFarAsTheLayout();
+    void readingIsBoundedAndCountsWhatIsLeft_data();
+    void readingIsBoundedAndCountsWhatIsLeft();
     void bandComesFromTheBandCode();
     void modelCodeComesFromTheModelBandBlock();
     void invalidToneCodeGivesNoTone();
@@ -220,8 +222,49 @@ void TestDataFile::longerFileReadsAsFarAsTheLayout()
     TypeChannel(*source, 16, QStringLiteral("469.9875"));
     const QByteArray file = EncodeDataFile(*source, kSaveTime) + QByteArray(100, 'x');
     auto ws = NewWorkspace();
-    QVERIFY(DecodeDataFile(file, *ws).ok());
+    const TDataFileResult result = DecodeDataFile(file, *ws);
+    QVERIFY(result.ok());
     QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, 17), QStringLiteral("469.98750"));
+    QCOMPARE(result.unreadBytes, 100);
+    QCOMPARE(UnreadBytesMessage(result, QStringLiteral("x.dat"), ws->Language),
+             ws->Language.DataFileExtra.arg(QStringLiteral("100"), QStringLiteral("x.dat")));
+}
+
+void TestDataFile::readingIsBoundedAndCountsWhatIsLeft_data()
+{
+    QTest::addColumn<qint64>("extra");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the layout exactly: nothing left") << qint64(0) << int(TDataFileResult::Ok);
+    QTest::newRow("up to the limit: read, the rest counted") << kDataFileLimit - 992 << int(TDataFileResult::Ok);
+    QTest::newRow("one byte past the limit: refused unread") << kDataFileLimit - 991
+                                                             << int(TDataFileResult::TooLarge);
+}
+
+// A file far larger than any data file is none of ours, whatever its first
+// kilobyte says: it is refused without being read whole, and the open table
+// stays. One up to the limit opens, the bytes it leaves unread counted.
+void TestDataFile::readingIsBoundedAndCountsWhatIsLeft()
+{
+    QFETCH(qint64, extra);
+    QFETCH(int, status);
+    auto source = NewWorkspace();
+    TypeChannel(*source, 1, QStringLiteral("451"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.dat"));
+    WriteBytes(path, EncodeDataFile(*source, kSaveTime) + QByteArray(extra, '\0'));
+
+    auto ws = NewWorkspace(1);
+    const TDataFileResult result = LoadDataFile(path, *ws);
+    QCOMPARE(int(result.status), status);
+    if (status == TDataFileResult::Ok) {
+        QCOMPARE(result.unreadBytes, extra);
+        QCOMPARE(UnreadBytesMessage(result, path, ws->Language).isEmpty(), extra == 0);
+        QCOMPARE(ws->Channels.Text(TChannelStore::ColRx, 2), QStringLiteral("451.00000"));
+        return;
+    }
+    QCOMPARE(ws->All.ModelCode, QStringLiteral("6841"));
+    QCOMPARE(DataFileMessage(result, path, ws->Language),
+             ws->Language.DataFileTooLarge.arg(path, QString::number(kDataFileLimit / 1024)));
 }
 
 void TestDataFile::bandComesFromTheBandCode()

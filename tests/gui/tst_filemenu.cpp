@@ -241,6 +241,10 @@ void TestFileMenu::importRefused_data()
                                              << "line 2: ";
     QTest::newRow("not UTF-8") << "latin.csv" << QByteArray("1,462.55,\xe9\r\n") << "not UTF-8 text";
     QTest::newRow("missing") << "missing.csv" << QByteArray() << "missing.csv";
+    // Taken, it would empty the table: refused with why each row is left out.
+    QTest::newRow("a channel list no row of which is usable")
+        << "nan.csv" << QByteArray("Location,Frequency\n1,nan\n")
+        << ":\n\nno row can be carried into the channel table\nline 2: Frequency \"nan\" is not a frequency in MHz";
 }
 
 void TestFileMenu::importRefused()

@@ -1,6 +1,8 @@
 // Values the radio does not know, in the desktop program: File > Open names
-// them in one message and opens the file as stored; Write To Radio asks
-// first, No being the default: Yes writes them as they are, No sends nothing.
+// them in one message and opens the file as stored, and Read From Radio
+// keeps them as read and names them once; Write To Radio asks first, No
+// being the default: Yes writes them as they are, No sends nothing. Channels
+// outside the band are named in that question too.
 
 #include "MainFrame.h"
 #include "TransferDialogDriver.h"
@@ -49,8 +51,10 @@ class TestUnknownValues : public QObject {
 
 private slots:
     void openNamesThemOnce();
+    void readKeepsThemAndNamesThemOnce();
     void writeAsksFirst_data();
     void writeAsksFirst();
+    void writeNamesChannelsOutsideTheBand();
     void settingCaptionsAreTheDialogs_data();
     void settingCaptionsAreTheDialogs();
 };
@@ -74,6 +78,33 @@ void TestUnknownValues::openNamesThemOnce()
     QCOMPARE(f.box.shown.first().kind, int(MsgInformation));
     QCOMPARE(f.ws->Fun.SquelchLevel, 198); // as stored, not put right behind the user's back
     QCOMPARE(ReadBytes(path), file);
+}
+
+// A radio fresh from the factory holds its settings erased: the read keeps
+// them as the radio holds them, as opening a file of the same memory would,
+// and says so once, after ReadOk.
+void TestUnknownValues::readKeepsThemAndNamesThemOnce()
+{
+    Frame f;
+    f.show();
+    TRadioSim sim(f.ws->All.ModelCode);
+    PtyBench bench(sim);
+    QVERIFY(bench.start());
+    f.ws->All.PortName = bench.radio.DevicePath();
+    f.ws->All.Modified = false;
+    QList<TTransferOutcome> outcomes;
+    OkThenCloseWhenSettled(&outcomes);
+    f.window->Dispatch(CmdRead);
+
+    QCOMPARE(outcomes, QList<TTransferOutcome>{TTransferOutcome::Success});
+    QCOMPARE(f.box.shown.size(), 2);
+    QCOMPARE(f.box.texts().first(), f.ws->Language.ReadOk);
+    const QString named = f.box.texts().last();
+    QVERIFY2(named.startsWith(f.ws->Language.ReadUnknown + QStringLiteral("\n\n")), qPrintable(named));
+    QVERIFY2(named.contains(QStringLiteral(": 255")), qPrintable(named));
+    QCOMPARE(f.box.shown.last().kind, int(MsgInformation));
+    QCOMPARE(f.ws->Fun.SquelchLevel, 255); // as the radio holds it
+    QCOMPARE(uint8_t(bench.radio.Memory().at(kRadioSquelch)), uint8_t(0xFF));
 }
 
 void TestUnknownValues::writeAsksFirst_data()
@@ -123,6 +154,38 @@ void TestUnknownValues::writeAsksFirst()
         QVERIFY(!dialogShown);
         QVERIFY(bench.radio.Frames().isEmpty());
     }
+}
+
+// Typed into a 450 - 470 MHz table, 440 MHz is kept with a warning; the
+// write names it before the port opens, No by default and nothing sent.
+void TestUnknownValues::writeNamesChannelsOutsideTheBand()
+{
+    Frame f;
+    f.show();
+    QCOMPARE(f.ws->All.BandText, QStringLiteral("450 - 470MHz"));
+    TypeChannel(*f.ws, 2, QStringLiteral("440"));
+    TypeChannel(*f.ws, 3, QStringLiteral("460"));
+    f.box.shown.clear();
+    f.box.answers = {IdNo};
+    bool dialogShown = false;
+    WhenDialogShows([&dialogShown](QWidget *dialog) {
+        dialogShown = true;
+        QTimer::singleShot(0, dialog, &QWidget::close);
+    });
+    f.window->Dispatch(CmdWrite);
+
+    const TLanguage &m = f.ws->Language;
+    const QString band = f.ws->All.BandText;
+    QCOMPARE(f.box.shown.size(), 1);
+    QCOMPARE(f.box.shown.first().kind, int(MsgYesNoDefaultNo));
+    // Its TX is its RX.
+    const auto line = [&](int column) {
+        return m.Channel + QStringLiteral("2 ") + f.ws->Channels.ColumnTitle(column) + QStringLiteral(": ")
+            + m.OutsideBandValue.arg(QStringLiteral("440.00000"), band);
+    };
+    QCOMPARE(f.box.shown.first().text, m.WriteOutsideBand.arg(band) + QStringLiteral("\n\n")
+                                           + line(TChannelStore::ColRx) + u'\n' + line(TChannelStore::ColTx));
+    QVERIFY(!dialogShown);
 }
 
 void TestUnknownValues::settingCaptionsAreTheDialogs_data()

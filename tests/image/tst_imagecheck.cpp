@@ -34,7 +34,8 @@ using Patches = QList<Patch>;
 // A finding as one comparable text: "SquelchLevel=198", "3 Rx OutsideModel 999.00000".
 QString Described(const TImageFinding &f)
 {
-    static const char *const kinds[] = {"Setting", "NoChannel", "Unreadable", "OutsideModel", "OffStep", "UnknownTone"};
+    static const char *const kinds[] = {"Setting",  "NoChannel",   "Unreadable", "OutsideModel",
+                                        "OffStep", "UnknownTone", "OutsideBand"};
     static const char *const fields[] = {"", "Rx", "Tx", "Dec", "Enc"};
     switch (f.kind) {
     case TImageFinding::Setting:
@@ -146,7 +147,41 @@ private slots:
         QCOMPARE(Described(result.unknown),
                  (QStringList{"SquelchLevel=198", "5 NoChannel A7 13 5C 0E 99 F0 12 34 56 78 9A BC DE F0 01 02"}));
         QCOMPARE(ws->Fun.SquelchLevel, 198);
-        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), QStringList{"SquelchLevel=198"});
+        // The write holds the channels to the band too: channel 2 lies outside.
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))),
+                 (QStringList{"SquelchLevel=198", "2 Rx OutsideBand 446.00625", "2 Tx OutsideBand 446.00625"}));
+    }
+
+    void writeCheckNamesChannelsOutsideTheBand_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QStringList>("expected");
+        const QString band = QStringLiteral("450 - 470MHz");
+        QTest::newRow("inside") << band << "460" << "465" << QStringList{};
+        QTest::newRow("on both limits: inside") << band << "450" << "470" << QStringList{};
+        QTest::newRow("RX and TX below the band")
+            << band << "440" << "448" << QStringList{"1 Rx OutsideBand 440.00000", "1 Tx OutsideBand 448.00000"};
+        QTest::newRow("TX above the band") << band << "460" << "470.0125" << QStringList{"1 Tx OutsideBand 470.01250"};
+        QTest::newRow("the same channels in a wider band") << QStringLiteral("400 - 470MHz") << "440" << "448"
+                                                           << QStringList{};
+    }
+
+    // Typing keeps a frequency outside the band with a warning; the write
+    // names it before anything is sent, as the band the radio is given.
+    void writeCheckNamesChannelsOutsideTheBand()
+    {
+        QFETCH(QString, band);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(QStringList, expected);
+        auto ws = NewWorkspace(0);
+        SelectBand(ws->All, band);
+        TypeChannel(*ws, 1, rx, tx);
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws))), expected);
+        // Against another model the band is not the question.
+        QCOMPARE(Described(CheckWrite(ImageOf(*ws), *ws->All.CurrentModel)), QStringList{});
     }
 
     // What the table holds now counts, not what was opened: a value set

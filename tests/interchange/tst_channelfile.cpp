@@ -101,6 +101,44 @@ private slots:
         QCOMPARE(ws->Channels.Text(Rx, Row(3)), QString());
     }
 
+    void listWithNoChannelIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("chosen"); // the lines chosen; none: by Location
+        QTest::addColumn<QStringList>("errors");
+        const QByteArray list = "Location,Frequency\n1,nan\n2,462.55\n";
+        QTest::newRow("one usable row: taken") << list << QList<int>{} << QStringList{};
+        QTest::newRow("no frequency") << QByteArray("Location,Frequency\n1,nan\n") << QList<int>{}
+                                      << QStringList{"no row can be carried into the channel table",
+                                                     "line 2: Frequency \"nan\" is not a frequency in MHz"};
+        QTest::newRow("the usable row not chosen")
+            << list << QList<int>{2}
+            << QStringList{"no row can be carried into the channel table",
+                           "line 2: Frequency \"nan\" is not a frequency in MHz", "line 3: Location 2 was not chosen"};
+    }
+
+    // A list of which no row becomes a channel would replace the table with
+    // an empty one: refused, as a header alone is, with why for each row.
+    void listWithNoChannelIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QStringList, errors);
+        const QString path = m_dir.filePath(QStringLiteral("none.csv"));
+        WriteBytes(path, content);
+        auto ws = NewWorkspace();
+        TWorkspace scratch;
+        PrepareImport(scratch, *ws);
+        TListChoice choice;
+        if (!chosen.isEmpty())
+            choice.lines = chosen;
+        const TChannelFileImport result = ImportChannelFile(ReadChannelFile(path), scratch.Channels, scratch.All, choice);
+        QStringList texts;
+        for (const TImportFinding &error : result.errors)
+            texts.append(FindingText(error));
+        QCOMPARE(texts, errors);
+    }
+
     // In our layout the channels come from the file alone, and a row the
     // table refuses is an error.
     void oursReplacesOrRefuses()

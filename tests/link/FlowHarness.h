@@ -73,11 +73,13 @@ template <class Radio> bool EndReached(const Radio &radio)
                     2000);
 }
 
-// Channels, messages and settings that differ from a fresh workspace's.
+// Channels, messages and settings that differ from a fresh workspace's,
+// all of them values a radio of the band takes: a write of them asks
+// nothing.
 inline std::unique_ptr<TWorkspace> FilledWorkspace()
 {
     auto ws = NewWorkspace(0);
-    TypeChannel(*ws, 1, QStringLiteral("446.00625"));
+    TypeChannel(*ws, 1, QStringLiteral("456.00625"));
     TypeChannel(*ws, 2, QStringLiteral("450.12500"), QStringLiteral("455.12500"));
     TypeChannel(*ws, 16, QStringLiteral("469.99375"));
     ws->Channels.SetText(TChannelStore::ColDec, 2, QStringLiteral("67.0"));

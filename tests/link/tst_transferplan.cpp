@@ -90,13 +90,15 @@ private slots:
         QCOMPARE(plan.scanAddFlags, QStringLiteral("0100000000000000"));
     }
 
-    // Decoding stays in the result; applying takes it, normalised.
+    // Decoding stays in the result; applying takes it as the radio holds it,
+    // a setting outside its list too (a file saved from it then holds what
+    // the radio holds), and the check names that setting.
     void readResultAppliesOnlyWhenAsked()
     {
         auto source = NewWorkspace(0);
         TypeChannel(*source, 3, QStringLiteral("450.50000"));
         source->EnMsg.MessageB = QStringLiteral("HI");
-        source->Fun.SquelchLevel = 200; // out of range: normalised on apply
+        source->Fun.SquelchLevel = 200; // none of its values
         const TWritePlan plan = BuildWritePlan(ImageOf(*source), (*source).Bands);
         const TMacType &model = *source->All.CurrentModel;
         std::vector<TBlock> blocks;
@@ -111,11 +113,17 @@ private slots:
         QVERIFY(result.channels[2].has_value());
         QVERIFY(!result.channels[0].has_value());
         QCOMPARE(result.fun.SquelchLevel, 200);
+        const QList<TImageFinding> unknown = CheckReadBlocks(model, ReadMap(model), blocks);
+        QCOMPARE(unknown.size(), 1);
+        QCOMPARE(unknown.first().setting, &TFun::SquelchLevel);
+        QCOMPARE(unknown.first().value, QStringLiteral("200"));
+        QVERIFY(CheckReadBlocks(model, ReadMap(model), {blocks.begin(), blocks.end() - 1}).isEmpty());
 
         TakeReadImage(*ws, result);
         QCOMPARE(ws->All.ModelCode, QStringLiteral("6842"));
         QCOMPARE(ws->EnMsg.MessageB, QStringLiteral("HI"));
-        QVERIFY(ws->Fun.SquelchLevel != 200);
+        QCOMPARE(ws->Fun.SquelchLevel, 200);
+        QCOMPARE(ImageOf(*ws).fun, result.fun);
         QVERIFY(ws->All.Modified);
         QCOMPARE(ws->Channels.Text(2, 4), QStringLiteral("450.50000"));
     }

@@ -3,7 +3,8 @@
 // and refuses without --force, writes them as the program holds them with it
 // (against orvel-cli simulate); a command that only reads the file warns
 // once; random bytes behind a valid header give a bounded list; a blank
-// radio's memory goes round the README's read-edit-write cycle untroubled.
+// radio's memory goes round the README's read-edit-write cycle as the radio
+// holds it; channels outside the band are named before a write as well.
 
 #include "support/CliProcess.h"
 #include "support/Fixtures.h"
@@ -120,9 +121,11 @@ private slots:
             return;
         }
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(saved); }, 3000));
-        // The simulator saves its memory as a read takes it (settings clamped),
-        // so only the channel is still to be seen there.
+        // The simulator saves its memory as a read takes it: as the radio holds it.
         QCOMPARE(channelText(saved, 3, TChannelStore::ColRx), QStringLiteral("999.00000"));
+        auto ws = NewWorkspace(0);
+        QVERIFY(LoadDataFile(saved, *ws).ok());
+        QCOMPARE(ws->Fun.SquelchLevel, 198);
     }
 
     // Bytes that are no channel are named when the file loads, but a write
@@ -159,9 +162,11 @@ private slots:
 
     // The README's cycle against a radio fresh from the factory: all erased
     // but its model and band block, which holds the model's code and default
-    // band. The read takes that band, so a frequency inside it imports
-    // without a warning; no step finds a value the radio does not know and
-    // the write needs no --force.
+    // band. The read keeps what the radio holds, its erased settings too, and
+    // names them once; the file read then compares equal with the radio. The
+    // read takes the band, so a frequency inside it imports without a
+    // warning; the erased settings go back as the program holds them, with
+    // --force.
     void blankRadioCycle()
     {
         QTemporaryDir dir;
@@ -174,6 +179,14 @@ private slots:
         const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--port"), radio.port, QStringLiteral("-o"),
                                  path("radio.dat")});
         QVERIFY2(read.status == 0, qPrintable(read.err));
+        QCOMPARE(read.err.count(QStringLiteral("holds values the program does not know; they are kept as read")), 1);
+        const QList<QStringList> erased = lists(read.err);
+        QCOMPARE(erased.size(), 1);
+        QVERIFY2(erased.first().contains(QStringLiteral("setting SquelchLevel is 255, none of its values")),
+                 qPrintable(read.err));
+        const CliRun same = cli({QStringLiteral("diff"), QStringLiteral("--port"), radio.port, path("radio.dat")});
+        QVERIFY2(same.status == 0, qPrintable(same.out + same.err));
+        QCOMPARE(same.out, QString());
         const CliRun info = cli({QStringLiteral("info"), path("radio.dat")});
         QVERIFY2(info.status == 0, qPrintable(info.err));
         QVERIFY2(info.out.contains(QStringLiteral("Band:      450 - 470MHz\n")), qPrintable(info.out));
@@ -190,12 +203,11 @@ private slots:
                                      path("radio.dat"), QStringLiteral("-o"), path("edited.dat")});
         QVERIFY2(imported.status == 0, qPrintable(imported.err));
         const CliRun written = cli({QStringLiteral("write"), QStringLiteral("--port"), radio.port, path("edited.dat"),
-                                    QStringLiteral("--verify")});
+                                    QStringLiteral("--force"), QStringLiteral("--verify")});
         QVERIFY2(written.status == 0, qPrintable(written.err));
 
-        for (const CliRun *run : {&read, &info, &exported, &imported, &written})
-            QVERIFY2(!run->err.contains(QStringLiteral("does not know")), qPrintable(run->err));
         QVERIFY2(!imported.err.contains(QStringLiteral("outside the band")), qPrintable(imported.err));
+        QVERIFY2(!written.err.contains(QStringLiteral("outside the radio's band")), qPrintable(written.err));
         QVERIFY(QTest::qWaitFor(
             [&] { return channelText(saved, 1, TChannelStore::ColRx) == QStringLiteral("462.56250"); }, 3000));
     }
@@ -241,6 +253,49 @@ private slots:
         QVERIFY2(sent.first().startsWith(QStringLiteral("setting ")), qPrintable(sent.first()));
         QVERIFY2(sent.size() <= 21 && (sent.size() < 21 || endsWithCount(sent)), qPrintable(sent.join(u'\n')));
         QVERIFY2(!sent.join(u'\n').contains(QStringLiteral("are no channel")), qPrintable(sent.join(u'\n')));
+    }
+
+    void writeNamesChannelsOutsideTheBand_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::newRow("without --force: refused, nothing sent") << false;
+        QTest::newRow("with --force: written") << true;
+    }
+
+    // Typed into a 450 - 470 MHz table, 440 and 448 MHz are kept with a
+    // warning; the write names them before the radio is woken, as values
+    // the radio does not know are named.
+    void writeNamesChannelsOutsideTheBand()
+    {
+        QFETCH(bool, force);
+        QTemporaryDir dir;
+        auto ws = NewWorkspace(0);
+        QCOMPARE(ws->All.BandText, QStringLiteral("450 - 470MHz"));
+        TypeChannel(*ws, 1, QStringLiteral("440"), QStringLiteral("448"));
+        TypeChannel(*ws, 2, QStringLiteral("460"));
+        const QString file = dir.filePath(QStringLiteral("low.dat"));
+        QVERIFY(SaveDataFile(file, *ws).ok());
+        const QString saved = dir.filePath(QStringLiteral("radio.dat"));
+        SimulatorProcess radio(QStringLiteral(ORVEL_CLI), {QStringLiteral("--pace"), QStringLiteral("off"),
+                                                           QStringLiteral("--save-to"), saved});
+        QVERIFY(!radio.port.isEmpty());
+        QStringList arguments{QStringLiteral("write"), QStringLiteral("--port"), radio.port, file};
+        if (force)
+            arguments << QStringLiteral("--force");
+        const CliRun run = cli(arguments);
+
+        QCOMPARE(run.status, force ? 0 : 1);
+        QCOMPARE(run.err.count(QStringLiteral("holds channels outside the radio's band 450 - 470MHz")), 1);
+        const QStringList named{"channel 1: RX Frequency 440.00000 lies outside the radio's band 450 - 470MHz",
+                                "channel 1: TX Frequency 448.00000 lies outside the radio's band 450 - 470MHz"};
+        QCOMPARE(lists(run.err), QList<QStringList>{named});
+        if (!force) {
+            QVERIFY2(run.err.contains(QStringLiteral("nothing written")), qPrintable(run.err));
+            QVERIFY(!QFile::exists(saved)); // no session: the radio was never woken
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(saved); }, 3000));
+        QCOMPARE(channelText(saved, 1, TChannelStore::ColRx), QStringLiteral("440.00000"));
     }
 
     void helpSaysForceCoversThem()

@@ -63,11 +63,6 @@ TBoundedRead ReadFileBounded(const QString &path, qint64 limit)
     return result;
 }
 
-TBoundedRead ReadFileStart(const QString &path, qint64 limit)
-{
-    return readUpTo(path, limit);
-}
-
 QString TooLargeText(qint64 limit)
 {
     if (limit % (1024 * 1024) == 0)

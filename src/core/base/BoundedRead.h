@@ -29,10 +29,5 @@ struct TBoundedRead {
 // Reads path whole when it holds at most limit bytes; TooLarge when more.
 TBoundedRead ReadFileBounded(const QString &path, qint64 limit);
 
-// Reads at most the first limit bytes of path, for a reader that never looks
-// further (a data file is read as far as its layout goes); the rest of a
-// longer file is left unread, never TooLarge.
-TBoundedRead ReadFileStart(const QString &path, qint64 limit);
-
 // "larger than 1 MiB": the reason a TooLarge file was refused, for messages.
 QString TooLargeText(qint64 limit);

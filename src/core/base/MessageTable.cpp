@@ -51,10 +51,20 @@ const TMessageKey kKeys[] = {
     {"PortHeldBy", &TLanguage::PortHeldBy, u"该端口正被 %1（进程 %2）占用：请先在该程序中关闭端口，然后重试。"},
     // "This is not an Orvel data file!"
     {"NotDataFile", &TLanguage::NotDataFile, u"这不是 Orvel 数据文件！"},
+    // "%1 is larger than %2 KiB, far larger than any data file, and was not read!"
+    {"DataFileTooLarge", &TLanguage::DataFileTooLarge, u"%1 大于 %2 KiB，远大于任何数据文件，未读取！"},
+    // "%1 bytes past the end of the data file %2 were left unread."
+    {"DataFileExtra", &TLanguage::DataFileExtra, u"数据文件 %2 末尾之后的 %1 个字节未读取。"},
     // "The data file holds values the program does not know:"
     {"UnknownValues", &TLanguage::UnknownValues, u"数据文件中有本程序不认识的数值："},
+    // "The radio holds values the program does not know; they are kept as read:"
+    {"ReadUnknown", &TLanguage::ReadUnknown, u"电台中有本程序不认识的数值，已按读取的原样保留："},
     // "The data holds values the radio does not know. Write them to the radio anyway?"
     {"WriteUnknown", &TLanguage::WriteUnknown, u"数据中有电台不认识的数值，仍要写入电台吗？"},
+    // "Channels of the data lie outside the radio's band, %1. Write them to the radio anyway?"
+    {"WriteOutsideBand", &TLanguage::WriteOutsideBand, u"数据中有信道超出电台的频段 %1，仍要写入电台吗？"},
+    // "%1, outside the band %2"
+    {"OutsideBandValue", &TLanguage::OutsideBandValue, u"%1，超出频段 %2"},
     // "and %1 more"
     {"MoreValues", &TLanguage::MoreValues, u"另有 %1 项"},
     // "No browser is available to open the help. The manual is the file %1"
@@ -189,6 +199,8 @@ const TMessageKey kKeys[] = {
     {"ImportUnclosedQuote", &TLanguage::ImportUnclosedQuote, u"带引号的字段缺少结尾的引号"},
     // "no channel rows"
     {"ImportNoRows", &TLanguage::ImportNoRows, u"没有信道行"},
+    // "no row can be carried into the channel table"
+    {"ImportNoneCarried", &TLanguage::ImportNoneCarried, u"没有可以放入信道表的行"},
     // "unknown column "%1""
     {"ImportUnknownColumn", &TLanguage::ImportUnknownColumn, u"未知的列“%1”"},
     // "column "%1" appears twice"

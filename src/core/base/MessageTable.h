@@ -41,8 +41,13 @@ struct TLanguage {
     QString PortBusy;     // after LPortError: another program holds the port
     QString PortHeldBy;   // the same, the program known: %1 its name, %2 its process number
     QString NotDataFile;  // a file opened as a data file is none (a random file named .dat)
+    QString DataFileTooLarge; // a file opened as a data file is far larger than any: %1 the file, %2 the limit in KiB
+    QString DataFileExtra; // a data file opened with bytes past its end: %1 how many, %2 the file
     QString UnknownValues; // an opened data file holds values the radio does not know; a list follows
+    QString ReadUnknown; // a read brought values the radio does not know, kept as read; a list follows
     QString WriteUnknown; // the Yes/No question before writing such values; a list follows
+    QString WriteOutsideBand; // the Yes/No question before writing channels outside the band %1; a list follows
+    QString OutsideBandValue; // a frequency of that list: %1 the frequency, %2 the band
     QString MoreValues;   // the end of such a list; %1 is how many more it holds
     QString NoHelp;       // the desktop cannot open the help; %1 is the help file's path
     QString ErrTone;      // a typed tone that is no tone was refused; the previous one stays
@@ -113,6 +118,7 @@ struct TLanguage {
     QString ImportNotUtf8;
     QString ImportUnclosedQuote;
     QString ImportNoRows; // a channel file with no channel rows: nothing is imported
+    QString ImportNoneCarried; // a channel list none of whose rows can be carried: nothing is imported
     QString ImportUnknownColumn;
     QString ImportColumnTwice;
     QString ImportNoColumn;
@@ -181,7 +187,9 @@ struct TMessageKey {
 };
 
 // The message keys in declaration order (the 21 keys of the radio family's
-// language files, then BadFile, VerifyError, PartlyWritten, WriteVerified, VerifyUnfinished, PortBusy, PortHeldBy, NotDataFile, UnknownValues, WriteUnknown,
+// language files, then BadFile, VerifyError, PartlyWritten, WriteVerified, VerifyUnfinished, PortBusy,
+// PortHeldBy, NotDataFile, DataFileTooLarge, DataFileExtra, UnknownValues, ReadUnknown, WriteUnknown,
+// WriteOutsideBand, OutsideBandValue,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the
 // undo texts UndoStep, RedoStep and the step names, and so on in the order

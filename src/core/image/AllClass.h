@@ -6,8 +6,9 @@
 #include <array>
 #include <span>
 
-// The radio's fifteen function settings, each stored as read (Normalize
-// applies the clamps after a read transfer and nowhere else).
+// The radio's fifteen function settings, each stored as read from a file or
+// the radio, a value outside its list too (Normalize gives the value the
+// program knows in its place; the image check names such values).
 struct TFun {
     TFun() { SetDefaults(); }
 
@@ -64,5 +65,5 @@ void KeepLowBit(int &value);
 
 // Function settings to their defaults, both messages emptied.
 void ResetSettings(TFun &fun, TEnMsg &messages);
-// The clamps of every function setting (after a completed read transfer).
+// The clamps of every function setting: what the program knows of each.
 void NormalizeSettings(TFun &fun);

@@ -85,6 +85,10 @@ TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &st
     result.notes = list.notCarried + list.warnings;
     std::stable_sort(result.notes.begin(), result.notes.end(),
                      [](const TImportFinding &a, const TImportFinding &b) { return a.line < b.line; });
+    // Taken, it would replace the table with an empty one, as a header alone
+    // would; the notes say why each row was left out.
+    if (list.channels == 0)
+        result.errors = QList<TImportFinding>{{0, TImportFindingKind::NoneCarried, {}}} + result.notes;
     return result;
 }
 

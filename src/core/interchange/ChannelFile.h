@@ -52,7 +52,9 @@ struct TChannelFileImport {
 // typing them would be against the model and band of all. In our layout the
 // channels come from the file alone; in the interchange layout a row keeps
 // Beat Shift and Busy Lockout of the channel it replaces, and choice says
-// which rows become channels (ChannelList.h).
+// which rows become channels (ChannelList.h). A list of which no row (or no
+// chosen row) becomes a channel is refused as a header alone is: errors
+// holds NoneCarried, then the notes that say why.
 TChannelFileImport ImportChannelFile(const TChannelFile &file, TChannelStore &store, const TALL &all,
                                      const TListChoice &choice = {});
 // Makes every channel row of to hold what the same row of from holds (both

@@ -406,6 +406,7 @@ TChannelListImport ImportChannelList(const QList<TCsvRecord> &records, TChannelS
         const int channel = int(place) + 1;
         std::tie(values->BeatShift, values->BusyLockout) = kept.value(channel);
         store.FillChannelRow(TChannelStore::RowOfChannel(channel), *values);
+        ++result.channels;
     }
     store.EndUpdate();
     std::stable_sort(result.notCarried.begin(), result.notCarried.end(),

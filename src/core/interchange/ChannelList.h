@@ -33,6 +33,7 @@ class TChannelStore;
 struct TChannelListImport {
     QList<TImportFinding> notCarried; // left out or cut short
     QList<TImportFinding> warnings;   // kept as they are (outside the band)
+    int channels = 0;                 // the rows that became channels
 };
 
 // The file's text with comment lines blanked, so that the line numbers of

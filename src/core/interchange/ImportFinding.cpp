@@ -17,6 +17,7 @@ QString englishPattern(Kind kind)
     case Kind::NotUtf8: return QStringLiteral("not UTF-8 text");
     case Kind::UnclosedQuote: return QStringLiteral("a quoted field has no closing quote");
     case Kind::NoChannelRows: return QStringLiteral("no channel rows");
+    case Kind::NoneCarried: return QStringLiteral("no row can be carried into the channel table");
     case Kind::UnknownColumn: return QStringLiteral("unknown column \"%1\"");
     case Kind::ColumnTwice: return QStringLiteral("column \"%1\" appears twice");
     case Kind::NoRxColumn: return QStringLiteral("there is no \"%1\" column");

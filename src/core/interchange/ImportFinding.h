@@ -17,6 +17,7 @@ enum class TImportFindingKind {
     NotUtf8,          // -
     UnclosedQuote,    // - (the line of the field)
     NoChannelRows,    // - (empty, a header alone, a byte order mark alone)
+    NoneCarried,      // - (a channel list none of whose rows, or none of those chosen, becomes a channel)
     // The header of our layout.
     UnknownColumn,    // title
     ColumnTwice,      // title

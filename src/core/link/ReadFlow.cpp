@@ -26,6 +26,7 @@ public:
     // The first line error of a dialog life restarts the attempt without a word.
     bool firstFault = true;
     TImageValues result;
+    QList<TImageFinding> unknown;
 
 private:
     void identified(const QString &code) override;
@@ -107,6 +108,7 @@ void TReadFlowPrivate::readFinished(bool ok, const QList<TBlockSlot> &map, const
     setProgress(ReadProgressMaximum(*m_model));
     // Only a whole read is handed on.
     result = std::move(staged);
+    unknown = CheckReadBlocks(*m_model, map, blocks);
     attempt.readDone = true;
     ask(texts.ReadOk, MsgInformation, [this](int) {
         settle(TTransferOutcome::Success);
@@ -205,6 +207,11 @@ bool TReadFlow::ReadDone() const
 const TImageValues &TReadFlow::Result() const
 {
     return static_cast<const TReadFlowPrivate &>(*d).result;
+}
+
+const QList<TImageFinding> &TReadFlow::Unknown() const
+{
+    return static_cast<const TReadFlowPrivate &>(*d).unknown;
 }
 
 TTransferOutcome TReadFlow::Outcome() const

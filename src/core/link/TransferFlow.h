@@ -86,6 +86,10 @@ public:
     // TakeReadImage. The flow itself changes no workspace.
     bool ReadDone() const;
     const TImageValues &Result() const;
+    // With ReadDone: the values of Result() the radio does not know, as
+    // opening a data file of the same memory names them; Result() holds
+    // them as read.
+    const QList<TImageFinding> &Unknown() const;
     TTransferOutcome Outcome() const;
 
 signals:

@@ -176,12 +176,32 @@ bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map, const
     return true;
 }
 
+QList<TImageFinding> CheckReadBlocks(const TMacType &model, const QList<TBlockSlot> &map,
+                                     const std::vector<TBlock> &blocks)
+{
+    if (size_t(map.size()) != blocks.size())
+        return {};
+    TImageBlocks checked;
+    checked.channels.resize(size_t(model.ChannelCount));
+    for (TBlock &b : checked.channels)
+        TBWriteRead::FillBlank(b);
+    for (qsizetype i = 0; i < map.size(); ++i) {
+        const TBlockSlot &slot = map[i];
+        const TBlock &b = blocks[size_t(i)];
+        if (slot.kind == TBlockKind::Channel && slot.channel >= 1 && slot.channel <= model.ChannelCount)
+            checked.channels[size_t(slot.channel - 1)] = b;
+        else if (slot.kind == TBlockKind::BasicSettings)
+            checked.basicSettings = b;
+        else if (slot.kind == TBlockKind::ExtendedSettings)
+            checked.extendedSettings = b;
+    }
+    return CheckImageBlocks(checked, model);
+}
+
 void TakeReadImage(TWorkspace &ws, const TImageValues &image)
 {
     if (!image.model)
         return;
-    TImageValues normalised = image;
-    NormalizeSettings(normalised.fun);
-    TakeImage(ws, normalised);
+    TakeImage(ws, image);
     ws.All.Modified = true;
 }

@@ -13,6 +13,7 @@
 
 #include "core/base/MacType.h"
 #include "core/image/ImageValues.h"
+#include "core/workspace/ImageCheck.h"
 
 #include <QList>
 #include <QString>
@@ -60,12 +61,20 @@ struct TWritePlan {
 TWritePlan BuildWritePlan(const TImageValues &image, const TFrqList &bands);
 
 // Decodes the blocks of a read (in ReadMap order, one per slot) of model
-// into result; the settings as read, not yet normalised. False, result
+// into result; the settings as read. False, result
 // untouched, when blocks does not match the map.
 bool DecodeReadBlocks(const TMacType &model, const QList<TBlockSlot> &map,
                       const std::vector<TBlock> &blocks, const TFrqList &bands,
                       TImageValues &result);
 
-// Takes a complete read into the workspace: the image with its settings
-// normalised (TakeImage), Modified set.
+// The values of a read (blocks as DecodeReadBlocks takes them) that the
+// radio does not know, named as a data file of the same memory names them
+// (CheckImageBlocks); none when blocks does not match the map.
+QList<TImageFinding> CheckReadBlocks(const TMacType &model, const QList<TBlockSlot> &map,
+                                     const std::vector<TBlock> &blocks);
+
+// Takes a complete read into the workspace as the radio holds it, as a data
+// file is taken (TakeImage): a setting outside its list stays what it is,
+// so that a file saved from the read holds what the radio holds. Modified
+// set.
 void TakeReadImage(TWorkspace &ws, const TImageValues &image);

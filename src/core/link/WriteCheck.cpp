@@ -24,7 +24,8 @@ TImageBlocks WrittenBlocks(const TImageValues &image)
 
 QList<TImageFinding> CheckWrite(const TImageValues &image)
 {
-    return image.model ? CheckWrite(image, *image.model) : QList<TImageFinding>{};
+    return image.model ? CheckImageBlocks(WrittenBlocks(image), *image.model, image.bandText)
+                       : QList<TImageFinding>{};
 }
 
 QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio)

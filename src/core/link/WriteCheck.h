@@ -9,9 +9,10 @@
 
 class TMacType;
 
-// Held to the image's own model; none without a model (a write would send
-// nothing either).
+// Held to the image's own model and band: a channel outside the band the
+// write gives the radio is OutsideBand. None without a model (a write would
+// send nothing either).
 QList<TImageFinding> CheckWrite(const TImageValues &image);
-// The same blocks held to another model's limits: what a radio of that
-// model (with as many channels as the image's) cannot hold.
+// The same blocks held to another model's limits (no band): what a radio of
+// that model (with as many channels as the image's) cannot hold.
 QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio);

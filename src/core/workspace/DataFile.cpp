@@ -191,6 +191,7 @@ TDataFileResult DecodeDataFile(const QByteArray &bytes, const TMacList &models, 
     image = std::move(values);
     TDataFileResult result;
     result.unknown = CheckImageBlocks(valueBlocks(bytes, *model), *model);
+    result.unreadBytes = std::max<qint64>(0, bytes.size() - DataFileSize(*model));
     return result;
 }
 
@@ -219,10 +220,9 @@ TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws, const QDateTim
 TDataFileResult ReadDataFile(const QString &path, const TMacList &models, const TFrqList &bands,
                              TImageValues &image)
 {
-    // A data file is a kilobyte; anything far larger is not one of ours, and
-    // only the layout's length is ever looked at.
-    constexpr qint64 kReadLimit = 64 * 1024;
-    const TBoundedRead read = ReadFileStart(path, kReadLimit);
+    const TBoundedRead read = ReadFileBounded(path, kDataFileLimit);
+    if (read.status == TBoundedRead::TooLarge)
+        return {TDataFileResult::TooLarge, QString::number(kDataFileLimit)};
     if (!read.ok())
         return {TDataFileResult::CannotOpen, read.error};
     return DecodeDataFile(read.bytes, models, bands, image);
@@ -250,10 +250,19 @@ QString DataFileMessage(const TDataFileResult &result, const QString &path, cons
         return messages.ModError;
     case TDataFileResult::TooShort:
         return messages.BadFile;
+    case TDataFileResult::TooLarge:
+        return messages.DataFileTooLarge.arg(path, QString::number(kDataFileLimit / 1024));
     case TDataFileResult::NoModel:
     case TDataFileResult::CannotOpen:
     case TDataFileResult::CannotWrite:
         break;
     }
     return path + QStringLiteral(": ") + result.detail;
+}
+
+QString UnreadBytesMessage(const TDataFileResult &result, const QString &path, const TLanguage &messages)
+{
+    if (!result.ok() || result.unreadBytes == 0)
+        return {};
+    return messages.DataFileExtra.arg(QString::number(result.unreadBytes), path);
 }

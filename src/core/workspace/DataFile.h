@@ -41,6 +41,7 @@ struct TDataFileResult {
         NotDataFile,  // the header is no data file's (its identity does not start with "P")
         UnknownModel, // the header names no catalogue model; detail: the code
         TooShort,     // shorter than the model's layout, or than any model's; detail: the size found
+        TooLarge,     // far larger than any data file (kDataFileLimit), left unread; detail: the limit
         NoModel,      // nothing to save: no current model
     };
     TDataFileResult() = default;
@@ -51,8 +52,15 @@ struct TDataFileResult {
     // An image that decoded: the values in it that the radio does not know
     // (CheckImageBlocks of its blocks as stored). They do not stop it.
     QList<TImageFinding> unknown;
+    // An image that decoded: how many bytes the file holds past the end of
+    // its model's layout (DataFileSize), left unread.
+    qint64 unreadBytes = 0;
     bool ok() const { return status == Ok; }
 };
+
+// The most a data file is read to: a data file is a kilobyte, so a file
+// larger than this is none of ours and is refused without being read.
+inline constexpr qint64 kDataFileLimit = 64 * 1024;
 
 // 16 * (N + M + 7) bytes, 64 more when N > 16.
 int DataFileSize(const TMacType &model);
@@ -66,7 +74,8 @@ QByteArray EncodeDataFile(const TWorkspace &ws, const QDateTime &saveTime);
 // layout, whatever its header says; else NotDataFile when the header is no
 // data file's (a random file named .dat); else UnknownModel when the
 // header's model is unknown; else TooShort when it is shorter than that
-// model's layout. A longer file is read as far as the layout goes. Values
+// model's layout. A longer file is read as far as the layout goes, and the
+// bytes past DataFileSize are counted in the result's unreadBytes. Values
 // the radio does not know are taken as stored and named in the result's
 // unknown.
 TDataFileResult DecodeDataFile(const QByteArray &bytes, const TMacList &models, const TFrqList &bands,
@@ -80,9 +89,10 @@ TDataFileResult DecodeDataFile(const QByteArray &bytes, TWorkspace &ws);
 // On success only, the history marks the state saved (Modified cleared).
 TDataFileResult SaveDataFile(const QString &path, TWorkspace &ws,
                              const QDateTime &saveTime = QDateTime::currentDateTime());
-// Reads path into image with DecodeDataFile. Only its first 64 KiB are read
-// (ReadFileStart, core/base/BoundedRead.h): what cannot be read, a FIFO or a
-// pipe among them, is CannotOpen.
+// Reads path into image with DecodeDataFile. A file larger than
+// kDataFileLimit is TooLarge, refused unread (ReadFileBounded,
+// core/base/BoundedRead.h); what cannot be read, a FIFO or a pipe among
+// them, is CannotOpen.
 TDataFileResult ReadDataFile(const QString &path, const TMacList &models, const TFrqList &bands,
                              TImageValues &image);
 // Reads path with ReadDataFile; on success the image is taken into the
@@ -90,7 +100,10 @@ TDataFileResult ReadDataFile(const QString &path, const TMacList &models, const 
 TDataFileResult LoadDataFile(const QString &path, TWorkspace &ws);
 
 // The message to show for a failed result, from the message table where it
-// has one (NotDataFile, ModError, BadFile), else the system's text with the
-// path.
+// has one (NotDataFile, ModError, BadFile, DataFileTooLarge), else the
+// system's text with the path.
 QString DataFileMessage(const TDataFileResult &result, const QString &path,
                         const TLanguage &messages);
+// What a file that decoded leaves unread, for a word after opening it
+// (DataFileExtra); empty when nothing.
+QString UnreadBytesMessage(const TDataFileResult &result, const QString &path, const TLanguage &messages);

@@ -37,6 +37,12 @@ public:
         : m_limits{model.LowerLimit, model.UpperLimit, model.LowerLimit, model.UpperLimit, model.Name}
     {
     }
+    // The band's limits then name a frequency outside them.
+    void checkBand(double lower, double upper)
+    {
+        m_limits.bandLower = lower;
+        m_limits.bandUpper = upper;
+    }
 
     void settings(const TBlock &basic, const TBlock &extended);
     void channel(int k, const TBlock &block);
@@ -94,10 +100,13 @@ void TChecker::frequency(int k, TImageFinding::Field field, const uint8_t *bytes
         return;
     }
     const QString text = FrequencyText(*mhz);
-    if (CheckFrequencyRange(*mhz, m_limits).verdict == TRangeVerdict::OutOfModel)
+    const TRangeVerdict verdict = CheckFrequencyRange(*mhz, m_limits).verdict;
+    if (verdict == TRangeVerdict::OutOfModel)
         add(TImageFinding::OutsideModel, k, field, text);
     else if (FrequencyText(RoundToStep(*mhz)) != text)
         add(TImageFinding::OffStep, k, field, text);
+    else if (verdict == TRangeVerdict::OutOfBand)
+        add(TImageFinding::OutsideBand, k, field, text);
 }
 
 void TChecker::tone(int k, TImageFinding::Field field, const uint8_t *bytes)
@@ -109,15 +118,29 @@ void TChecker::tone(int k, TImageFinding::Field field, const uint8_t *bytes)
         add(TImageFinding::UnknownTone, k, field, text);
 }
 
+QList<TImageFinding> check(TChecker &checker, const TImageBlocks &blocks)
+{
+    checker.settings(blocks.basicSettings, blocks.extendedSettings);
+    for (size_t i = 0; i < blocks.channels.size(); ++i)
+        checker.channel(int(i) + 1, blocks.channels[i]);
+    return checker.findings;
+}
+
 } // namespace
 
 QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model)
 {
     TChecker checker(model);
-    checker.settings(blocks.basicSettings, blocks.extendedSettings);
-    for (size_t i = 0; i < blocks.channels.size(); ++i)
-        checker.channel(int(i) + 1, blocks.channels[i]);
-    return checker.findings;
+    return check(checker, blocks);
+}
+
+QList<TImageFinding> CheckImageBlocks(const TImageBlocks &blocks, const TMacType &model, const QString &bandText)
+{
+    TChecker checker(model);
+    double lower = 0, upper = 0;
+    if (ParseBandText(bandText, lower, upper))
+        checker.checkBand(lower, upper);
+    return check(checker, blocks);
 }
 
 QString SettingName(int TFun::*setting)

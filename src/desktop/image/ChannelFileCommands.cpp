@@ -26,6 +26,7 @@ const QString &findingPattern(const TLanguage &m, Kind kind)
     case Kind::NotUtf8: return m.ImportNotUtf8;
     case Kind::UnclosedQuote: return m.ImportUnclosedQuote;
     case Kind::NoChannelRows: return m.ImportNoRows;
+    case Kind::NoneCarried: return m.ImportNoneCarried;
     case Kind::UnknownColumn: return m.ImportUnknownColumn;
     case Kind::ColumnTwice: return m.ImportColumnTwice;
     case Kind::NoRxColumn: return m.ImportNoColumn;
@@ -138,27 +139,26 @@ bool TChannelFileCommands::ImportFile(const QString &path)
         show(ListMessage(messages.ImportFailed.arg(shownPath), {findingText(*file.error, messages)}, messages));
         return false;
     }
-    TWorkspace scratch;
-    PrepareImport(scratch, m_ws);
-    TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All);
-    if (!result.errors.isEmpty()) {
-        show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
-        return false;
-    }
     // A list longer than the radio: its rows are chosen, seeing what the
     // import of them says, instead of a question. A shorter one goes where
     // its Locations put it.
     const bool chooseRows = file.layout == TChannelLayout::Interchange
         && file.records.size() - 1 > m_ws.Channels.ChannelCount();
+    TListChoice choice;
     if (chooseRows) {
         TfImportRows dialog(m_ws, file, m_parent);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        TListChoice choice;
         choice.lines = dialog.ChosenLines();
-        PrepareImport(scratch, m_ws);
-        result = ImportChannelFile(file, scratch.Channels, scratch.All, choice);
-    } else if (!result.notes.isEmpty()) {
+    }
+    TWorkspace scratch;
+    PrepareImport(scratch, m_ws);
+    const TChannelFileImport result = ImportChannelFile(file, scratch.Channels, scratch.All, choice);
+    if (!result.errors.isEmpty()) {
+        show(ListMessage(messages.ImportFailed.arg(shownPath), findingTexts(result.errors, messages), messages));
+        return false;
+    }
+    if (!chooseRows && !result.notes.isEmpty()) {
         const QString question = ListMessage(messages.ImportNotes.arg(shownPath),
                                              ImportFindingLines(result.notes, messages), messages)
                                  + QStringLiteral("\n\n") + messages.ImportApply;

@@ -6,6 +6,8 @@
 #include "desktop/image/UnknownValuesText.h"
 #include "core/localisation/MsgBox.h"
 
+#include <QDir>
+
 TFileCommands::TFileCommands(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser, QObject *parent)
     : QObject(parent), m_ws(ws), m_box(box), m_chooser(chooser)
 {
@@ -97,9 +99,15 @@ bool TFileCommands::open(const QString &path, const QString &fileName)
     if (!fileName.isEmpty())
         emit FileUsed(fileName);
     emit StatusChanged();
+    // One word on what was left unread and what the program does not know.
+    QStringList notes;
+    if (const QString unread = UnreadBytesMessage(result, QDir::toNativeSeparators(path), m_ws.Language);
+        !unread.isEmpty())
+        notes.append(unread);
     if (!result.unknown.isEmpty())
-        m_box.MsgBox(m_ws.Language.Confirmation,
-                     UnknownValuesMessage(m_ws.Language.UnknownValues, result.unknown, m_ws), MsgInformation);
+        notes.append(UnknownValuesMessage(m_ws.Language.UnknownValues, result.unknown, m_ws));
+    if (!notes.isEmpty())
+        m_box.MsgBox(m_ws.Language.Confirmation, notes.join(QStringLiteral("\n\n")), MsgInformation);
     return true;
 }
 

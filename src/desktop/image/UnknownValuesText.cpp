@@ -5,6 +5,8 @@
 #include "core/localisation/WindowTexts.h"
 #include "core/workspace/Workspace.h"
 
+#include <algorithm>
+
 namespace {
 
 QString Line(const TImageFinding &finding, const TWindowTexts &settings, const TWorkspace &ws)
@@ -19,13 +21,18 @@ QString Line(const TImageFinding &finding, const TWindowTexts &settings, const T
     case TImageFinding::OutsideModel:
     case TImageFinding::OffStep:
     case TImageFinding::UnknownTone:
+    case TImageFinding::OutsideBand:
         // The Channel message ends with its own blank where the language wants one.
         name = ws.Language.Channel + QString::number(finding.channel);
         if (finding.field != TImageFinding::NoField)
             name += u' ' + FieldTitle(finding.field, ws.Channels);
         break;
     }
-    return name + QStringLiteral(": ") + finding.value;
+    // A write's check holds the channels to the band of the data written.
+    const QString value = finding.kind == TImageFinding::OutsideBand
+        ? ws.Language.OutsideBandValue.arg(finding.value, ws.All.BandText)
+        : finding.value;
+    return name + QStringLiteral(": ") + value;
 }
 
 } // namespace
@@ -45,4 +52,13 @@ QStringList UnknownValueTexts(const QList<TImageFinding> &findings, const TWorks
 QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &findings, const TWorkspace &ws)
 {
     return ListMessage(lead, UnknownValueTexts(findings, ws), ws.Language);
+}
+
+QString WriteQuestion(const QList<TImageFinding> &findings, const TWorkspace &ws)
+{
+    const bool onlyBand = std::all_of(findings.begin(), findings.end(), [](const TImageFinding &f) {
+        return f.kind == TImageFinding::OutsideBand;
+    });
+    const QString lead = onlyBand ? ws.Language.WriteOutsideBand.arg(ws.All.BandText) : ws.Language.WriteUnknown;
+    return UnknownValuesMessage(lead, findings, ws);
 }

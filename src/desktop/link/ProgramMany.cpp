@@ -344,23 +344,22 @@ QByteArray TfProgramMany::sourceImage()
     switch (source()) {
     case Source::Table:
         if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(m_ws)); !unknown.isEmpty()) {
-            const QString question = UnknownValuesMessage(m_ws.Language.WriteUnknown, unknown, m_ws);
+            const QString question = WriteQuestion(unknown, m_ws);
             if (m_box.MsgBox(m_ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
                 return {};
         }
         return EncodeDataFile(m_ws, QDateTime::currentDateTime());
     case Source::File: {
-        QFile file(m_filePath);
-        QByteArray image;
-        if (file.open(QIODevice::ReadOnly))
-            image = file.readAll();
-        // The image must decode as the writes will decode it.
+        // Read as opening it reads it (a file far larger than any data file
+        // is refused unread), and handed on as the writes decode it.
         TImageValues decoded;
-        if (image.isEmpty() || !DecodeDataFile(image, m_ws.Models, m_ws.Bands, decoded).ok()) {
-            m_box.MsgBox(m_ws.Language.Confirmation, m_ws.Language.BadFile, MsgInformation);
+        const TDataFileResult read = ReadDataFile(m_filePath, m_ws.Models, m_ws.Bands, decoded);
+        if (!read.ok()) {
+            m_box.MsgBox(m_ws.Language.Confirmation,
+                         DataFileMessage(read, QDir::toNativeSeparators(m_filePath), m_ws.Language), MsgInformation);
             return {};
         }
-        return image;
+        return EncodeDataFile(decoded, m_ws.Bands, QDateTime::currentDateTime());
     }
     case Source::Master:
         return m_masterImage;
@@ -410,10 +409,8 @@ void TfProgramMany::btnReadMasterClick()
     {
         TfReadRadio dialog(m_ws, m_box, this, nullptr, port);
         dialog.exec();
-        if (dialog.ReadDone()) {
+        if (dialog.ReadDone())
             master = dialog.Result();
-            NormalizeSettings(master->fun);
-        }
     }
     if (master) {
         m_masterImage = EncodeDataFile(*master, m_ws.Bands, QDateTime::currentDateTime());

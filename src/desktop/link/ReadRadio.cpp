@@ -18,6 +18,11 @@ const TImageValues &TfReadRadio::Result() const
     return m_flow->Result();
 }
 
+const QList<TImageFinding> &TfReadRadio::Unknown() const
+{
+    return m_flow->Unknown();
+}
+
 TTransferOutcome TfReadRadio::Outcome() const
 {
     return m_flow->Outcome();

@@ -18,6 +18,8 @@ public:
 
     bool ReadDone() const;
     const TImageValues &Result() const;
+    // The values of Result() the radio does not know (TReadFlow::Unknown).
+    const QList<TImageFinding> &Unknown() const;
     TTransferOutcome Outcome() const;
 
 protected:

@@ -264,6 +264,10 @@ void TMainCommands::ReadFromRadio()
     m_frame.LoadReadResult(dialog.Result());
     // A backup is a convenience: one that cannot be saved changes nothing.
     KeepBackup(TBackupKind::Read, s.ws, s.box);
+    // Kept as read, as opening a data file keeps them, and named once.
+    if (!dialog.Unknown().isEmpty())
+        s.box.MsgBox(s.ws.Language.Confirmation,
+                     UnknownValuesMessage(s.ws.Language.ReadUnknown, dialog.Unknown(), s.ws), MsgInformation);
 }
 
 void TMainCommands::WriteToRadio()
@@ -272,7 +276,7 @@ void TMainCommands::WriteToRadio()
     // Asked before the port opens; the data cannot change while the modal
     // write dialog is up, so one answer covers every write made from it.
     if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(s.ws)); !unknown.isEmpty()) {
-        const QString question = UnknownValuesMessage(s.ws.Language.WriteUnknown, unknown, s.ws);
+        const QString question = WriteQuestion(unknown, s.ws);
         if (s.box.MsgBox(s.ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
             return;
     }
@@ -301,6 +305,9 @@ void TMainCommands::CompareWithFile()
         s.box.MsgBox(s.ws.Language.Confirmation, DataFileMessage(result, path, s.ws.Language), MsgInformation);
         return;
     }
+    if (const QString unread = UnreadBytesMessage(result, QDir::toNativeSeparators(path), s.ws.Language);
+        !unread.isEmpty())
+        s.box.MsgBox(s.ws.Language.Confirmation, unread, MsgInformation);
     TfCompare dialog(s.ws, other, QFileInfo(path).fileName(), false, &m_frame);
     dialog.exec();
     m_frame.RefreshStatus();

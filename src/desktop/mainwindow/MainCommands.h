@@ -61,8 +61,9 @@ private:
     // name instead of writing over the backup.
     void Backups();
     TChannelFileCommands channelFiles();
-    // The write dialog; first WriteUnknown (No by default) when a write
-    // would send values the radio does not know.
+    // The write dialog; first WriteQuestion (No by default) when a write
+    // would send values the radio does not know or channels outside the
+    // band.
     void WriteToRadio();
     // Program: the window that writes many radios at once.
     void ProgramManyRadios();

@@ -6,8 +6,8 @@
 //
 //   flags:  bit 7..2 = 0 | bit 1 = BatterySave | bit 0 = ClewVoice
 //
-// Decoding stores the bytes as read (0..255): the range clamps belong to the
-// read transfer, not to opening a file.
+// Decoding stores the bytes as read (0..255), from a file or the radio
+// alike: a value outside its list is kept, and the image check names it.
 
 #include "core/image/blocks/Block.h"
 
