@@ -22,6 +22,7 @@ int TConsoleMsgBox::MsgBox(const QString &caption, const QString &text, int kind
         answer = QStringLiteral("cancel");
         break;
     case MsgRetryCancel:
+    case MsgRetryCheckCancel: // no check in the middle of a command: orvel-cli check is its own
         result = m_retryCancel;
         answer = result == IdRetry ? QStringLiteral("retry") : QStringLiteral("cancel");
         break;

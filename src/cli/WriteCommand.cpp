@@ -77,13 +77,13 @@ int writeMany(TWorkspace &ws, const QStringList &ports, bool verify, bool force)
 // does not know, channels outside its band, or both.
 QString writeFindingsText(const QList<TImageFinding> &findings, const TWorkspace &ws)
 {
-    const auto outsideBand = [](const TImageFinding &f) { return f.kind == TImageFinding::OutsideBand; };
     const QString channels = QStringLiteral("channels outside the radio's band %1").arg(ws.All.BandText);
-    if (std::all_of(findings.begin(), findings.end(), outsideBand))
-        return channels;
     const QString values = QStringLiteral("values the radio does not know");
-    if (std::none_of(findings.begin(), findings.end(), outsideBand))
-        return values;
+    switch (KindOfFindings(findings)) {
+    case TWriteFindings::OutsideBandOnly: return channels;
+    case TWriteFindings::UnknownOnly: return values;
+    case TWriteFindings::Both: break;
+    }
     return values + QStringLiteral(" and ") + channels;
 }
 

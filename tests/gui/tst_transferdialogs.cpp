@@ -7,11 +7,13 @@
 #include "core/workspace/Maindb.h"
 #include "core/base/Settings.h"
 #include "link/ReadHarness.h"
+#include "DialogWatch.h"
 #include "desktop/link/ReadRadio.h"
 #include "desktop/link/WriteRadio.h"
 #include "support/TestLine.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -151,9 +153,44 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.dialog->Outcome(), TTransferOutcome::Success);
         QCOMPARE(run.box.texts(), (QStringList{run.ws->Language.ComError, run.ws->Language.ReadOk}));
-        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCheckCancel));
         QVERIFY(run.dialog->ReadDone());
         QVERIFY(run.waitClosed());
+    }
+
+    // The same question answered with Check Connection...: the attempt ends,
+    // the port is let go, and the check opens on it; Ok starts afresh after.
+    void noAnswerOffersTheCheck()
+    {
+        TRadioSim sim(QStringLiteral("6842"));
+        sim.AddFault(fault(TRadioSim::FaultKind::NoAnswer, 1));
+        PtyBench bench(sim);
+        QVERIFY(bench.start());
+        ReadDialogRun run(NewWorkspace(1), bench.radio.DevicePath(), &bench.line);
+        run.box.answers = {IdCheck};
+        QString checkedPort;
+        bool portWasOpen = true;
+        TDialogWatch::Start(
+            [&](QWidget *check) {
+                portWasOpen = bench.line.IsOpen();
+                checkedPort = check->findChild<QLabel *>(QStringLiteral("lbPortName"))->text();
+                static_cast<QDialog *>(check)->reject();
+            },
+            nullptr, [](QWidget *w) { return w->objectName() == QStringLiteral("fCheckConnection"); });
+        run.showAndOk();
+        QVERIFY(run.waitSettled());
+        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::TimedOut);
+        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCheckCancel));
+        QVERIFY(RunUntil([&] { return !checkedPort.isEmpty(); }, kSettleMs));
+        QVERIFY(!portWasOpen);
+        QVERIFY2(checkedPort.contains(bench.radio.DevicePath()), qPrintable(checkedPort));
+        QVERIFY(run.okEnabled());
+        QVERIFY(run.dialog->isVisible());
+        // Ok opens the port again and reads the radio, which answers now.
+        QTest::mouseClick(Button(run.dialog.get(), "btnOk"), Qt::LeftButton);
+        QVERIFY(run.waitSettled(2));
+        QCOMPARE(run.dialog->Outcome(), TTransferOutcome::Success);
+        QVERIFY(run.dialog->ReadDone());
     }
 
     void unknownModelLeavesOnlyCancel()

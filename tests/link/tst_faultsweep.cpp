@@ -32,7 +32,7 @@ public:
     int MsgBox(const QString &, const QString &text, int kind) override
     {
         texts.append(text);
-        if (kind == MsgRetryCancel)
+        if (kind == MsgRetryCancel || kind == MsgRetryCheckCancel)
             return m_retry && m_retries++ < 3 ? IdRetry : IdCancel;
         if (kind == MsgYesNo || kind == MsgYesNoDefaultNo)
             return IdYes;

@@ -108,7 +108,7 @@ public:
             if (view)
                 barAtFirst = {view->position, view->maximum};
         }
-        if (kind == MsgRetryCancel)
+        if (kind == MsgRetryCancel || kind == MsgRetryCheckCancel)
             return texts.size() == 1 ? m_first : IdCancel;
         return kind == MsgInformation ? IdOk : IdYes;
     }

@@ -3,7 +3,7 @@
 int ScriptedMsgBox::MsgBox(const QString &caption, const QString &text, int kind)
 {
     if (kind != MsgInformation && kind != MsgYesNo && kind != MsgYesNoDefaultNo && kind != MsgYesNoCancel
-        && kind != MsgRetryCancel)
+        && kind != MsgRetryCancel && kind != MsgRetryCheckCancel)
         return IdOk;
     shown.append({caption, text, kind});
     if (whileShown)

@@ -49,6 +49,8 @@ const TMessageKey kKeys[] = {
     {"PortBusy", &TLanguage::PortBusy, u"该端口正被其他程序占用：请先在该程序中关闭端口，然后重试。"},
     // "The port is in use by %1 (process %2): close it there, then try again."
     {"PortHeldBy", &TLanguage::PortHeldBy, u"该端口正被 %1（进程 %2）占用：请先在该程序中关闭端口，然后重试。"},
+    // "Check Connection..."
+    {"CheckButton", &TLanguage::CheckButton, u"检查连接..."},
     // "This is not an Orvel data file!"
     {"NotDataFile", &TLanguage::NotDataFile, u"这不是 Orvel 数据文件！"},
     // "%1 is larger than %2 KiB, far larger than any data file, and was not read!"

@@ -40,6 +40,7 @@ struct TLanguage {
     QString VerifyUnfinished; // every block written, the read-back broke off; %1 is the block it stopped at
     QString PortBusy;     // after LPortError: another program holds the port
     QString PortHeldBy;   // the same, the program known: %1 its name, %2 its process number
+    QString CheckButton;  // the button beside Retry when a radio gave no answer
     QString NotDataFile;  // a file opened as a data file is none (a random file named .dat)
     QString DataFileTooLarge; // a file opened as a data file is far larger than any: %1 the file, %2 the limit in KiB
     QString DataFileExtra; // a data file opened with bytes past its end: %1 how many, %2 the file
@@ -188,7 +189,7 @@ struct TMessageKey {
 
 // The message keys in declaration order (the 21 keys of the radio family's
 // language files, then BadFile, VerifyError, PartlyWritten, WriteVerified, VerifyUnfinished, PortBusy,
-// PortHeldBy, NotDataFile, DataFileTooLarge, DataFileExtra, UnknownValues, ReadUnknown, WriteUnknown,
+// PortHeldBy, CheckButton, NotDataFile, DataFileTooLarge, DataFileExtra, UnknownValues, ReadUnknown, WriteUnknown,
 // WriteOutsideBand, OutsideBandValue,
 // MoreValues, NoHelp, ErrTone, NoSuchPort, the texts of Find Radio and of
 // Program Many Radios, then the

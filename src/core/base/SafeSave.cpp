@@ -153,13 +153,31 @@ ClaimResult ClaimNewName(const QString &from, const QString &to, QString *error)
         return ClaimResult::Failed;
     }
 #endif
-    if (::link(source.constData(), target.constData()) != 0) {
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData()); // the new name holds the file now
+        return ClaimResult::Claimed;
+    }
+    if (errno == EEXIST)
+        return ClaimResult::Taken;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) {
+        fail(error, qt_error_string(errno));
+        return ClaimResult::Failed;
+    }
+    // Neither (some FUSE and network file systems): the name is made empty
+    // with a call that only creates, and then, being ours, replaced.
+    const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made < 0) {
         if (errno == EEXIST)
             return ClaimResult::Taken;
         fail(error, qt_error_string(errno));
         return ClaimResult::Failed;
     }
-    ::unlink(source.constData()); // the new name holds the file now
+    ::close(made);
+    if (::rename(source.constData(), target.constData()) != 0) {
+        fail(error, qt_error_string(errno));
+        ::unlink(target.constData());
+        return ClaimResult::Failed;
+    }
     return ClaimResult::Claimed;
 #elif defined(Q_OS_WIN)
     // Without MOVEFILE_REPLACE_EXISTING a move never replaces.

@@ -162,8 +162,9 @@ QString TConnectionCheck::BoundText(const TCheckTexts &texts)
     return texts(CheckText::Bound).arg(std::chrono::milliseconds(SilenceBound).count());
 }
 
-void TConnectionCheck::Start(const QString &port, const QString &expectedModel)
+void TConnectionCheck::Start(const QString &port, const QString &expectedModel, TCheckReach reach)
 {
+    m_reach = reach;
     m_pause.Stop();
     m_probe.reset();
     m_report = TCheckReport();
@@ -198,6 +199,8 @@ void TConnectionCheck::next()
         add(AdapterStep(m_system, m_texts, facts));
         break;
     default:
+        if (m_reach == TCheckReach::SystemOnly)
+            return finish();
         startProbe();
         return;
     }

@@ -52,6 +52,11 @@ inline constexpr auto LateAnswer = 100ms;
 inline constexpr int IdentRequests = 3;
 } // namespace ConnectionCheckTimings
 
+// How far a check goes: the whole way, or only the steps that look at the
+// system (port, permission, holders, adapter) without opening the port, for
+// a port that another part of the program probes and has found silent.
+enum class TCheckReach { Whole, SystemOnly };
+
 struct TCheckReport {
     QString port;        // as given
     TPortFacts facts;    // what the steps learnt of it
@@ -81,7 +86,7 @@ public:
     // code in expectedModel makes a radio of another model a problem.
     // Steps report from the event loop, one at a time (StepDone with the
     // index in Report().steps), then Finished once.
-    void Start(const QString &port, const QString &expectedModel = {});
+    void Start(const QString &port, const QString &expectedModel = {}, TCheckReach reach = TCheckReach::Whole);
     const TCheckReport &Report() const { return m_report; }
     bool Done() const { return m_report.finished; }
 
@@ -111,6 +116,7 @@ private:
     TStepTimer m_pause;
     TCheckReport m_report;
     QString m_expectedModel;
+    TCheckReach m_reach = TCheckReach::Whole;
     int m_stage = 0;
     // The radio's answers so far.
     int m_requests = 0;

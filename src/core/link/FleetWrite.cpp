@@ -24,6 +24,7 @@ public:
         case MsgYesNoDefaultNo:
             return m_force ? IdYes : IdNo;
         case MsgRetryCancel:
+        case MsgRetryCheckCancel:
             return IdCancel;
         default:
             return IdOk;

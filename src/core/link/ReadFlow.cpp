@@ -60,6 +60,14 @@ void TReadFlowPrivate::Ok()
     pause.Start(ReadStartPause, [this] {
         if (life == Life::PortFailed)
             return;
+        // A port let go for Check Connection... is opened again first.
+        if (portLetGo) {
+            portLetGo = false;
+            return openPort([this](bool opened) {
+                if (opened)
+                    engine.StartHandshake();
+            });
+        }
         if (!line.IsOpen())
             return portError(false);
         engine.StartHandshake();

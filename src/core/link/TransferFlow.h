@@ -49,6 +49,10 @@ public:
     // The closing timer ran out: the dialog closes (the flow has closed the
     // port already).
     virtual void CloseView() = 0;
+    // The radio gave no answer and the user asked why (Check Connection...
+    // in the no-answer question): the attempt is over and the port closed,
+    // so the connection check can look at portName. Ok starts afresh after.
+    virtual void CheckConnection(const QString &portName) { Q_UNUSED(portName); }
 };
 
 // How an attempt came to rest, for the command line and for tests. The user

@@ -36,14 +36,22 @@ void TTransferFlowPrivate::headTimedOut()
     attemptFailing();
     pause.Start(LinkTimings::QuestionDelay, [this] {
         attempt.errShown = true;
-        ask(failureText(), MsgRetryCancel, [this](int answer) {
+        ask(failureText(), MsgRetryCheckCancel, [this](int answer) {
             if (answer == IdRetry) {
                 view.SetOkEnabled(true);
                 return Ok();
             }
-            endSession([this] {
+            endSession([this, check = answer == IdCheck] {
+                if (check) {
+                    // The check opens the port itself: this dialog lets it
+                    // go, and opens it again at the next Ok.
+                    line.Close();
+                    portLetGo = true;
+                }
                 view.SetOkEnabled(true);
                 settle(TTransferOutcome::TimedOut);
+                if (check) // from the event loop, not from inside the engine's step
+                    post([this] { view.CheckConnection(link.portName); });
             });
         });
     });
@@ -182,6 +190,7 @@ void TTransferFlowPrivate::endSession(std::function<void()> then)
 void TTransferFlowPrivate::startDialog(std::function<void(bool opened)> then)
 {
     life = Life::Open;
+    portLetGo = false;
     resetAttempt();
     engine.Reset();
     openPort(std::move(then));

@@ -121,6 +121,9 @@ protected:
         Closed,     // closed: nothing runs until the next Show
     };
     Life life = Life::Open;
+    // The port was let go within the dialog (the model question answered No,
+    // Check Connection... asked for): the next attempt opens it again.
+    bool portLetGo = false;
 
     // What one attempt records as it runs. Show and the start of every
     // attempt begin from a clean record (beginAttempt, startDialog).

@@ -1,5 +1,7 @@
 #include "core/link/WriteCheck.h"
 
+#include <algorithm>
+
 #include "core/base/MacType.h"
 #include "core/workspace/ImageContent.h"
 
@@ -26,6 +28,16 @@ QList<TImageFinding> CheckWrite(const TImageValues &image)
 {
     return image.model ? CheckImageBlocks(WrittenBlocks(image), *image.model, image.bandText)
                        : QList<TImageFinding>{};
+}
+
+TWriteFindings KindOfFindings(const QList<TImageFinding> &findings)
+{
+    const auto outsideBand = [](const TImageFinding &f) { return f.kind == TImageFinding::OutsideBand; };
+    if (std::all_of(findings.begin(), findings.end(), outsideBand))
+        return TWriteFindings::OutsideBandOnly;
+    if (std::none_of(findings.begin(), findings.end(), outsideBand))
+        return TWriteFindings::UnknownOnly;
+    return TWriteFindings::Both;
 }
 
 QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio)

@@ -16,3 +16,9 @@ QList<TImageFinding> CheckWrite(const TImageValues &image);
 // The same blocks held to another model's limits (no band): what a radio of
 // that model (with as many channels as the image's) cannot hold.
 QList<TImageFinding> CheckWrite(const TImageValues &image, const TMacType &radio);
+
+// What a write check's findings are, for the lead of the question that
+// lists them: channels outside the band alone, values the radio does not
+// know alone, or both.
+enum class TWriteFindings { OutsideBandOnly, UnknownOnly, Both };
+TWriteFindings KindOfFindings(const QList<TImageFinding> &findings);

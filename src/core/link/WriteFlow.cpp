@@ -36,9 +36,6 @@ public:
     // write has completed after them: the radio may hold part of the new
     // data (a frame whose reply was lost may still have been stored).
     bool partlyWritten = false;
-    // The port was let go after the model question was answered No: the
-    // next attempt opens it again.
-    bool portLetGo = false;
 
 private:
     QString failureText() override;
@@ -66,7 +63,6 @@ public:
 void TWriteFlowPrivate::Show()
 {
     partlyWritten = false;
-    portLetGo = false;
     startDialog([](bool) {});
 }
 
@@ -97,7 +93,7 @@ void TWriteFlowPrivate::Ok()
 
 void TWriteFlowPrivate::startAttempt()
 {
-    // The port let go after a declined model is opened again first.
+    // A port let go (a declined model, Check Connection...) is opened again first.
     if (portLetGo) {
         portLetGo = false;
         markRunning();

@@ -16,6 +16,9 @@ enum TMsgKind : int {
     // default" flag): for a question where a hasty Enter must not do harm.
     MsgYesNoDefaultNo = 0x102,
     MsgRetryCancel = 22, // Retry, Cancel
+    // Retry, Check Connection..., Cancel: a radio that gave no answer at all.
+    // A box that cannot offer the check shows Retry and Cancel alone.
+    MsgRetryCheckCancel = 0x116,
 };
 
 // Results: the button identifiers of the system's message box.
@@ -25,12 +28,13 @@ enum TMsgResult : int {
     IdRetry = 4,
     IdYes = 6,
     IdNo = 7,
+    IdCheck = 0x100, // Check Connection... (MsgRetryCheckCancel)
 };
 
 class TMsgBox {
 public:
     virtual ~TMsgBox() = default;
     // Shows a modal box of the given kind and returns the pressed button.
-    // A kind other than 1, 2, 3, 0x102 and 22 shows nothing and returns IdOk.
+    // A kind other than 1, 2, 3, 0x102, 22 and 0x116 shows nothing and returns IdOk.
     virtual int MsgBox(const QString &caption, const QString &text, int kind) = 0;
 };

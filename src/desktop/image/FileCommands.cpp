@@ -54,12 +54,15 @@ bool TFileCommands::NewForModel()
     clearData();
     m_ws.History.Record(m_ws, TEditStep::ModelChange);
     m_ws.History.MarkBlank(m_ws); // nothing to save in it, as after New
-    // Undone, the table is the old file's again but goes by no name: it is
-    // unsaved then, and Save asks for a name.
-    m_ws.History.ForgetSaved(m_ws);
-    SetFileName(QString());
+    DetachFromFile();
     emit StatusChanged();
     return true;
+}
+
+void TFileCommands::DetachFromFile()
+{
+    m_ws.History.ForgetSaved(m_ws);
+    SetFileName(QString());
 }
 
 void TFileCommands::clearData()

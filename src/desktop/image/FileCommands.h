@@ -27,6 +27,11 @@ public:
     // Undo and redo leave it as it is: which file Save writes changes only
     // by the commands below (and what replaces the data as they do).
     void SetFileName(const QString &path);
+    // After a step that replaced the data with what came from no file (a
+    // read, a model change, a channel plan): no file name, and no state of
+    // the history counts as saved any more, so that undoing the step shows
+    // the old data unsaved (Save asks for a name) rather than saved.
+    void DetachFromFile();
 
     // When Modified is set: asks SaveProgram (Yes/No/Cancel) and saves on
     // Yes. False when the user said Cancel (or Escape, or closed the box),

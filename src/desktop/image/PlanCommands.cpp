@@ -65,8 +65,8 @@ bool TPlanCommands::NewFromPlan()
         TEditScope step(m_ws, TEditStep::Import, true);
         MakePlanTable(m_ws, plan.file, model, band, *choice, dialog.ChosenTone());
     }
-    // Of the new state: undone, the file's name is back.
-    m_files.SetFileName(QString());
+    // The plan's table goes by no file, also once it is undone.
+    m_files.DetachFromFile();
     emit m_files.StatusChanged();
     return true;
 }

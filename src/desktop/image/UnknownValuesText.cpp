@@ -1,6 +1,7 @@
 #include "desktop/image/UnknownValuesText.h"
 
 #include "core/image/FunctionSettings.h"
+#include "core/link/WriteCheck.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/WindowTexts.h"
 #include "core/workspace/Workspace.h"
@@ -56,9 +57,7 @@ QString UnknownValuesMessage(const QString &lead, const QList<TImageFinding> &fi
 
 QString WriteQuestion(const QList<TImageFinding> &findings, const TWorkspace &ws)
 {
-    const bool onlyBand = std::all_of(findings.begin(), findings.end(), [](const TImageFinding &f) {
-        return f.kind == TImageFinding::OutsideBand;
-    });
+    const bool onlyBand = KindOfFindings(findings) == TWriteFindings::OutsideBandOnly;
     const QString lead = onlyBand ? ws.Language.WriteOutsideBand.arg(ws.All.BandText) : ws.Language.WriteUnknown;
     return UnknownValuesMessage(lead, findings, ws);
 }

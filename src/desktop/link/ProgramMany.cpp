@@ -1,7 +1,9 @@
 #include "desktop/link/ProgramMany.h"
 
+#include "core/link/ConnectionCheck.h"
 #include "core/link/TransferPlan.h"
 #include "core/link/WriteCheck.h"
+#include "core/localisation/CheckTexts.h"
 #include "core/localisation/Messages.h"
 #include "core/localisation/MsgBox.h"
 #include "core/workspace/Backups.h"
@@ -258,8 +260,12 @@ TfProgramMany::TfProgramMany(TWorkspace &ws, TMsgBox &box, TFileChooser &chooser
     connect(gPorts, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != TickColumn)
             return;
-        if (const QTableWidgetItem *port = gPorts->item(item->row(), PortColumn))
+        if (const QTableWidgetItem *port = gPorts->item(item->row(), PortColumn)) {
             m_ticks.insert(port->text(), item->checkState() == Qt::Checked);
+            // An unticked port's check verdict goes at once; a ticked one is checked.
+            const QSignalBlocker quiet(gPorts);
+            updateRow(port->text());
+        }
     });
 
     connect(m_run.get(), &TProductionRun::PortsChanged, this, &TfProgramMany::syncRows);
@@ -341,13 +347,17 @@ void TfProgramMany::sourceChanged()
 
 QByteArray TfProgramMany::sourceImage()
 {
+    // What the radios do not know, or channels outside the band, are named
+    // before any radio is written, whatever the source (No the default).
+    const auto confirmed = [this](const TImageValues &image) {
+        const QList<TImageFinding> unknown = CheckWrite(image);
+        return unknown.isEmpty()
+               || m_box.MsgBox(m_ws.Language.Confirmation, WriteQuestion(unknown, m_ws), MsgYesNoDefaultNo) == IdYes;
+    };
     switch (source()) {
     case Source::Table:
-        if (const QList<TImageFinding> unknown = CheckWrite(ImageOf(m_ws)); !unknown.isEmpty()) {
-            const QString question = WriteQuestion(unknown, m_ws);
-            if (m_box.MsgBox(m_ws.Language.Confirmation, question, MsgYesNoDefaultNo) != IdYes)
-                return {};
-        }
+        if (!confirmed(ImageOf(m_ws)))
+            return {};
         return EncodeDataFile(m_ws, QDateTime::currentDateTime());
     case Source::File: {
         // Read as opening it reads it (a file far larger than any data file
@@ -359,6 +369,8 @@ QByteArray TfProgramMany::sourceImage()
                          DataFileMessage(read, QDir::toNativeSeparators(m_filePath), m_ws.Language), MsgInformation);
             return {};
         }
+        if (!confirmed(decoded))
+            return {};
         return EncodeDataFile(decoded, m_ws.Bands, QDateTime::currentDateTime());
     }
     case Source::Master:
@@ -594,6 +606,11 @@ void TfProgramMany::updateRow(const QString &port)
             colour = info->result.ok() ? WrittenColour : FailedColour;
         }
     }
+    checkSilentPort(port, *info);
+    if (const QString verdict = m_verdicts.value(port); !verdict.isEmpty()) {
+        result += (result.isEmpty() ? QString() : QStringLiteral("\n")) + verdict;
+        colour = FailedColour;
+    }
     gPorts->item(row, ResultColumn)->setText(result);
     gPorts->item(row, ResultColumn)->setToolTip(result);
     for (int column : {TickColumn, PortColumn, ModelColumn, ResultColumn})
@@ -607,6 +624,42 @@ void TfProgramMany::updateRow(const QString &port)
         bar->setRange(0, 1);
         bar->setValue(1);
     }
+}
+
+void TfProgramMany::checkSilentPort(const QString &port, const TProductionPort &info)
+{
+    const bool silent = info.state == TProductionPort::NoRadio
+                        || (info.state == TProductionPort::Written
+                            && info.result.outcome == TTransferOutcome::TimedOut);
+    if (!silent || !ticked(port)) {
+        m_verdicts.remove(port);
+        m_checks.erase(port);
+        return;
+    }
+    if (m_verdicts.contains(port) || m_checks.count(port))
+        return;
+    auto texts = TCheckTexts(LanguageFilePath(m_ws.All.AppFolder, m_ws.All.LanguageName));
+    auto check = std::make_unique<TConnectionCheck>(&m_ws.Models, texts);
+    connect(check.get(), &TConnectionCheck::Finished, this, [this, port] { silentPortChecked(port); });
+    check->Start(port, {}, TCheckReach::SystemOnly);
+    m_checks[port] = std::move(check);
+}
+
+void TfProgramMany::silentPortChecked(const QString &port)
+{
+    const auto found = m_checks.find(port);
+    if (found == m_checks.end())
+        return;
+    const TCheckReport report = found->second->Report();
+    // Let go on the next turn: this runs from the check's own signal.
+    found->second.release()->deleteLater();
+    m_checks.erase(found);
+    const TCheckTexts texts(LanguageFilePath(m_ws.All.AppFolder, m_ws.All.LanguageName));
+    if (const TCheckStep *trouble = report.Trouble())
+        m_verdicts[port] = trouble->seen + (trouble->advice.isEmpty() ? QString() : u'\n' + trouble->advice);
+    else // all the system shows is well: what is left is the radio and its plug
+        m_verdicts[port] = texts(CheckText::RadioSilentFix);
+    updateRow(port);
 }
 
 void TfProgramMany::addLogLine(const QString &logLine)

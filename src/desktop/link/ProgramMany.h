@@ -33,6 +33,7 @@
 #include "core/link/Production.h"
 
 #include <QDialog>
+#include <map>
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -96,6 +97,11 @@ private:
     // from earlier.
     bool ticked(const QString &port) const;
     void setTicked(const QString &port, bool on);
+    // A ticked port whose radio does not answer gets the connection check's
+    // verdict in its row: the steps that look at the system (the run itself
+    // keeps probing the port), else the advice for a silent radio.
+    void checkSilentPort(const QString &port, const TProductionPort &info);
+    void silentPortChecked(const QString &port);
     void addLogLine(const QString &logLine);
     void updateCounters();
 
@@ -108,6 +114,8 @@ private:
     QHash<QString, bool> m_ticks; // ticks set in this window (by hand, Add Port, Read Master)
     QSet<QString> m_earlierPorts; // looked at only because the program knew them from before this window
     std::unique_ptr<TProductionRun> m_run;
+    std::map<QString, std::unique_ptr<class TConnectionCheck>> m_checks; // running, by port
+    QHash<QString, QString> m_verdicts; // by port, while its radio stays silent
 
     QGroupBox *gbSource;
     QRadioButton *rbTable;

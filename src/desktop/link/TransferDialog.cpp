@@ -4,6 +4,7 @@
 #include "core/link/QtSerialLine.h"
 #include "core/link/TraceStore.h"
 #include "core/link/TracingLine.h"
+#include "desktop/link/CheckConnection.h"
 #include "desktop/localisation/FormParts.h"
 #include "desktop/localisation/Translate.h"
 
@@ -78,6 +79,11 @@ void TTransferDialog::SetOkEnabled(bool enabled)
 void TTransferDialog::CloseView()
 {
     reject();
+}
+
+void TTransferDialog::CheckConnection(const QString &portName)
+{
+    ShowCheckConnection(m_ws, portName, this);
 }
 
 void TTransferDialog::done(int result)

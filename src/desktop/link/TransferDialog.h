@@ -40,6 +40,8 @@ public:
     void SetProgress(int position) override;
     void SetOkEnabled(bool enabled) override;
     void CloseView() override;
+    // Check Connection... in the no-answer question: the check, on the port the dialog used.
+    void CheckConnection(const QString &portName) override;
 
     // Every close ends here: the flow is closed before the dialog goes.
     void done(int result) override;

@@ -1,5 +1,7 @@
 #include "desktop/localisation/DesktopMsgBox.h"
 
+#include "core/base/MessageTable.h"
+
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -32,7 +34,9 @@ const TBoxLayout *LayoutOf(int kind)
     case MsgYesNo: return &YesNo;
     case MsgYesNoDefaultNo: return &YesNoDefaultNo;
     case MsgYesNoCancel: return &YesNoCancel;
-    case MsgRetryCancel: return &RetryCancel;
+    case MsgRetryCancel:
+    case MsgRetryCheckCancel: return &RetryCancel; // the check's button is added to it
+
     default: return nullptr;
     }
 }
@@ -104,6 +108,11 @@ void TDesktopMsgBox::SetParent(QWidget *parent)
     m_parent = parent;
 }
 
+void TDesktopMsgBox::SetTexts(const TLanguage *texts)
+{
+    m_texts = texts;
+}
+
 int TDesktopMsgBox::MsgBox(const QString &caption, const QString &text, int kind)
 {
     if (kind == MsgInformation) {
@@ -122,7 +131,13 @@ int TDesktopMsgBox::MsgBox(const QString &caption, const QString &text, int kind
     // Escape and the window's close button answer with the last button.
     const QMessageBox::StandardButton escape = layout.third != QMessageBox::NoButton ? layout.third : layout.second;
     box.setEscapeButton(escape);
+    // Between Retry and Cancel: the radio gave no answer, and the check says why.
+    const QAbstractButton *check = kind == MsgRetryCheckCancel && m_texts && !m_texts->CheckButton.isEmpty()
+                                       ? box.addButton(m_texts->CheckButton, QMessageBox::ActionRole)
+                                       : nullptr;
     Answer(box);
+    if (check && box.clickedButton() == check)
+        return IdCheck;
     if (box.clickedButton() == box.button(layout.first))
         return layout.firstResult;
     if (layout.third != QMessageBox::NoButton && box.clickedButton() != box.button(layout.second))

@@ -27,8 +27,12 @@ class TDesktopMsgBox : public TMsgBox {
 public:
     explicit TDesktopMsgBox(QWidget *parent = nullptr);
     void SetParent(QWidget *parent);
+    // The texts of buttons that are the program's own (Check Connection...);
+    // without them a box shows only Qt's standard buttons.
+    void SetTexts(const struct TLanguage *texts);
     int MsgBox(const QString &caption, const QString &text, int kind) override;
 
 private:
     QWidget *m_parent = nullptr;
+    const TLanguage *m_texts = nullptr;
 };

@@ -59,10 +59,11 @@ enum TCommand : int {
     // Many radios at once (140-149).
     CmdProgramMany = 140,
     CmdCompareRadio = 141,
-    CmdCheckConnection = 150,
     // Channel plans (150-159).
     CmdNewFromPlan = 150,
     CmdInsertFromPlan = 151,
+    // Why a radio does not answer (160-169).
+    CmdCheckConnection = 160,
     CmdUndo = 40,
     CmdRedo = 41,
 };

@@ -389,8 +389,7 @@ void TfMainFrm::LoadReadResult(const TImageValues &result)
     // and leaves the data unsaved.
     m_services.ws.History.RecordAlways(m_services.ws, TEditStep::Read);
     // What was read goes by no file, also once the read is undone.
-    m_services.ws.History.ForgetSaved(m_services.ws);
-    m_files->SetFileName(QString());
+    m_files->DetachFromFile();
     RefreshStatus();
     FocusChannelTable(); // the read's dialogs had it; the user goes on in the table
 }

@@ -48,6 +48,7 @@ TfMainFrm &TOrvelApp::ShowMainWindow()
     if (!m_main) {
         m_main = std::make_unique<TfMainFrm>(TMainServices{m_ws, m_box, m_chooser, m_settings, {}, {}});
         m_box.SetParent(m_main.get());
+    m_box.SetTexts(&m_ws.Language);
         m_chooser.SetParent(m_main.get());
     }
     // Without a window manager (a bare X server) nothing maximises the
