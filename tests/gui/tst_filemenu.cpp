@@ -606,7 +606,8 @@ void TestFileMenu::backupFailureDoesNotStopWrite()
     });
     f.window->Dispatch(CmdWrite);
     QCOMPARE(f.box.shown.size(), 1);
-    QVERIFY(f.box.shown.first().text.startsWith(f.ws->Language.BackupFailed.arg(QString())));
+    QVERIFY2(f.box.shown.first().text.startsWith(f.ws->Language.BackupFailed.arg(QString())),
+             qPrintable(f.box.shown.first().text));
     QCOMPARE(dialogShown, QStringLiteral("fWriteRadio"));
 }
 

@@ -468,10 +468,13 @@ void TestProgramMany::failedResultShownWhole()
     window.click("btnStart");
     QTRY_COMPARE_WITH_TIMEOUT(window.label("lbFailedCount"), QStringLiteral("1"), kWriteMs);
     const TLanguage &texts = window.ws->Language;
+    // A radio that stopped answering gets the connection check's word too.
+    const TCheckTexts checkTexts(LanguageFilePath(window.ws->All.AppFolder, window.ws->All.LanguageName));
     const QString whole = written ? texts.VerifyUnfinished.arg(QStringLiteral("0x0000 (0)"))
-                                  : texts.ComError + u'\n' + texts.PartlyWritten;
+                                  : texts.ComError + u'\n' + texts.PartlyWritten + u'\n'
+                                        + checkTexts(CheckText::RadioSilentFix);
     const QTableWidgetItem *cell = window.ports->item(0, 4);
-    QCOMPARE(cell->text(), whole);
+    QTRY_COMPARE_WITH_TIMEOUT(cell->text(), whole, kWriteMs);
     QCOMPARE(cell->toolTip(), whole);
     QCOMPARE(cell->background().color(), QColor(250, 205, 205));
     QVERIFY(window.ports->rowHeight(0) >= 2 * window.ports->fontMetrics().height());
@@ -486,6 +489,7 @@ void TestProgramMany::silentPortGetsTheCheck()
 {
     Radios radios(1, false, 1);
     Window w(radios);
+    QTRY_COMPARE_WITH_TIMEOUT(w.ports->rowCount(), 2, kWriteMs);
     const TCheckTexts texts(LanguageFilePath(w.ws->All.AppFolder, w.ws->All.LanguageName));
     const QString advice = texts(CheckText::RadioSilentFix);
     QVERIFY(!advice.isEmpty());

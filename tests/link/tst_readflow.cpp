@@ -171,7 +171,7 @@ private slots:
         QVERIFY(run.waitSettled());
         QCOMPARE(run.flow->Outcome(), TTransferOutcome::TimedOut);
         QCOMPARE(run.box.shown.size(), 1);
-        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCancel));
+        QCOMPARE(run.box.shown.first().kind, int(MsgRetryCheckCancel));
         QCOMPARE(bench.radio.Frames(), QList<QByteArray>{WakeUpFrame()});
         QVERIFY(run.view.okEnabled);
     }

@@ -133,7 +133,7 @@ private slots:
         // The first attempt ends at its frame 8; the second starts at 9.
         QTest::newRow("while reading") << 9 + readRequestFrame(3) - 1 << int(MsgInformation)
                                        << int(TTransferOutcome::Failed);
-        QTest::newRow("during the handshake") << 9 << int(MsgRetryCancel) << int(TTransferOutcome::TimedOut);
+        QTest::newRow("during the handshake") << 9 << int(MsgRetryCheckCancel) << int(TTransferOutcome::TimedOut);
     }
     void laterLineError()
     {

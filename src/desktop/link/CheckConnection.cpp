@@ -50,7 +50,9 @@ TfCheckConnection::TfCheckConnection(TWorkspace &ws, const QString &port, QWidge
     edReport = new QPlainTextEdit(this);
     edReport->setObjectName(QStringLiteral("edReport"));
     edReport->setReadOnly(true);
-    edReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The advice under a problem is a sentence or two: wrapped, it is read
+    // whole without scrolling sideways (Copy takes the lines as they are).
+    edReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QFontMetrics metrics(edReport->font());
     edReport->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * ReportColumns,
