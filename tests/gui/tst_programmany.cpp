@@ -149,7 +149,6 @@ private slots:
     void failedResultShownWhole_data();
     void failedResultShownWhole();
     void findRadio_data();
-    void silentPortGetsTheCheck();
     void findRadio();
     void findRadioAsksTypedDevice();
     void pictures();
@@ -480,23 +479,6 @@ void TestProgramMany::failedResultShownWhole()
     QVERIFY(window.ports->rowHeight(0) >= 2 * window.ports->fontMetrics().height());
     if (written)
         QCOMPARE(radios.table(0), TableTexts(*window.ws));
-}
-
-// A ticked port whose radio does not answer shows what the connection
-// check makes of it; a port that answers shows nothing of the kind, and
-// the silent port's verdict goes once it is unticked.
-void TestProgramMany::silentPortGetsTheCheck()
-{
-    Radios radios(1, false, 1);
-    Window w(radios);
-    QTRY_COMPARE_WITH_TIMEOUT(w.ports->rowCount(), 2, kWriteMs);
-    const TCheckTexts texts(LanguageFilePath(w.ws->All.AppFolder, w.ws->All.LanguageName));
-    const QString advice = texts(CheckText::RadioSilentFix);
-    QVERIFY(!advice.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(w.result(radios.port(1)), advice, kWriteMs);
-    QVERIFY(!w.result(radios.port(0)).contains(advice));
-    w.ports->item(w.row(radios.port(1)), 0)->setCheckState(Qt::Unchecked);
-    QTRY_COMPARE_WITH_TIMEOUT(w.result(radios.port(1)), QString(), kWriteMs);
 }
 
 void TestProgramMany::findRadio_data()

@@ -628,9 +628,9 @@ void TfProgramMany::updateRow(const QString &port)
 
 void TfProgramMany::checkSilentPort(const QString &port, const TProductionPort &info)
 {
-    const bool silent = info.state == TProductionPort::NoRadio
-                        || (info.state == TProductionPort::Written
-                            && info.result.outcome == TTransferOutcome::TimedOut);
+    // (A port without a radio has no row: a radio that stopped answering
+    // during its write is the one to explain.)
+    const bool silent = info.state == TProductionPort::Written && info.result.outcome == TTransferOutcome::TimedOut;
     if (!silent || !ticked(port)) {
         m_verdicts.remove(port);
         m_checks.erase(port);

@@ -97,9 +97,10 @@ private:
     // from earlier.
     bool ticked(const QString &port) const;
     void setTicked(const QString &port, bool on);
-    // A ticked port whose radio does not answer gets the connection check's
-    // verdict in its row: the steps that look at the system (the run itself
-    // keeps probing the port), else the advice for a silent radio.
+    // A ticked port whose radio stopped answering during its write gets the
+    // connection check's verdict in its row: the steps that look at the
+    // system (the run itself keeps probing the port), else the advice for a
+    // silent radio.
     void checkSilentPort(const QString &port, const TProductionPort &info);
     void silentPortChecked(const QString &port);
     void addLogLine(const QString &logLine);
