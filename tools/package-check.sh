@@ -39,6 +39,10 @@ shipped="$unpacked/usr/share/orvel"
 for f in "$root"/share/*; do
     name=$(basename "$f")
     [[ $name == CMakeLists.txt ]] && continue
+    if [[ -d $f ]]; then # the channel plans
+        diff -r "$f" "$shipped/$name" >/dev/null || fail "usr/share/orvel/$name/ is missing or differs from share/$name/"
+        continue
+    fi
     cmp -s "$f" "$shipped/$name" || fail "usr/share/orvel/$name is missing or differs from share/$name"
 done
 for f in usr/share/applications/org.orvel.Orvel.desktop usr/share/metainfo/org.orvel.Orvel.metainfo.xml \
